@@ -1,0 +1,23 @@
+#include "platform/console.h"
+
+#include <cmath>
+
+namespace tev {
+
+void Console::Flush() {
+  display_.Show(screen_);
+  last_flush_ = SecondsSinceMidnight(clock_.Now());
+}
+
+std::string Console::ReadKey() {
+  if (screen_.Dirty()) Flush();
+  return keyboard_.NextKey(kIdleWaitMs);
+}
+
+std::string Console::PollKey() {
+  double now = SecondsSinceMidnight(clock_.Now());
+  if (screen_.Dirty() && std::fabs(now - last_flush_) * 1000 >= kProgressIntervalMs) Flush();
+  return keyboard_.NextKey(0);
+}
+
+}  // namespace tev

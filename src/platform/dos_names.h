@@ -1,0 +1,41 @@
+#pragma once
+// DOS file names on the host: backslashes are separators, a drive letter X:
+// maps to the folder named by the variable TEV_DRIVE_X, and every component
+// is looked up without regard to case when the exact name does not exist, so
+// that a BBS tree written under DOS works as it stands.
+#include <functional>
+#include <optional>
+#include <string>
+
+namespace tev {
+
+using Environment = std::function<std::optional<std::string>(const std::string&)>;
+
+// The process environment.
+Environment ProcessEnvironment();
+
+class DosNames {
+ public:
+  // Relative names are taken relative to current_directory (a host path).
+  DosNames(Environment environment, std::string current_directory);
+
+  // The host path of a DOS name; empty when its drive has no mapping. The
+  // last component keeps its spelling when no file matches it, so new files
+  // get the name the program gave them.
+  std::string HostPath(const std::string& dos_name) const;
+
+  static bool IsAbsolute(const std::string& dos_name);
+  const std::string& CurrentDirectory() const { return current_directory_; }
+  const Environment& environment() const { return environment_; }
+
+ private:
+  std::string Rooted(const std::string& dos_name) const;
+
+  Environment environment_;
+  std::string current_directory_;
+};
+
+// Case-insensitive match of a name against a DOS pattern with * and ?.
+bool MatchesWildcard(const std::string& pattern, const std::string& name);
+
+}  // namespace tev

@@ -1,0 +1,52 @@
+#pragma once
+// The ways the program ends. Every layer may end it, so this sits at the
+// bottom: the failure exit and the ends with a message unwind to the entry
+// point, which restores the terminal, prints and returns the errorlevel.
+#include <string>
+
+namespace tev {
+
+// The numbers reported by the failure exit ("error code = D" + three digits).
+// One table, so that a number is never used twice.
+enum class Failure : int {
+  kTooManyArguments = 1,
+  kDescriptionSwitchWithoutBlank = 2,
+  kParameterFileRead = 10,
+  kHeapOffsetBeyondFile = 11,
+  kHeapStringUnterminated = 12,
+  kAccessFileRead = 20,
+  kTooManyAccessClasses = 21,
+  kAccessFileTruncated = 22,
+  kCompressionConfigRead = 25,
+  kUserFileOpen = 30,
+  kUserFileRead = 31,
+  kUserFileWrite = 32,
+  kUserFileEmpty = 33,
+  kUserFileZeroStride = 34,
+  kUserIndexWrite = 36,
+  kConfigWrite = 41,
+  kLastUserFileRead = 60,
+  kLastUserFileWrite = 61,
+  kDescriptionSourceRead = 62,
+  kTerminal = 90,
+};
+
+struct FailureExit {
+  Failure failure;
+};
+
+[[noreturn]] inline void Fail(Failure failure) { throw FailureExit{failure}; }
+
+// An end with an errorlevel. The lines, if any, are printed after the full
+// screen has been put away (CP437 text, one colour for all of them).
+struct ProgramEnd {
+  int errorlevel = 0;
+  std::string text;
+  int colour = -1;
+};
+
+[[noreturn]] inline void EndProgram(int errorlevel, std::string text = {}, int colour = -1) {
+  throw ProgramEnd{errorlevel, std::move(text), colour};
+}
+
+}  // namespace tev

@@ -1,0 +1,164 @@
+#include "platform/files.h"
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+
+namespace tev {
+
+File& File::operator=(File&& other) noexcept {
+  if (this != &other) {
+    if (fd_ >= 0) ::close(fd_);
+    fd_ = other.fd_;
+    other.fd_ = -1;
+  }
+  return *this;
+}
+
+File::~File() {
+  if (fd_ >= 0) ::close(fd_);
+}
+
+std::size_t File::ReadAt(std::uint64_t offset, std::span<std::uint8_t> buffer) const {
+  std::size_t done = 0;
+  while (done < buffer.size()) {
+    ssize_t n = ::pread(fd_, buffer.data() + done, buffer.size() - done,
+                        static_cast<off_t>(offset + done));
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) break;
+    done += static_cast<std::size_t>(n);
+  }
+  return done;
+}
+
+bool File::WriteAt(std::uint64_t offset, std::span<const std::uint8_t> bytes) {
+  std::size_t done = 0;
+  while (done < bytes.size()) {
+    ssize_t n = ::pwrite(fd_, bytes.data() + done, bytes.size() - done,
+                         static_cast<off_t>(offset + done));
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return false;
+    done += static_cast<std::size_t>(n);
+  }
+  return true;
+}
+
+std::uint64_t File::Length() const {
+  struct stat st;
+  if (::fstat(fd_, &st) != 0) return 0;
+  return static_cast<std::uint64_t>(st.st_size);
+}
+
+bool Files::Exists(const std::string& dos_name) const {
+  std::string path = HostPath(dos_name);
+  struct stat st;
+  return !path.empty() && ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+}
+
+bool Files::AnyMatches(const std::string& dos_pattern) const {
+  std::string pattern = dos_pattern;
+  std::string folder = ".";
+  auto cut = pattern.find_last_of("\\/:");
+  if (cut != std::string::npos) {
+    folder = pattern.substr(0, cut + 1);
+    pattern = pattern.substr(cut + 1);
+  }
+  std::string host_folder = HostPath(folder);
+  if (host_folder.empty()) return false;
+  DIR* dir = ::opendir(host_folder.c_str());
+  if (!dir) return false;
+  bool found = false;
+  const bool any_extension = pattern.size() >= 2 && pattern.ends_with(".*");
+  while (dirent* entry = ::readdir(dir)) {
+    std::string name = entry->d_name;
+    if (name == "." || name == "..") continue;
+    if (MatchesWildcard(pattern, name) ||
+        (any_extension && name.find('.') == std::string::npos &&
+         MatchesWildcard(pattern.substr(0, pattern.size() - 2), name))) {
+      found = true;
+      break;
+    }
+  }
+  ::closedir(dir);
+  return found;
+}
+
+std::optional<File> Files::Open(const std::string& dos_name, OpenMode mode) const {
+  std::string path = HostPath(dos_name);
+  if (path.empty()) return std::nullopt;
+  int flags = O_CLOEXEC;
+  switch (mode) {
+    case OpenMode::kRead: flags |= O_RDONLY; break;
+    case OpenMode::kWrite: flags |= O_WRONLY; break;
+    case OpenMode::kReadWrite: flags |= O_RDWR; break;
+    case OpenMode::kCreate: flags |= O_RDWR | O_CREAT | O_TRUNC; break;
+  }
+  int fd = ::open(path.c_str(), flags, 0644);
+  if (fd < 0) return std::nullopt;
+  struct stat st;
+  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    ::close(fd);
+    return std::nullopt;
+  }
+  return File(fd);
+}
+
+std::optional<std::uint64_t> Files::Length(const std::string& dos_name) const {
+  auto file = Open(dos_name, OpenMode::kRead);
+  if (!file) return std::nullopt;
+  return file->Length();
+}
+
+bool Files::Delete(const std::string& dos_name) const {
+  std::string path = HostPath(dos_name);
+  return !path.empty() && ::unlink(path.c_str()) == 0;
+}
+
+bool Files::Rename(const std::string& from, const std::string& to) const {
+  std::string a = HostPath(from), b = HostPath(to);
+  return !a.empty() && !b.empty() && std::rename(a.c_str(), b.c_str()) == 0;
+}
+
+std::optional<std::vector<std::string>> Files::ReadLines(const std::string& dos_name) const {
+  auto file = Open(dos_name, OpenMode::kRead);
+  if (!file) return std::nullopt;
+  std::vector<std::uint8_t> bytes(file->Length());
+  bytes.resize(file->ReadAt(0, bytes));
+  std::vector<std::string> lines;
+  std::string line;
+  bool pending = false;
+  for (std::uint8_t b : bytes) {
+    if (b == 0x1A) break;
+    if (b == '\n') {
+      if (!line.empty() && line.back() == '\r') line.pop_back();
+      lines.push_back(line);
+      line.clear();
+      pending = false;
+    } else {
+      line += static_cast<char>(b);
+      pending = true;
+    }
+  }
+  if (pending) {
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    lines.push_back(line);
+  }
+  return lines;
+}
+
+bool Files::AppendLine(const std::string& dos_name, const std::string& text) const {
+  std::string path = HostPath(dos_name);
+  if (path.empty()) return false;
+  int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
+  if (fd < 0) return false;
+  std::string line = text + "\r\n";
+  bool ok = ::write(fd, line.data(), line.size()) == static_cast<ssize_t>(line.size());
+  ::close(fd);
+  return ok;
+}
+
+}  // namespace tev

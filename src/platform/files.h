@@ -1,0 +1,70 @@
+#pragma once
+// File services on DOS names. Every transfer opens the file, transfers and
+// closes it again; there are no locks, since BBS nodes may hold the same
+// files open. Nothing here builds a shell command.
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "platform/dos_names.h"
+
+namespace tev {
+
+enum class OpenMode {
+  kRead,       // shared, read-only
+  kWrite,      // shared, write access to an existing file
+  kReadWrite,  // read and write an existing file
+  kCreate,     // create or truncate, read and write
+};
+
+// An open file; closed when it goes out of scope.
+class File {
+ public:
+  explicit File(int fd) : fd_(fd) {}
+  File(File&& other) noexcept : fd_(other.fd_) { other.fd_ = -1; }
+  File& operator=(File&& other) noexcept;
+  File(const File&) = delete;
+  File& operator=(const File&) = delete;
+  ~File();
+
+  // Bytes read at the offset; fewer than asked at the end of the file.
+  std::size_t ReadAt(std::uint64_t offset, std::span<std::uint8_t> buffer) const;
+  // True when every byte was written.
+  bool WriteAt(std::uint64_t offset, std::span<const std::uint8_t> bytes);
+  std::uint64_t Length() const;
+
+ private:
+  int fd_;
+};
+
+class Files {
+ public:
+  explicit Files(DosNames names) : names_(std::move(names)) {}
+
+  const DosNames& names() const { return names_; }
+  std::string HostPath(const std::string& dos_name) const { return names_.HostPath(dos_name); }
+
+  bool Exists(const std::string& dos_name) const;
+  // Whether any file in the pattern's folder matches its last component
+  // ("ACTIVE*.BBS"), in any case. "*.*" also matches names without a dot.
+  bool AnyMatches(const std::string& dos_pattern) const;
+
+  std::optional<File> Open(const std::string& dos_name, OpenMode mode) const;
+  // The length of a file, or nothing when it cannot be opened.
+  std::optional<std::uint64_t> Length(const std::string& dos_name) const;
+  bool Delete(const std::string& dos_name) const;
+  bool Rename(const std::string& from, const std::string& to) const;
+
+  // The lines of a text file without their line ends (CR LF or LF); a
+  // Ctrl+Z ends the text. Nothing when the file cannot be read.
+  std::optional<std::vector<std::string>> ReadLines(const std::string& dos_name) const;
+  // Appends the text and CR LF, creating the file when needed.
+  bool AppendLine(const std::string& dos_name, const std::string& text) const;
+
+ private:
+  DosNames names_;
+};
+
+}  // namespace tev

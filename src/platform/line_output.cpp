@@ -1,0 +1,37 @@
+#include "platform/line_output.h"
+
+#include <string>
+
+#include "platform/cp437.h"
+
+namespace tev {
+namespace {
+
+// DOS colour numbers in ANSI order: DOS 1 is blue, ANSI 4 is blue.
+constexpr int kAnsiOfDos[8] = {0, 4, 2, 6, 1, 5, 3, 7};
+
+}  // namespace
+
+void LineOutput::Print(std::string_view cp437, int colour) {
+  if (terminal_ && colour >= 0) {
+    int ansi = kAnsiOfDos[colour & 7];
+    out_ << "\x1b[" << ((colour & 8) ? "1;" : "22;") << (30 + ansi) << 'm';
+    coloured_ = true;
+  }
+  out_ << Cp437ToUtf8(cp437);
+}
+
+void LineOutput::EndLine() {
+  if (terminal_ && coloured_) {
+    out_ << "\x1b[0m";
+    coloured_ = false;
+  }
+  out_ << '\n';
+  out_.flush();
+}
+
+void LineOutput::Alert(char alert_character) {
+  if (terminal_ && alert_character == '\a') out_ << '\a';
+}
+
+}  // namespace tev

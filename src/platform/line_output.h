@@ -1,0 +1,31 @@
+#pragma once
+// Messages printed outside the full screen: usage, start-up errors, batch
+// runs. In colour on a terminal; plain UTF-8 without escape codes otherwise.
+#include <ostream>
+#include <string_view>
+
+namespace tev {
+
+class LineOutput {
+ public:
+  LineOutput(std::ostream& out, bool terminal) : out_(out), terminal_(terminal) {}
+
+  // Text in a DOS colour 0-15; a negative colour keeps the current one.
+  void Print(std::string_view cp437, int colour = -1);
+  void Line(std::string_view cp437 = {}, int colour = -1) {
+    Print(cp437, colour);
+    EndLine();
+  }
+  void EndLine();
+  // The alert character of a message: rings only on a terminal.
+  void Alert(char alert_character);
+
+  bool Terminal() const { return terminal_; }
+
+ private:
+  std::ostream& out_;
+  bool terminal_;
+  bool coloured_ = false;
+};
+
+}  // namespace tev

@@ -1,0 +1,56 @@
+#pragma once
+// The whole state of one run of the program. Tests make a fresh one for each
+// case; nothing lives in hidden statics.
+#include <string>
+
+#include "menus/config.h"
+#include "menus/palette.h"
+#include "platform/console.h"
+#include "platform/files.h"
+#include "platform/line_output.h"
+#include "startup/bbs_tables.h"
+#include "startup/paths.h"
+#include "userfile/record_buffer.h"
+#include "userfile/user_file.h"
+
+namespace tev {
+
+inline constexpr char kVersionText[] = "v1.00  ";  // always 7 characters
+
+struct Tev {
+  Tev(Console& console_in, Files& files_in, LineOutput& out_in)
+      : console(console_in), screen(console_in.screen()), files(files_in), out(out_in) {}
+
+  Console& console;
+  Screen& screen;
+  Files& files;
+  LineOutput& out;
+
+  Paths paths;
+  BbsTables bbs;
+  Config config;
+  Palette palette;
+  RecordBuffer rec;
+
+  // Run selectors set by the command line.
+  bool BatchPurge = false;
+  bool BatchSort = false;
+  bool DescribeLastUser = false;
+  std::string LastUserFileName;
+  std::string DescriptionSource;
+
+  // Interactive state.
+  bool CommandsDimmed = false;
+  int TagCount = 0;
+  std::string SearchText;
+  int SearchField = 0;
+
+  // The file the record buffer works on: the user file, or the purged-users
+  // file in restore mode.
+  UserFileNames CurrentFile() const {
+    return {rec.RestoreMode ? paths.UserFileBase + ".PRG" : paths.UserFilePath,
+            paths.UserFileBase};
+  }
+};
+
+}  // namespace tev

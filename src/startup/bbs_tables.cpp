@@ -1,0 +1,19 @@
+#include "startup/bbs_tables.h"
+
+namespace tev {
+
+BbsTables::BbsTables() {
+  ArchiverNames[0] = "None    ";
+  const char* built_in[] = {"GYmodemG", "Zmodem  ", "SeaLink ", "1kXmodem",
+                            "Ymodem  ", "Xmodem  ", "None    "};
+  for (int i = 0; i < 7; ++i) ProtocolNames[249 + i] = built_in[i];
+}
+
+std::string ClassName(const BbsTables& tables, std::uint16_t level) {
+  for (const AccessClass& c : tables.AccessClasses) {
+    if (c.level == level) return c.name;
+  }
+  return {};
+}
+
+}  // namespace tev

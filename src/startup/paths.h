@@ -1,0 +1,17 @@
+#pragma once
+// The file names found at start-up (DOS names, as the BBS wrote them).
+#include <string>
+
+namespace tev {
+
+struct Paths {
+  std::string PrmPath;
+  std::string ConfigPath;
+  std::string HelpPath;
+  std::string UserFileBase;
+  std::string UserFilePath;
+  std::string TagDataPath;
+  std::string AreaDataPath;
+};
+
+}  // namespace tev

@@ -1,0 +1,32 @@
+#include "startup/run.h"
+
+#include <cstdio>
+
+#include "platform/failure.h"
+
+namespace tev {
+
+void RunTev(Tev&, const std::string&) { EndProgram(0); }
+
+int RunToErrorlevel(Tev& tev, const std::string& command_tail,
+                    const std::function<void()>& put_away_screen) {
+  try {
+    RunTev(tev, command_tail);
+  } catch (const ProgramEnd& end) {
+    put_away_screen();
+    if (!end.text.empty()) tev.out.Line(end.text, end.colour);
+    return end.errorlevel;
+  } catch (const FailureExit& failure) {
+    put_away_screen();
+    char number[8];
+    std::snprintf(number, sizeof number, "%03d", static_cast<int>(failure.failure));
+    tev.out.Line();
+    tev.out.Print(std::string("  Exiting with errorlevel 1, error code = D") + number + ".",
+                  tev.palette[12]);
+    tev.out.Alert(tev.config.AlertChar);
+    tev.out.EndLine();
+    return 1;
+  }
+}
+
+}  // namespace tev

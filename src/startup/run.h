@@ -1,0 +1,20 @@
+#pragma once
+// The program from its command tail to its errorlevel.
+#include <functional>
+#include <string>
+
+#include "screen/tev.h"
+
+namespace tev {
+
+// Runs the start-up sequence and the run it chooses. Ends by throwing
+// ProgramEnd or FailureExit (platform/failure.h); a test's ScriptFinished
+// passes through.
+[[noreturn]] void RunTev(Tev& tev, const std::string& command_tail);
+
+// Runs RunTev and turns its end into the errorlevel: puts the full screen
+// away, then prints the end's message or the failure exit's report.
+int RunToErrorlevel(Tev& tev, const std::string& command_tail,
+                    const std::function<void()>& put_away_screen);
+
+}  // namespace tev

@@ -1,0 +1,35 @@
+#pragma once
+// The one current user record and what belongs to it.
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "userfile/user_record.h"
+
+namespace tev {
+
+struct RecordBuffer {
+  UserRecord record;
+  std::int32_t CurrentRecord = 0;  // zero-based display position
+  std::int32_t LastRecord = 0;     // highest display position
+  bool ModifiedFlag = false;
+  // "Y"/"N" texts of flags1 and of the whole flags2 word, character 1 = bit 0.
+  std::string Flags1Text = "NNNNNNNN";
+  std::string Flags2Text = "NNNNNNNN";
+  // The 32 keys as shown: "1"-"8", "A"-"X", 0xF9 where a key is clear.
+  std::string KeysText;
+  std::array<std::string, 3> DescriptionLines{std::string(55, ' '), std::string(55, ' '),
+                                              std::string(55, ' ')};
+  std::string DescriptionText;
+  std::uint32_t Stride = UserRecord::kSize;
+  // Display position -> physical record, consulted while PrimarySortKey > 0.
+  std::vector<std::int32_t> RecordOrder;
+  int PrimarySortKey = 0;
+  int SecondarySortKey = 0;
+  // While set, the file edited is the purged-users file and descriptions are
+  // not read.
+  bool RestoreMode = false;
+};
+
+}  // namespace tev

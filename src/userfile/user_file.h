@@ -1,0 +1,49 @@
+#pragma once
+// Every read and write of single user records and of descriptions. The file
+// is opened for each transfer and closed at once: BBS nodes may have it open.
+#include <cstdint>
+#include <string>
+
+#include "platform/files.h"
+#include "userfile/record_buffer.h"
+
+namespace tev {
+
+// The file being edited (the user file, or the purged-users file in restore
+// mode) and the base name that the description and index files hang off.
+struct UserFileNames {
+  std::string path;  // e.g. "USER.BBS"
+  std::string base;  // UserFileBase, e.g. "USER"
+};
+
+// Physical record number of a display position.
+std::int32_t PhysicalRecord(const RecordBuffer& buffer, std::int32_t display_position);
+
+// Reads record 0 into the buffer, sets Stride and returns the highest record
+// number. An empty file or a stride of 0 ends through the failure exit.
+std::int32_t CountRecords(const Files& files, const std::string& path, RecordBuffer& buffer);
+
+// Loads CurrentRecord, makes the flag texts and KeysText and, outside restore
+// mode, reads the description. ModifiedFlag is left alone.
+void LoadCurrent(const Files& files, const UserFileNames& names, RecordBuffer& buffer);
+
+// Writes the 460 bytes of the buffer to CurrentRecord's place (rewriting the
+// BBS's name index entry when the name or alias changed); clears ModifiedFlag.
+void WriteBack(const Files& files, const UserFileNames& names, RecordBuffer& buffer);
+
+// The last-read slot number for a new user.
+std::uint16_t LowestFreeSlot(const Files& files, const std::string& path, RecordBuffer& buffer);
+
+// Fills DescriptionText and DescriptionLines from the buffer's descriptionOffset.
+void ReadDescription(const Files& files, const std::string& user_file_base,
+                     RecordBuffer& buffer);
+
+// Appends a description entry owned by the buffer's lastReadIndex and points
+// descriptionOffset at it (0 for an empty text). False when it failed.
+bool AppendDescription(const Files& files, const std::string& user_file_base,
+                       const std::string& text, RecordBuffer& buffer);
+
+// The description file name as it exists on disk ("USER.Ext" or "USER.EXT").
+std::string DescriptionFileName(const Files& files, const std::string& user_file_base);
+
+}  // namespace tev

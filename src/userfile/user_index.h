@@ -1,0 +1,20 @@
+#pragma once
+// The BBS's name index beside the user file (base + ".IDX"): 8 bytes per
+// physical record, the hash of userName then the hash of alias.
+#include <cstdint>
+#include <string>
+
+#include "platform/files.h"
+#include "userfile/user_record.h"
+
+namespace tev {
+
+// The BBS's hash of a text up to its first NUL (case-insensitive).
+std::uint32_t NameHash(const std::string& text);
+
+// Rewrites the index entry of the physical record when the index holds one.
+// False when the entry exists but could not be written.
+bool UpdateIndexEntry(const Files& files, const std::string& user_file_base,
+                      std::int32_t physical_record, const UserRecord& record);
+
+}  // namespace tev

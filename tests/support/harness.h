@@ -1,0 +1,56 @@
+#pragma once
+// Runs screens or the whole program with the headless backends: scripted
+// keys in, a fake clock, the 80x25 cells out.
+#include <map>
+#include <memory>
+#include <optional>
+#include <sstream>
+#include <string>
+
+#include "platform/console.h"
+#include "platform/display.h"
+#include "platform/files.h"
+#include "platform/keyboard.h"
+#include "platform/line_output.h"
+#include "screen/tev.h"
+
+namespace tev::testing {
+
+// What Run returns when the keys ran out before the program ended.
+inline constexpr int kScriptFinished = -1;
+
+class Harness {
+ public:
+  // A fresh program state working in the folder (a host path) with the
+  // given environment variables and nothing else.
+  explicit Harness(const std::string& folder = ".",
+                   std::map<std::string, std::string> environment = {});
+
+  FakeClock clock;
+  ScriptedKeyboard keys{clock};
+  HeadlessDisplay display;
+  Console console{display, keys, clock};
+  std::ostringstream output;  // the line output, plain text
+  LineOutput out{output, false};
+  Files files;
+  Tev tev{console, files, out};
+
+  // The whole program with the command tail; the errorlevel, or
+  // kScriptFinished when the keys ran out first.
+  int Run(const std::string& command_tail = "");
+
+  Screen& screen() { return console.screen(); }
+  // A row (1-25) as UTF-8 glyphs, trailing blanks kept.
+  std::string Row(int row) const;
+  // The CP437 bytes of a span.
+  std::string Text(int row, int column, int width) const;
+  int Foreground(int row, int column) const;
+  int Background(int row, int column) const;
+  // The whole screen as text, then the attributes, for failure messages.
+  std::string Dump() const;
+
+ private:
+  std::map<std::string, std::string> environment_;
+};
+
+}  // namespace tev::testing

@@ -1,0 +1,80 @@
+#pragma once
+// Writes a complete, consistent BBS tree into a folder: the parameter file,
+// access classes, compression configuration, user file with descriptions and
+// name index, message areas with their last-read files, ACTIVE*.BBS files,
+// TEV.CFG and the help file. Used by the tests and by the demo builder.
+#include <array>
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "userfile/user_record.h"
+
+namespace tev::builder {
+
+struct ClassSpec {
+  std::uint16_t level;
+  char key;
+  std::string name;
+  std::int16_t old_level;
+};
+
+// The twelve classes of the BBS's sample configuration.
+std::vector<ClassSpec> StandardClasses();
+
+struct MessageArea {
+  std::string name;
+  std::string path;  // Squish base name, or *.MSG folder ending in a separator
+  bool squish = true;
+};
+
+struct BbsTree {
+  std::string root;  // host folder; created when missing
+
+  // Parameter file. head_size 829 is the layout of the field table; 826 the
+  // layout of the BBS's public releases (fields 3 bytes lower, version 9).
+  int head_size = 829;
+  bool valid_signature = true;  // first byte "M"
+  std::string prm_name = "MAX.PRM";
+  std::string system_path;  // "" = the tree's own folder given as ".\"
+  std::string user_file = "USER";
+  std::string access_file = "ACCESS";
+  std::string compression_config = "COMPRESS.CFG";
+  std::string tag_directory = "OLR\\";
+  std::string area_data = "MAREA";
+  std::string new_user_msg_area = "1";
+  std::string new_user_file_area = "1";
+  std::uint16_t new_user_level = 20;
+  std::vector<std::string> protocols;
+  std::vector<std::string> languages{"English"};
+
+  std::vector<ClassSpec> classes = StandardClasses();
+  std::vector<std::string> compression_lines;  // empty: a small default file
+
+  // User file (file name user_file + ".BBS"); stride = record_length20 x 20.
+  std::vector<UserRecord> users;
+  std::uint8_t record_length20 = 23;
+  bool write_index = true;  // user_file + ".IDX" with the BBS's name hashes
+  // Descriptions by physical record; written to user_file + ".EXT" and the
+  // records' descriptionOffset pointed at them.
+  std::map<int, std::string> descriptions;
+
+  std::vector<MessageArea> message_areas;
+  std::vector<int> active_nodes;  // ACTIVEnn.BBS files in the system folder
+
+  std::optional<std::array<std::uint8_t, 2050>> config;  // TEV.CFG
+  std::vector<std::string> help_lines;                    // TEV.HLP when not empty
+
+  // Writes every file; returns the folder.
+  std::string Write() const;
+};
+
+// A varied user for tests: name, city, dates and counters derived from n.
+UserRecord SampleUser(int n);
+
+// A fresh empty folder under the system's temporary folder.
+std::string TemporaryFolder(const std::string& prefix);
+
+}  // namespace tev::builder
