@@ -1,0 +1,20 @@
+#pragma once
+// The record screen: the frame (box lines, title, labels, command lines) and
+// the values of the current record, each drawn by region code so that a
+// command that covered part of the screen redraws only that part.
+#include "screen/tev.h"
+
+namespace tev {
+
+void DrawFrame(Tev& tev, int region);
+void DrawRecord(Tev& tev, int region);
+
+// The value colours: palette 14 on black in Color2, else 15 on BackScreen.
+void SetValueColours(Tev& tev);
+
+// The password as the record screen shows it (stored text or 16 asterisks).
+std::string ShownPassword(const Tev& tev);
+// The state mark at row 4, column 70, in its colours.
+void DrawStateMark(Tev& tev);
+
+}  // namespace tev
