@@ -1,0 +1,28 @@
+#pragma once
+// Pure functions that turn record values into the fixed-width texts shown on
+// every screen, and fixed-width record text fields into editable texts.
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "startup/bbs_tables.h"
+#include "userfile/user_record.h"
+
+namespace tev {
+
+// The NUL and everything after it become blanks; the length stays.
+std::string FieldToText(std::string_view field);
+// Cut at a NUL and blank-padded when the trimmed text holds one; otherwise
+// NUL-padded. Then cut to the width.
+std::string TextToField(std::string_view text, std::size_t width);
+
+// The last two decimal digits, with a leading "0" for one digit.
+std::string TwoDigits(int value);
+// 16 characters: the date (8, "Unknown " for day 0) then "hh:mm:ss".
+std::string FormatStamp(DateStamp stamp, int date_format);
+// 8 characters from dobDay, dobMonth, dobYear.
+std::string FormatBirthDate(const UserRecord& record, int date_format);
+// The expiry summary of the record screen.
+std::string FormatExpiry(const UserRecord& record, const BbsTables& tables, int date_format);
+
+}  // namespace tev
