@@ -18,7 +18,15 @@ void LineOutput::Print(std::string_view cp437, int colour) {
     out_ << "\x1b[" << ((colour & 8) ? "1;" : "22;") << (30 + ansi) << 'm';
     coloured_ = true;
   }
-  out_ << Cp437ToUtf8(cp437);
+  // The bell rings only on a terminal; plain output carries no control codes.
+  std::size_t start = 0;
+  for (std::size_t i = 0; i <= cp437.size(); ++i) {
+    if (i == cp437.size() || cp437[i] == '\a') {
+      out_ << Cp437ToUtf8(cp437.substr(start, i - start));
+      if (i < cp437.size() && terminal_) out_ << '\a';
+      start = i + 1;
+    }
+  }
 }
 
 void LineOutput::EndLine() {
@@ -30,8 +38,6 @@ void LineOutput::EndLine() {
   out_.flush();
 }
 
-void LineOutput::Alert(char alert_character) {
-  if (terminal_ && alert_character == '\a') out_ << '\a';
-}
+void LineOutput::Alert(char alert_character) { Print(std::string_view(&alert_character, 1)); }
 
 }  // namespace tev

@@ -10,14 +10,15 @@ class LineOutput {
  public:
   LineOutput(std::ostream& out, bool terminal) : out_(out), terminal_(terminal) {}
 
-  // Text in a DOS colour 0-15; a negative colour keeps the current one.
+  // Text in a DOS colour 0-15; a negative colour keeps the current one. A
+  // bell character rings on a terminal and is left out of plain output.
   void Print(std::string_view cp437, int colour = -1);
   void Line(std::string_view cp437 = {}, int colour = -1) {
     Print(cp437, colour);
     EndLine();
   }
   void EndLine();
-  // The alert character of a message: rings only on a terminal.
+  // The configured alert character: the bell, or a blank when sound is off.
   void Alert(char alert_character);
 
   bool Terminal() const { return terminal_; }

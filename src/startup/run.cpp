@@ -3,10 +3,18 @@
 #include <cstdio>
 
 #include "platform/failure.h"
+#include "screen/main_loop.h"
+#include "startup/endings.h"
+#include "startup/start_up.h"
 
 namespace tev {
 
-void RunTev(Tev&, const std::string&) { EndProgram(0); }
+void RunTev(Tev& tev, const std::string& command_tail) {
+  StartUp(tev, command_tail);
+  if (tev.BatchPurge) MessageEnd(tev, "  The batch purge (/p) is not available in this build.", 1);
+  if (tev.BatchSort) MessageEnd(tev, "  The batch sort (/s) is not available in this build.", 1);
+  RunInteractive(tev);
+}
 
 int RunToErrorlevel(Tev& tev, const std::string& command_tail,
                     const std::function<void()>& put_away_screen) {

@@ -1,0 +1,123 @@
+#include "screen/main_loop.h"
+
+#include <algorithm>
+
+#include "platform/keyboard.h"
+#include "screen/record_screen.h"
+#include "toolkit/field_editor.h"
+#include "userfile/user_file.h"
+
+namespace tev {
+namespace {
+
+bool IsNavigation(int scan_code) {
+  switch (scan_code) {
+    case scan::kHome: case scan::kUp: case scan::kPgUp: case scan::kLeft:
+    case scan::kRight: case scan::kEnd: case scan::kDown: case scan::kPgDn:
+      return true;
+    default:
+      return false;
+  }
+}
+
+void Navigate(Tev& tev, int scan_code) {
+  std::int32_t& current = tev.rec.CurrentRecord;
+  switch (scan_code) {
+    case scan::kHome: current = 0; break;
+    case scan::kUp: case scan::kLeft: current -= 1; break;
+    case scan::kPgUp: current -= 10; break;
+    case scan::kRight: case scan::kDown: current += 1; break;
+    case scan::kEnd: current = tev.rec.LastRecord; break;
+    case scan::kPgDn: current += 10; break;
+  }
+  current = std::clamp(current, 0, std::max(tev.rec.LastRecord, 0));
+  ShowCurrentRecord(tev);
+}
+
+void HandleExtendedKey(Tev& tev, int scan_code) {
+  WriteBackIfModified(tev);
+  if (IsNavigation(scan_code)) Navigate(tev, scan_code);
+}
+
+// Byte fields edited in place hand back a one-character text; an empty
+// result stores a blank.
+void StoreByte(std::uint8_t& field, const std::string& value) {
+  field = value.empty() ? ' ' : static_cast<std::uint8_t>(value[0]);
+}
+
+void EditNulls(Tev& tev) {
+  std::uint8_t nulls = tev.rec.record.nulls();
+  StoreByte(nulls, EditByteField(tev, std::string(1, static_cast<char>(nulls)), 5, 71));
+  tev.rec.record.setNulls(nulls);
+}
+
+void JumpTo(Tev& tev, std::int32_t record) {
+  WriteBackIfModified(tev);
+  tev.rec.CurrentRecord = record;
+  ShowCurrentRecord(tev);
+}
+
+void FlipPasswordDisplay(Tev& tev) {
+  tev.config.ShowPassword = !tev.config.ShowPassword;
+  if (tev.config.ColourScheme == kColor2) {
+    tev.screen.SetColours(tev.palette[14], 0);
+  } else {
+    tev.screen.SetColours(tev.palette[15], tev.palette.BackScreen);
+  }
+  tev.screen.PrintAt(4, 49, ShownPassword(tev));
+}
+
+// Keys that work outside restore mode only. Returns the key the second table
+// sees (255 when the command must not be seen again).
+unsigned char HandleEditingKey(Tev& tev, unsigned char key) {
+  switch (key) {
+    case 'N': EditNulls(tev); break;
+  }
+  return key;
+}
+
+void HandleOrdinaryKey(Tev& tev, unsigned char key) {
+  if (key >= 'a' && key <= 'z') key = static_cast<unsigned char>(key - 'a' + 'A');
+  if (!tev.rec.RestoreMode) key = HandleEditingKey(tev, key);
+  switch (key) {
+    case '1': JumpTo(tev, 0); break;
+    case 'J': JumpTo(tev, tev.rec.LastRecord); break;
+    case '=': FlipPasswordDisplay(tev); break;
+  }
+}
+
+}  // namespace
+
+void WriteBackIfModified(Tev& tev) {
+  if (tev.rec.ModifiedFlag) WriteBack(tev.files, tev.CurrentFile(), tev.rec);
+}
+
+void ShowCurrentRecord(Tev& tev) {
+  LoadCurrent(tev.files, tev.CurrentFile(), tev.rec);
+  DrawRecord(tev, 0);
+}
+
+void RedrawCounters(Tev& tev) {
+  DrawFrame(tev, 11);
+  DrawRecord(tev, 11);
+}
+
+void HandleKey(Tev& tev, const std::string& key) {
+  if (key.size() == 2 && key[0] == '\0') {
+    HandleExtendedKey(tev, static_cast<unsigned char>(key[1]));
+  } else if (key.size() == 1) {
+    HandleOrdinaryKey(tev, static_cast<unsigned char>(key[0]));
+  }
+}
+
+void RunInteractive(Tev& tev) {
+  tev.rec.CurrentRecord = std::clamp(tev.rec.CurrentRecord, 0, std::max(tev.rec.LastRecord, 0));
+  LoadCurrent(tev.files, tev.CurrentFile(), tev.rec);
+  tev.screen.SetColours(7, 0);
+  tev.screen.Clear();
+  DrawFrame(tev, 0);
+  DrawRecord(tev, 0);
+  for (;;) HandleKey(tev, tev.console.ReadKey());
+}
+
+}  // namespace tev

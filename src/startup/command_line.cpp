@@ -1,0 +1,132 @@
+#include "startup/command_line.h"
+
+#include <cctype>
+
+#include "platform/failure.h"
+#include "startup/banner.h"
+#include "startup/endings.h"
+
+namespace tev {
+namespace {
+
+std::string Trimmed(const std::string& text) {
+  auto first = text.find_first_not_of(' ');
+  if (first == std::string::npos) return {};
+  return text.substr(first, text.find_last_not_of(' ') - first + 1);
+}
+
+std::string Prepared(const std::string& tail) {
+  std::string text = tail;
+  for (char& c : text) {
+    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+  }
+  return Trimmed(text);
+}
+
+// The /A switch: "/A" + node number + blank + the description text file.
+void ApplyDescriptionSwitch(Tev& tev, const std::string& argument) {
+  if (argument.size() < 3) {
+    MessageEnd(tev, "  No file name passed!\a", 1);
+  }
+  auto blank = argument.find(' ');
+  if (blank == std::string::npos) Fail(Failure::kDescriptionSwitchWithoutBlank);
+  std::string node = argument.substr(2, blank - 2);
+  if (LeadingNumber(node) > 0) {
+    unsigned long number = 0;
+    for (char c : node) {
+      if (std::isdigit(static_cast<unsigned char>(c))) number = number * 10 + (c - '0');
+    }
+    char hex[20];
+    std::snprintf(hex, sizeof hex, "%02lX", number);
+    tev.LastUserFileName = std::string("LASTUS") + hex + ".BBS";
+  } else {
+    tev.LastUserFileName = "LASTUSER.BBS";
+  }
+  tev.DescriptionSource = Trimmed(argument.substr(blank + 1));
+  if (!tev.files.Exists(tev.DescriptionSource)) MissingFileEnd(tev, tev.DescriptionSource);
+  tev.DescribeLastUser = true;
+}
+
+void ApplySwitch(Tev& tev, const std::string& argument) {
+  const std::string head = argument.substr(0, 2);
+  const std::string rest = argument.size() > 2 ? argument.substr(2) : std::string();
+  if (head == "/A") {
+    ApplyDescriptionSwitch(tev, argument);
+  } else if (head == "/B") {
+    tev.config.ColourScheme = 0;
+  } else if (head == "/C") {
+    tev.paths.ConfigPath = rest;
+  } else if (head == "/G") {
+    tev.rec.CurrentRecord = static_cast<std::int32_t>(LeadingNumber(rest) - 1);
+  } else if (head == "/M") {
+    tev.paths.PrmPath = rest;
+  } else if (head == "/P") {
+    tev.BatchPurge = true;
+  } else if (head == "/S") {
+    if (argument.size() > 2) tev.rec.PrimarySortKey = SortKeyOfLetter(argument[2]);
+    if (argument.size() > 3) tev.rec.SecondarySortKey = SortKeyOfLetter(argument[3]);
+    tev.BatchSort = tev.rec.PrimarySortKey > 0;
+  } else if (head == "/U") {
+    tev.paths.UserFileBase = rest;
+    if (rest.find(".BBS") != std::string::npos) {
+      tev.paths.UserFileBase = rest.substr(0, rest.size() - 4);
+    }
+  }
+}
+
+}  // namespace
+
+long LeadingNumber(const std::string& text) {
+  std::size_t i = text.find_first_not_of(' ');
+  if (i == std::string::npos) return 0;
+  bool negative = false;
+  if (text[i] == '-' || text[i] == '+') negative = text[i++] == '-';
+  long value = 0;
+  for (; i < text.size() && std::isdigit(static_cast<unsigned char>(text[i])); ++i) {
+    if (value < 100000000000L) value = value * 10 + (text[i] - '0');
+  }
+  return negative ? -value : value;
+}
+
+int SortKeyOfLetter(char letter) {
+  static constexpr char kLetters[] = "1LACPTFMBIS#DU";
+  for (int i = 0; kLetters[i] != '\0'; ++i) {
+    if (kLetters[i] == letter) return i + 1;
+  }
+  return 0;
+}
+
+bool WantsUsage(const std::string& tail) {
+  std::string text = Prepared(tail);
+  return text == "?" || text.find("/H") != std::string::npos ||
+         text.find("/?") != std::string::npos;
+}
+
+std::vector<std::string> SplitCommandTail(const std::string& tail) {
+  std::string remaining = Prepared(tail);
+  std::vector<std::string> arguments;
+  while (remaining.find('/') != std::string::npos) {
+    auto next = remaining.find('/', 1);
+    if (next == std::string::npos) {
+      arguments.push_back(Trimmed(remaining));
+      remaining.clear();
+    } else {
+      arguments.push_back(Trimmed(remaining.substr(0, next)));
+      remaining = remaining.substr(next);
+    }
+  }
+  return arguments;
+}
+
+void ParseCommandLine(Tev& tev, const std::string& tail) {
+  if (Prepared(tail).empty()) return;
+  if (WantsUsage(tail)) {
+    PrintUsage(tev.out);
+    EndProgram(0);
+  }
+  std::vector<std::string> arguments = SplitCommandTail(tail);
+  if (arguments.size() > kMaxSwitchArguments) Fail(Failure::kTooManyArguments);
+  for (const std::string& argument : arguments) ApplySwitch(tev, argument);
+}
+
+}  // namespace tev

@@ -1,0 +1,31 @@
+#pragma once
+// The slash switches of the command tail.
+#include <string>
+#include <vector>
+
+#include "screen/tev.h"
+
+namespace tev {
+
+inline constexpr int kMaxSwitchArguments = 15;
+
+// Upper-cases the tail and cuts it into arguments at every "/"; text before
+// the first "/" becomes an argument of its own. Empty when the tail holds no
+// "/".
+std::vector<std::string> SplitCommandTail(const std::string& tail);
+
+// Whether the tail asks for the usage screen ("?", "/H" or "/?").
+bool WantsUsage(const std::string& tail);
+
+// Applies the switches of the tail to the state, in order. Ends the program
+// for the usage screen and for the errors of the description switch; more
+// than 15 arguments end through the failure exit.
+void ParseCommandLine(Tev& tev, const std::string& tail);
+
+// The sort key of a sort-switch letter, 0 for none.
+int SortKeyOfLetter(char letter);
+
+// The number at the start of a text, as BASIC's VAL reads it (0 for none).
+long LeadingNumber(const std::string& text);
+
+}  // namespace tev

@@ -1,0 +1,15 @@
+#pragma once
+// The program's ends with a message, printed before the full screen starts.
+#include <string>
+
+#include "screen/tev.h"
+
+namespace tev {
+
+// "  Error: "path" not found!", errorlevel 1.
+[[noreturn]] void MissingFileEnd(Tev& tev, const std::string& path);
+
+// A one-line message, then the end with the errorlevel.
+[[noreturn]] void MessageEnd(Tev& tev, const std::string& line, int errorlevel);
+
+}  // namespace tev

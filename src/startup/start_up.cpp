@@ -1,0 +1,125 @@
+#include "startup/start_up.h"
+
+#include "platform/failure.h"
+#include "startup/command_line.h"
+#include "startup/endings.h"
+#include "startup/parameter_file.h"
+#include "userfile/user_file.h"
+
+namespace tev {
+namespace {
+
+bool ContainsDriveOrRoot(const std::string& path) { return DosNames::IsAbsolute(path); }
+
+void FindParameterFile(Tev& tev) {
+  if (tev.paths.PrmPath.empty() && tev.files.Exists("MAX.PRM")) tev.paths.PrmPath = "MAX.PRM";
+  if (tev.paths.PrmPath.empty()) {
+    if (auto value = tev.files.names().environment()("MAXIMUS")) {
+      std::string upper = *value;
+      for (char& c : upper) {
+        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+      }
+      tev.paths.PrmPath = upper;
+    }
+  }
+  if (tev.paths.PrmPath.empty()) {
+    tev.out.Line();
+    tev.out.Line("  Environment 'MAXIMUS' was not found!  Use the /? command");
+    tev.out.Print("  switch for additional options.");
+    tev.out.Alert(tev.config.AlertChar);
+    tev.out.EndLine();
+    EndProgram(0);
+  }
+}
+
+ParameterFile ReadParameterFile(Tev& tev) {
+  if (!tev.files.Exists(tev.paths.PrmPath)) MissingFileEnd(tev, tev.paths.PrmPath);
+  auto prm = ParameterFile::Load(tev.files, tev.paths.PrmPath);
+  if (!prm) Fail(Failure::kParameterFileRead);
+  if (!prm->Valid()) {
+    MessageEnd(tev, "  " + tev.paths.PrmPath + " is not a valid Maximus .PRM file!\a", 0);
+  }
+  return std::move(*prm);
+}
+
+void FindUserFile(Tev& tev, const ParameterFile& prm) {
+  if (!tev.paths.UserFileBase.empty()) return;
+  if (tev.files.Exists("USER.BBS")) {
+    tev.paths.UserFileBase = "USER";
+    return;
+  }
+  tev.paths.UserFileBase = prm.HeapString(PrmField::kUserFile);
+  auto slash = tev.paths.UserFileBase.rfind('\\');
+  if (slash != std::string::npos) {
+    std::string in_root = tev.paths.UserFileBase.substr(slash);
+    if (tev.files.Exists(in_root + ".BBS")) tev.paths.UserFileBase = in_root;
+  }
+}
+
+void CountUsers(Tev& tev) {
+  const std::string& path = tev.paths.UserFilePath;
+  tev.rec.LastRecord = CountRecords(tev.files, path, tev.rec);
+  if (tev.rec.Stride < UserRecord::kSize) {
+    // Every write would run into the next record.
+    MessageEnd(tev,
+               "  Error: \"" + path + "\" holds records of " + std::to_string(tev.rec.Stride) +
+                   " bytes; TEV needs records of at least 460 bytes.\a",
+               1);
+  }
+}
+
+}  // namespace
+
+void StartUp(Tev& tev, const std::string& command_tail) {
+  ParseCommandLine(tev, command_tail);
+  Paths& paths = tev.paths;
+  if (paths.ConfigPath.empty() && tev.files.Exists("TEV.CFG")) paths.ConfigPath = "TEV.CFG";
+  if (tev.files.Exists("TEV.HLP")) paths.HelpPath = "TEV.HLP";
+
+  FindParameterFile(tev);
+  ParameterFile prm = ReadParameterFile(tev);
+  const std::string access_file = prm.HeapString(PrmField::kAccessFile) + ".DAT";
+  tev.bbs.NewUserMsgArea = prm.HeapString(PrmField::kNewUserMsgArea);
+  tev.bbs.NewUserFileArea = prm.HeapString(PrmField::kNewUserFileArea);
+  tev.bbs.NewUserLevel = prm.Word(PrmField::kNewUserLevel);
+  tev.bbs.SystemPath = prm.HeapString(PrmField::kSystemPath);
+  FindUserFile(tev, prm);
+
+  if (tev.DescribeLastUser) {
+    MessageEnd(tev, "  The description run (/a) is not available in this build.", 1);
+  }
+
+  if (paths.ConfigPath.empty()) paths.ConfigPath = tev.bbs.SystemPath + "TEV.CFG";
+  if (paths.HelpPath.empty()) paths.HelpPath = tev.bbs.SystemPath + "TEV.HLP";
+  paths.TagDataPath = prm.HeapString(PrmField::kTagDataDirectory) + "Dats\\";
+  paths.AreaDataPath = prm.HeapString(PrmField::kAreaDataFile);
+  paths.UserFilePath = paths.UserFileBase + ".BBS";
+  if (!tev.files.Exists(paths.UserFilePath)) {
+    tev.out.Line();
+    tev.out.Print("  \"" + paths.UserFilePath + "\" not found!  Run 'Max -U' to create it.");
+    tev.out.Alert(tev.config.AlertChar);
+    tev.out.EndLine();
+    EndProgram(0);
+  }
+  // Only a relative tag folder hangs off the system folder: testing for a
+  // drive colon alone would prefix absolute host paths too.
+  if (!ContainsDriveOrRoot(paths.TagDataPath)) {
+    paths.TagDataPath = tev.bbs.SystemPath + paths.TagDataPath;
+  }
+
+  LoadProtocolAndLanguageNames(prm, tev.bbs);
+  const std::string compression_config = prm.HeapString(PrmField::kCompressionConfig);
+  if (!tev.files.Exists(compression_config)) MissingFileEnd(tev, compression_config);
+  LoadArchivers(tev.files, compression_config, tev.bbs);
+
+  if (tev.files.Exists(paths.ConfigPath)) LoadConfig(tev.files, paths.ConfigPath, tev.config);
+  if (tev.config.ColourScheme < 0) tev.config.ColourScheme = 2;
+
+  if (!tev.files.Exists(access_file)) MissingFileEnd(tev, access_file);
+  LoadAccessClasses(tev.files, access_file, tev.bbs);
+  StoreClassLevels(tev.bbs, tev.config);
+  tev.palette = ComputePalette(tev.config.ColourScheme);
+  CountUsers(tev);
+}
+
+}  // namespace tev

@@ -1,0 +1,89 @@
+// The real binary in a real terminal (tmux): terminal output, key decoding,
+// colours and write-back on disk.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include <unistd.h>
+
+#include "bbs_builder/bbs_tree.h"
+#include "e2e/tmux_session.h"
+
+namespace tev {
+namespace {
+
+using testing::TmuxSession;
+
+std::string FileBytes(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+class RecordScreenEndToEnd : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    if (!TmuxSession::Available()) GTEST_SKIP() << "tmux is not installed";
+    builder::BbsTree tree;
+    tree.root = builder::TemporaryFolder("tev-e2e");
+    for (int n = 0; n < 12; ++n) tree.users.push_back(builder::SampleUser(n));
+    root = tree.Write();
+  }
+  std::string root;
+};
+
+TEST_F(RecordScreenEndToEnd, BrowsesEditsAndWritesBack) {
+  TmuxSession tmux(root, "");
+  ASSERT_TRUE(tmux.WaitFor("Tevaros User Editor")) << ::testing::PrintToString(tmux.Lines());
+  auto lines = tmux.Lines();
+  ASSERT_GE(lines.size(), 24u);
+  EXPECT_EQ(lines[0].substr(0, 3), "\xE2\x94\x8C");  // ┌ in the top left corner
+  EXPECT_NE(lines[1].find("Record     1 of    12"), std::string::npos) << lines[1];
+
+  // Box lines in LabelText (yellow) on BackScreen (blue) in the default scheme.
+  auto cells = tmux.Cells();
+  EXPECT_EQ(cells[0][0].glyph, "\xE2\x94\x8C");
+  EXPECT_EQ(cells[0][0].foreground, 11);  // DOS 14 yellow is ANSI bright 3
+  EXPECT_EQ(cells[0][0].background, 4);   // DOS 1 blue is ANSI 4
+
+  tmux.SendKeys("End");
+  ASSERT_TRUE(tmux.WaitFor("Record    12 of    12"));
+  tmux.SendKeys("Home");
+  ASSERT_TRUE(tmux.WaitFor("Record     1 of    12"));
+
+  const std::string before = FileBytes(root + "/USER.BBS");
+  tmux.SendText("n");
+  tmux.SendKeys("C-End");  // clears the field from the cursor on
+  tmux.SendText("42");
+  tmux.SendKeys("Enter Down");
+  ASSERT_TRUE(tmux.WaitFor("Record     2 of    12"));
+  const std::string after = FileBytes(root + "/USER.BBS");
+  ASSERT_EQ(after.size(), before.size());
+  EXPECT_EQ(static_cast<unsigned char>(after[134]), 42);
+  std::string expected = before;
+  expected[134] = 42;
+  EXPECT_EQ(after, expected) << "only the nulls byte of record 1 may change";
+
+  tmux.SendKeys("C-c");
+  for (int i = 0; i < 50 && !tmux.Dead(); ++i) usleep(50000);
+  EXPECT_TRUE(tmux.Dead());
+}
+
+TEST_F(RecordScreenEndToEnd, SmallTerminalGetsAMessage) {
+  TmuxSession tmux(root, "", 70, 20);
+  EXPECT_TRUE(tmux.WaitFor("80"));
+  auto lines = tmux.Lines();
+  std::string all;
+  for (const auto& line : lines) all += line;
+  EXPECT_EQ(all.find("Tevaros"), std::string::npos);
+}
+
+TEST_F(RecordScreenEndToEnd, LargeTerminalShowsTheScreenTopLeft) {
+  TmuxSession tmux(root, "", 100, 40);
+  ASSERT_TRUE(tmux.WaitFor("Tevaros User Editor"));
+  auto lines = tmux.Lines();
+  EXPECT_EQ(lines[0].substr(0, 3), "\xE2\x94\x8C");
+}
+
+}  // namespace
+}  // namespace tev

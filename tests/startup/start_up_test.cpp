@@ -1,0 +1,301 @@
+// The start-up sequence end to end: which files are found, the messages and
+// errorlevels of every way it can end early, and what the tables hold.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "bbs_builder/bbs_tree.h"
+#include "support/harness.h"
+#include "support/run_binary.h"
+
+namespace tev {
+namespace {
+
+namespace fs = std::filesystem;
+using builder::BbsTree;
+using testing::RunTevBinary;
+
+BbsTree SmallTree(const std::string& prefix) {
+  BbsTree tree;
+  tree.root = builder::TemporaryFolder(prefix);
+  for (int n = 0; n < 5; ++n) tree.users.push_back(builder::SampleUser(n));
+  return tree;
+}
+
+// Every byte of every file below the folder, to show that nothing was written.
+std::map<std::string, std::string> Snapshot(const std::string& folder) {
+  std::map<std::string, std::string> files;
+  for (const auto& entry : fs::recursive_directory_iterator(folder)) {
+    if (!entry.is_regular_file()) continue;
+    std::ifstream in(entry.path(), std::ios::binary);
+    files[entry.path().string()] = std::string(std::istreambuf_iterator<char>(in), {});
+  }
+  return files;
+}
+
+void Overwrite(const std::string& path, std::size_t offset, const std::string& bytes) {
+  std::fstream f(path, std::ios::in | std::ios::out | std::ios::binary);
+  f.seekp(static_cast<std::streamoff>(offset));
+  f.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+}
+
+void Truncate(const std::string& path, std::uintmax_t length) { fs::resize_file(path, length); }
+
+TEST(StartUpBinary, MissingMaximusVariable) {
+  std::string folder = builder::TemporaryFolder("tev-nomax");
+  auto r = RunTevBinary(folder, {});
+  EXPECT_EQ(r.errorlevel, 0);
+  EXPECT_EQ(r.output,
+            "\n  Environment 'MAXIMUS' was not found!  Use the /? command\n"
+            "  switch for additional options.\n");
+}
+
+TEST(StartUpBinary, MissingFilesEndWithErrorlevelOne) {
+  struct Case {
+    std::string remove;  // file name in the tree
+    std::string shown;   // the name as the message shows it
+  } cases[] = {{"COMPRESS.CFG", "COMPRESS.CFG"}, {"ACCESS.DAT", "ACCESS.DAT"}};
+  for (const Case& c : cases) {
+    BbsTree tree = SmallTree("tev-missing");
+    tree.system_path = "";
+    std::string root = tree.Write();
+    fs::remove(root + "/" + c.remove);
+    auto r = RunTevBinary(root, {});
+    EXPECT_EQ(r.errorlevel, 1) << c.remove;
+    EXPECT_NE(r.output.find("\n  Error: \"" + c.shown + "\" not found!\n"), std::string::npos)
+        << r.output;
+  }
+}
+
+TEST(StartUpBinary, ParameterFileNamedBySwitchIsMissing) {
+  std::string folder = builder::TemporaryFolder("tev-noprm");
+  auto r = RunTevBinary(folder, {"/mnothere.prm"});
+  EXPECT_EQ(r.errorlevel, 1);
+  EXPECT_EQ(r.output, "\n  Error: \"NOTHERE.PRM\" not found!\n");
+}
+
+TEST(StartUpBinary, InvalidParameterFile) {
+  BbsTree tree = SmallTree("tev-badprm");
+  tree.valid_signature = false;
+  std::string root = tree.Write();
+  auto r = RunTevBinary(root, {});
+  EXPECT_EQ(r.errorlevel, 0);
+  EXPECT_EQ(r.output, "\n  MAX.PRM is not a valid Maximus .PRM file!\n");
+}
+
+TEST(StartUpBinary, MissingUserFile) {
+  BbsTree tree = SmallTree("tev-nouser");
+  std::string root = tree.Write();
+  fs::remove(root + "/USER.BBS");
+  auto r = RunTevBinary(root, {});
+  EXPECT_EQ(r.errorlevel, 0);
+  EXPECT_EQ(r.output, "\n  \"USER.BBS\" not found!  Run 'Max -U' to create it.\n");
+}
+
+TEST(StartUpBinary, ShortRecordsAreRefused) {
+  BbsTree tree = SmallTree("tev-short");
+  tree.record_length20 = 22;
+  std::string root = tree.Write();
+  auto before = Snapshot(root);
+  auto r = RunTevBinary(root, {});
+  EXPECT_EQ(r.errorlevel, 1);
+  EXPECT_NE(r.output.find("\"USER.BBS\" holds records of 440 bytes"), std::string::npos)
+      << r.output;
+  EXPECT_EQ(Snapshot(root), before);
+}
+
+TEST(StartUpBinary, MalformedFilesEndThroughTheFailureExitWithoutWriting) {
+  struct Case {
+    std::string name;
+    std::function<void(const std::string& root)> spoil;
+  } cases[] = {
+      {"heap offset beyond the file",
+       [](const std::string& root) { Overwrite(root + "/MAX.PRM", 2, std::string("\xff\x7f", 2)); }},
+      {"heap string without NUL",
+       [](const std::string& root) {
+         auto size = fs::file_size(root + "/MAX.PRM");
+         Overwrite(root + "/MAX.PRM", size - 1, "X");
+         Overwrite(root + "/MAX.PRM", 563, std::string("\x01\x00", 2));
+       }},
+      {"truncated access file", [](const std::string& root) { Truncate(root + "/ACCESS.DAT", 100); }},
+      {"empty user file", [](const std::string& root) { Truncate(root + "/USER.BBS", 0); }},
+      {"zero stride", [](const std::string& root) { Overwrite(root + "/USER.BBS", 161, std::string(1, '\0')); }},
+  };
+  for (const Case& c : cases) {
+    BbsTree tree = SmallTree("tev-malformed");
+    std::string root = tree.Write();
+    c.spoil(root);
+    auto before = Snapshot(root);
+    auto r = RunTevBinary(root, {});
+    EXPECT_EQ(r.errorlevel, 1) << c.name << ": " << r.output;
+    EXPECT_NE(r.output.find("  Exiting with errorlevel 1, error code = D0"), std::string::npos)
+        << c.name << ": " << r.output;
+    EXPECT_EQ(Snapshot(root), before) << c.name;
+  }
+}
+
+TEST(StartUpBinary, TooManyAccessClasses) {
+  BbsTree tree = SmallTree("tev-classes");
+  tree.classes.clear();
+  for (int i = 0; i < 50; ++i) {
+    tree.classes.push_back({static_cast<std::uint16_t>(i), 'A', "C" + std::to_string(i), 0});
+  }
+  auto r = RunTevBinary(tree.Write(), {});
+  EXPECT_EQ(r.errorlevel, 1);
+  EXPECT_NE(r.output.find("error code = D021."), std::string::npos) << r.output;
+}
+
+TEST(StartUpBinary, RunsOfLaterBuildsSayTheyAreUnavailable) {
+  BbsTree tree = SmallTree("tev-runs");
+  std::string root = tree.Write();
+  std::ofstream(root + "/DESC.TXT") << "A caller\r\n";
+  struct Case {
+    std::string argument, text;
+  } cases[] = {{"/p", "(/p)"}, {"/sl", "(/s)"}, {"/a1 desc.txt", "(/a)"}};
+  for (const Case& c : cases) {
+    auto r = RunTevBinary(root, {c.argument});
+    EXPECT_EQ(r.errorlevel, 1) << c.argument;
+    EXPECT_NE(r.output.find(c.text + " is not available in this build."), std::string::npos)
+        << r.output;
+  }
+}
+
+class StartUpTest : public ::testing::Test {
+ protected:
+  // Runs start-up in the folder until the interactive run waits for a key.
+  void Start(const std::string& folder, const std::string& tail = "",
+             std::map<std::string, std::string> env = {}) {
+    harness = std::make_unique<testing::Harness>(folder, std::move(env));
+    EXPECT_EQ(harness->Run(tail), testing::kScriptFinished) << harness->output.str();
+  }
+  Tev& tev() { return harness->tev; }
+  std::unique_ptr<testing::Harness> harness;
+};
+
+TEST_F(StartUpTest, ParameterFileInTheFolderWinsOverMaximus) {
+  BbsTree tree = SmallTree("tev-prm");
+  std::string root = tree.Write();
+  Start(root, "", {{"MAXIMUS", "/nowhere/max.prm"}});
+  EXPECT_EQ(tev().paths.PrmPath, "MAX.PRM");
+  EXPECT_EQ(tev().rec.LastRecord, 4);
+}
+
+TEST_F(StartUpTest, MaximusVariableIsUpperCasedAndStillFound) {
+  BbsTree tree = SmallTree("tev-maximus");
+  tree.prm_name = "max.prm";
+  tree.user_file = "C:\\USER";
+  tree.access_file = "C:\\ACCESS";
+  tree.compression_config = "C:\\COMPRESS.CFG";
+  std::string root = tree.Write();
+  std::string elsewhere = builder::TemporaryFolder("tev-cwd");
+  Start(elsewhere, "", {{"MAXIMUS", root + "/max.prm"}, {"TEV_DRIVE_C", root}});
+  std::string upper = root + "/max.prm";
+  for (char& ch : upper) ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
+  EXPECT_EQ(tev().paths.PrmPath, upper);
+  EXPECT_EQ(tev().rec.LastRecord, 4);
+}
+
+TEST_F(StartUpTest, UserFileInTheFolderWinsOverTheParameterFile) {
+  BbsTree tree = SmallTree("tev-localuser");
+  tree.user_file = "DATA\\USERS";
+  std::string root = tree.Write();
+  BbsTree local = SmallTree("unused");
+  local.root = root;
+  local.users.resize(2);
+  std::ofstream(root + "/USER.BBS", std::ios::binary)
+      .write(reinterpret_cast<const char*>(local.users[0].bytes.data()), 460);
+  Start(root);
+  EXPECT_EQ(tev().paths.UserFileBase, "USER");
+}
+
+TEST_F(StartUpTest, UserFileSwitchWithOrWithoutExtension) {
+  BbsTree tree = SmallTree("tev-uswitch");
+  std::string root = tree.Write();
+  for (std::string tail : {"/uUSER.BBS", "/uuser"}) {
+    Start(root, tail);
+    EXPECT_EQ(tev().paths.UserFileBase, "USER") << tail;
+    EXPECT_EQ(tev().paths.UserFilePath, "USER.BBS") << tail;
+  }
+}
+
+TEST_F(StartUpTest, GoToSwitchIsClamped) {
+  BbsTree tree = SmallTree("tev-goto");
+  std::string root = tree.Write();
+  struct Case {
+    std::string tail;
+    int record;
+  } cases[] = {{"/g0", 0}, {"/g1", 0}, {"/g3", 2}, {"/g999", 4}, {"/g-5", 0}};
+  for (const Case& c : cases) {
+    Start(root, c.tail);
+    EXPECT_EQ(tev().rec.CurrentRecord, c.record) << c.tail;
+  }
+}
+
+TEST_F(StartUpTest, DefaultsWithoutConfigurationFile) {
+  BbsTree tree = SmallTree("tev-nocfg");
+  std::string root = tree.Write();
+  Start(root);
+  EXPECT_EQ(tev().config.ColourScheme, 2);
+  EXPECT_EQ(tev().config.DateFormat, 0);
+  EXPECT_FALSE(tev().config.ShowPassword);
+  EXPECT_EQ(tev().config.AlertChar, '\a');
+  EXPECT_EQ(tev().paths.ConfigPath, tev().bbs.SystemPath + "TEV.CFG");
+}
+
+TEST_F(StartUpTest, MonoSwitchOverridesTheConfiguredScheme) {
+  BbsTree tree = SmallTree("tev-mono");
+  std::array<std::uint8_t, 2050> config{};
+  config[0] = 1;
+  config[642] = 7;
+  tree.config = config;
+  std::string root = tree.Write();
+  Start(root);
+  EXPECT_EQ(tev().config.ColourScheme, 1);
+  Start(root, "/b");
+  EXPECT_EQ(tev().config.ColourScheme, 0);
+}
+
+TEST_F(StartUpTest, TagFolderIsPrefixedOnlyWhenRelative) {
+  struct Case {
+    std::string tag, expected;
+  } cases[] = {{"OLR\\", "SYS\\OLR\\Dats\\"}, {"/var/olr/", "/var/olr/Dats\\"},
+               {"D:\\OLR\\", "D:\\OLR\\Dats\\"}};
+  for (const Case& c : cases) {
+    BbsTree tree = SmallTree("tev-tag");
+    tree.system_path = "SYS\\";
+    tree.tag_directory = c.tag;
+    std::string root = tree.Write();
+    fs::create_directories(root + "/SYS");
+    Start(root);
+    EXPECT_EQ(tev().paths.TagDataPath, c.expected);
+  }
+}
+
+TEST_F(StartUpTest, RealParameterFileOfTheBbs) {
+  std::string root = builder::TemporaryFolder("tev-real");
+  fs::copy(TEV_REAL_BBS_DIR, root, fs::copy_options::recursive);
+  BbsTree users;
+  users.root = root;
+  users.users.push_back(builder::SampleUser(1));
+  users.users.push_back(builder::SampleUser(2));
+  std::ofstream out(root + "/user.bbs", std::ios::binary);
+  for (const UserRecord& u : users.users) {
+    UserRecord r = u;
+    r.setRecordLength20(23);
+    out.write(reinterpret_cast<const char*>(r.bytes.data()), 460);
+  }
+  out.close();
+  Start(root);
+  EXPECT_EQ(tev().paths.UserFileBase, "./user");
+  EXPECT_EQ(tev().bbs.SystemPath, "./");
+  EXPECT_EQ(tev().bbs.NewUserLevel, 20);
+  EXPECT_EQ(tev().bbs.AccessClasses.size(), 12u);
+  EXPECT_EQ(tev().bbs.SysopLevel, 100);
+  EXPECT_EQ(tev().paths.TagDataPath, "./olr/Dats\\");
+  EXPECT_EQ(tev().paths.AreaDataPath, "./marea");
+  EXPECT_EQ(tev().rec.LastRecord, 1);
+}
+
+}  // namespace
+}  // namespace tev
