@@ -16,4 +16,10 @@ std::string ClassName(const BbsTables& tables, std::uint16_t level) {
   return {};
 }
 
+std::string FitName(const std::string& text, std::size_t width) {
+  std::string name = text.substr(0, width);
+  name.resize(width, ' ');
+  return name;
+}
+
 }  // namespace tev

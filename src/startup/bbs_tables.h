@@ -36,4 +36,7 @@ struct BbsTables {
 // The 9-character name of the first class with the level, or "".
 std::string ClassName(const BbsTables& tables, std::uint16_t level);
 
+// The tables' names are fixed-width: cut to the width or blank-padded.
+std::string FitName(const std::string& text, std::size_t width);
+
 }  // namespace tev

@@ -1,0 +1,86 @@
+#include "menus/config.h"
+
+#include <algorithm>
+
+#include "platform/failure.h"
+#include "platform/little_endian.h"
+
+namespace tev {
+
+namespace {
+
+constexpr std::size_t kKeyLabelWidth = 20;
+constexpr std::size_t kLogFileNameWidth = 52;
+
+std::size_t KeyLabelOffset(int k) {
+  return config_offset::kKeyLabels + kKeyLabelWidth * static_cast<std::size_t>(k - 1);
+}
+
+void StoreText(std::span<std::uint8_t> field, const std::string& text) {
+  std::fill(field.begin(), field.end(), std::uint8_t{0});
+  std::copy_n(text.begin(), std::min(text.size(), field.size()), field.begin());
+}
+
+}  // namespace
+
+std::string Config::KeyLabel(int k) const {
+  auto start = record.begin() + static_cast<std::ptrdiff_t>(KeyLabelOffset(k));
+  return std::string(start, start + kKeyLabelWidth);
+}
+
+void Config::SetKeyLabel(int k, const std::string& label) {
+  StoreText(std::span(record).subspan(KeyLabelOffset(k), kKeyLabelWidth), label);
+}
+
+std::string Config::LogFileName() const {
+  auto start = record.begin() + config_offset::kLogFileName;
+  std::string name(start, std::find(start, start + kLogFileNameWidth, std::uint8_t{0}));
+  name.erase(name.find_last_not_of(' ') + 1);
+  return name;
+}
+
+void Config::SetLogFileName(const std::string& name) {
+  StoreText(std::span(record).subspan(config_offset::kLogFileName, kLogFileNameWidth), name);
+}
+
+bool Config::Descending(bool primary) const {
+  return record[primary ? config_offset::kPrimaryDirection : config_offset::kSecondaryDirection] ==
+         1;
+}
+
+bool LoadConfig(const Files& files, const std::string& path, Config& config) {
+  auto file = files.Open(path, OpenMode::kRead);
+  if (!file) return false;
+  config.record.fill(0);
+  file->ReadAt(0, config.record);
+  const auto& r = config.record;
+  if (config.ColourScheme == -1) config.ColourScheme = r[config_offset::kColourScheme];
+  config.DateFormat = r[config_offset::kDateFormat];
+  if (r[config_offset::kShowPassword] == 1) config.ShowPassword = true;
+  config.AlertChar = static_cast<char>(r[config_offset::kAlert]);
+  return true;
+}
+
+void SaveConfig(const Files& files, const std::string& path, Config& config) {
+  auto& r = config.record;
+  r[config_offset::kColourScheme] = static_cast<std::uint8_t>(config.ColourScheme);
+  r[config_offset::kDateFormat] = static_cast<std::uint8_t>(config.DateFormat);
+  r[config_offset::kAlert] = config.AlertChar == kBell ? kBell : ' ';
+  r[config_offset::kShowPassword] = config.ShowPassword ? 1 : 0;
+  // An existing file is written over in place: bytes beyond the record stay.
+  auto file = files.Open(path, OpenMode::kWrite);
+  if (!file && !files.Exists(path)) file = files.Open(path, OpenMode::kCreate);
+  if (!file || !file->WriteAt(0, r)) Fail(Failure::kConfigWrite);
+  config.ConfigChanged = false;
+}
+
+void StoreClassLevels(const BbsTables& tables, Config& config) {
+  const auto& classes = tables.AccessClasses;
+  for (std::size_t i = 0; i < classes.size(); ++i) {
+    StoreWord(config.record, config_offset::kClassLevels + 2 * i, classes[i].level);
+  }
+  StoreWord(config.record, config_offset::kLastClassIndex,
+            static_cast<std::uint16_t>(static_cast<int>(classes.size()) - 1));
+}
+
+}  // namespace tev

@@ -1,0 +1,54 @@
+#include <algorithm>
+#include <optional>
+
+#include "platform/failure.h"
+#include "startup/parameter_file.h"
+
+namespace tev {
+
+namespace {
+
+std::string LeftTrimmed(const std::string& text) {
+  std::size_t start = text.find_first_not_of(" \t");
+  return start == std::string::npos ? std::string() : text.substr(start);
+}
+
+std::string UpperCase(std::string text) {
+  for (char& c : text) {
+    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+  }
+  return text;
+}
+
+// The name an "Archiver" heading line declares. The block's end line also
+// holds the keyword, and a keyword behind some other tag belongs to
+// another operating system unless the tag is ours.
+std::optional<std::string> ArchiverName(const std::string& raw_line) {
+  const std::string line = UpperCase(LeftTrimmed(raw_line));
+  const std::size_t k = line.find("ARCHIVER");
+  if (k == std::string::npos) return std::nullopt;
+  if (line.starts_with(';') || line.starts_with('%')) return std::nullopt;
+  if (line.find("END ") != std::string::npos) return std::nullopt;
+  if (k != 0 && line.find("DOS") == std::string::npos) return std::nullopt;
+  const std::size_t name_start = k + 9;
+  return FitName(LeftTrimmed(name_start < line.size() ? line.substr(name_start) : ""), 8);
+}
+
+}  // namespace
+
+void LoadArchivers(const Files& files, const std::string& path, BbsTables& tables) {
+  auto lines = files.ReadLines(path);
+  if (!lines) Fail(Failure::kCompressionConfigRead);
+  const int slots = static_cast<int>(tables.ArchiverNames.size()) - 1;
+  tables.ArchiverCount = 0;
+  for (const std::string& line : *lines) {
+    if (tables.ArchiverCount == slots) break;
+    if (auto name = ArchiverName(line)) tables.ArchiverNames[++tables.ArchiverCount] = *name;
+  }
+  // The BBS tries the archivers from the last one defined, and a user's
+  // compressor byte counts in that order.
+  std::reverse(tables.ArchiverNames.begin() + 1,
+               tables.ArchiverNames.begin() + 1 + tables.ArchiverCount);
+}
+
+}  // namespace tev

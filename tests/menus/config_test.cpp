@@ -1,0 +1,211 @@
+#include "menus/config.h"
+
+#include <gtest/gtest.h>
+
+#include <random>
+
+#include "platform/failure.h"
+#include "support/scratch_folder.h"
+
+namespace tev {
+namespace {
+
+namespace off = config_offset;
+
+std::vector<std::uint8_t> RandomBytes(std::size_t size) {
+  std::mt19937 random(2050);
+  std::uniform_int_distribution<int> byte(0, 255);
+  std::vector<std::uint8_t> bytes(size);
+  for (auto& b : bytes) b = static_cast<std::uint8_t>(byte(random));
+  return bytes;
+}
+
+Config Loaded(const testing::ScratchFolder& folder, const std::vector<std::uint8_t>& bytes) {
+  folder.Write("TEV.CFG", bytes);
+  Config config;
+  EXPECT_TRUE(LoadConfig(folder.files, "TEV.CFG", config));
+  return config;
+}
+
+TEST(Config, ZeroFilledFileGivesMonoAndEverythingOff) {
+  testing::ScratchFolder folder;
+  Config config = Loaded(folder, std::vector<std::uint8_t>(off::kSize, 0));
+  EXPECT_EQ(config.ColourScheme, 0);
+  EXPECT_EQ(config.DateFormat, 0);
+  EXPECT_NE(config.AlertChar, kBell);
+  EXPECT_FALSE(config.ShowPassword);
+  for (int k = 1; k <= 32; ++k) EXPECT_EQ(config.KeyLabel(k), std::string(20, '\0')) << k;
+  EXPECT_EQ(config.LogFileName(), "");
+  EXPECT_FALSE(config.Descending(true));
+  EXPECT_FALSE(config.Descending(false));
+}
+
+TEST(Config, LoadTakesTheSettingBytes) {
+  testing::ScratchFolder folder;
+  std::vector<std::uint8_t> bytes(off::kSize, 0);
+  bytes[off::kColourScheme] = 1;
+  bytes[off::kDateFormat] = 2;
+  bytes[off::kAlert] = kBell;
+  bytes[off::kShowPassword] = 1;
+  bytes[off::kPrimaryDirection] = 1;
+  bytes[off::kSecondaryDirection] = 2;
+  Config config = Loaded(folder, bytes);
+  EXPECT_EQ(config.ColourScheme, 1);
+  EXPECT_EQ(config.DateFormat, 2);
+  EXPECT_EQ(config.AlertChar, kBell);
+  EXPECT_TRUE(config.ShowPassword);
+  EXPECT_TRUE(config.Descending(true));
+  EXPECT_FALSE(config.Descending(false));
+
+  bytes[off::kShowPassword] = 2;
+  EXPECT_FALSE(Loaded(folder, bytes).ShowPassword);
+}
+
+TEST(Config, SchemeChosenBeforeLoadingStays) {
+  testing::ScratchFolder folder;
+  std::vector<std::uint8_t> bytes(off::kSize, 0);
+  bytes[off::kColourScheme] = 2;
+  folder.Write("TEV.CFG", bytes);
+  Config config;
+  config.ColourScheme = 0;
+  ASSERT_TRUE(LoadConfig(folder.files, "TEV.CFG", config));
+  EXPECT_EQ(config.ColourScheme, 0);
+}
+
+TEST(Config, MissingFileLoadsNothing) {
+  testing::ScratchFolder folder;
+  Config config;
+  EXPECT_FALSE(LoadConfig(folder.files, "TEV.CFG", config));
+  EXPECT_EQ(config.ColourScheme, -1);
+  EXPECT_EQ(config.AlertChar, kBell);
+}
+
+TEST(Config, ShortFileFillsTheStartOfTheRecord) {
+  testing::ScratchFolder folder;
+  std::vector<std::uint8_t> bytes = RandomBytes(100);
+  bytes[off::kColourScheme] = 1;
+  Config config = Loaded(folder, bytes);
+  EXPECT_EQ(config.ColourScheme, 1);
+  EXPECT_TRUE(std::equal(bytes.begin(), bytes.end(), config.record.begin()));
+  EXPECT_TRUE(std::all_of(config.record.begin() + 100, config.record.end(),
+                          [](std::uint8_t b) { return b == 0; }));
+  EXPECT_NE(config.AlertChar, kBell);
+  EXPECT_FALSE(config.ShowPassword);
+}
+
+TEST(Config, SaveGivesBackEveryByteButTheWorkingCopies) {
+  testing::ScratchFolder folder;
+  const std::vector<std::uint8_t> original = RandomBytes(off::kSize);
+  Config config = Loaded(folder, original);
+  config.ConfigChanged = true;
+  SaveConfig(folder.files, "TEV.CFG", config);
+  EXPECT_FALSE(config.ConfigChanged);
+
+  const std::vector<std::uint8_t> saved = folder.Read("TEV.CFG");
+  ASSERT_EQ(saved.size(), off::kSize);
+  for (std::size_t i = 0; i < off::kSize; ++i) {
+    if (i == off::kAlert || i == off::kShowPassword) continue;
+    ASSERT_EQ(saved[i], original[i]) << "byte " << i;
+  }
+  EXPECT_EQ(saved[off::kAlert], original[off::kAlert] == kBell ? kBell : ' ');
+  EXPECT_EQ(saved[off::kShowPassword], original[off::kShowPassword] == 1 ? 1 : 0);
+}
+
+TEST(Config, SaveStoresTheWorkingCopies) {
+  testing::ScratchFolder folder;
+  Config config = Loaded(folder, std::vector<std::uint8_t>(off::kSize, 0));
+  config.ColourScheme = 2;
+  config.DateFormat = 1;
+  config.ShowPassword = true;
+  SaveConfig(folder.files, "TEV.CFG", config);
+  std::vector<std::uint8_t> saved = folder.Read("TEV.CFG");
+  EXPECT_EQ(saved[off::kColourScheme], 2);
+  EXPECT_EQ(saved[off::kDateFormat], 1);
+  EXPECT_EQ(saved[off::kAlert], ' ');  // the NUL read counted as sound off
+  EXPECT_EQ(saved[off::kShowPassword], 1);
+
+  config.AlertChar = kBell;
+  config.ShowPassword = false;
+  SaveConfig(folder.files, "TEV.CFG", config);
+  saved = folder.Read("TEV.CFG");
+  EXPECT_EQ(saved[off::kAlert], kBell);
+  EXPECT_EQ(saved[off::kShowPassword], 0);
+}
+
+TEST(Config, SaveKeepsWhatALongerFileHoldsBeyondTheRecord) {
+  testing::ScratchFolder folder;
+  const std::vector<std::uint8_t> original = RandomBytes(3000);
+  Config config = Loaded(folder, original);
+  SaveConfig(folder.files, "TEV.CFG", config);
+  const std::vector<std::uint8_t> saved = folder.Read("TEV.CFG");
+  ASSERT_EQ(saved.size(), 3000u);
+  EXPECT_TRUE(std::equal(saved.begin() + off::kSize, saved.end(), original.begin() + off::kSize));
+}
+
+TEST(Config, SaveCreatesAMissingFileAndFailsWhereNoneCanBeMade) {
+  testing::ScratchFolder folder;
+  Config config;
+  config.ColourScheme = 1;
+  SaveConfig(folder.files, "TEV.CFG", config);
+  EXPECT_EQ(folder.Read("TEV.CFG").size(), off::kSize);
+
+  config.ConfigChanged = true;
+  try {
+    SaveConfig(folder.files, "NOWHERE\\TEV.CFG", config);
+    ADD_FAILURE() << "no failure exit";
+  } catch (const FailureExit& exit) {
+    EXPECT_EQ(exit.failure, Failure::kConfigWrite);
+  }
+  EXPECT_TRUE(config.ConfigChanged);
+}
+
+TEST(Config, KeyLabelsAreTwentyBytesNulPadded) {
+  Config config;
+  config.record.fill('#');
+  config.SetKeyLabel(9, "Key A");
+  config.SetKeyLabel(32, "A label of more than twenty");
+  EXPECT_EQ(config.KeyLabel(9), std::string("Key A") + std::string(15, '\0'));
+  EXPECT_EQ(config.KeyLabel(32), "A label of more than");
+  EXPECT_EQ(config.record[off::kKeyLabels + 8 * 20 - 1], '#');
+  EXPECT_EQ(config.record[off::kKeyLabels + 8 * 20], 'K');
+  EXPECT_EQ(config.record[off::kKeyLabels + 31 * 20], 'A');
+  EXPECT_EQ(config.record[off::kAlert], '#');
+  EXPECT_EQ(config.KeyLabel(1), std::string(20, '#'));
+}
+
+TEST(Config, LogFileNameEndsAtTheNulWithoutTrailingBlanks) {
+  Config config;
+  const std::string stored = std::string("C:\\MAX\\PURGE.LOG   ") + '\0' + "junk";
+  std::copy(stored.begin(), stored.end(), config.record.begin() + off::kLogFileName);
+  EXPECT_EQ(config.LogFileName(), "C:\\MAX\\PURGE.LOG");
+
+  config.record.fill('#');
+  config.SetLogFileName("LOG.TXT");
+  EXPECT_EQ(config.LogFileName(), "LOG.TXT");
+  EXPECT_EQ(config.record[off::kLogFileName + 51], 0);
+  EXPECT_EQ(config.record[off::kLogFileName + 52], '#');
+  config.SetLogFileName(std::string(60, 'x'));
+  EXPECT_EQ(config.LogFileName(), std::string(52, 'x'));
+  EXPECT_EQ(config.record[off::kLogFileName + 52], '#');
+}
+
+TEST(Config, StoreClassLevelsFillsTheLevelColumn) {
+  BbsTables tables;
+  for (int level : {0, 10, 65535})
+    tables.AccessClasses.push_back({static_cast<std::uint16_t>(level), "", 0, 0});
+  Config config;
+  config.record.fill('#');
+  StoreClassLevels(tables, config);
+  const std::vector<std::uint8_t> levels(config.record.begin() + off::kClassLevels,
+                                         config.record.begin() + off::kClassLevels + 8);
+  EXPECT_EQ(levels, (std::vector<std::uint8_t>{0, 0, 10, 0, 0xFF, 0xFF, '#', '#'}));
+  EXPECT_EQ(config.record[off::kLastClassIndex], 2);
+  EXPECT_EQ(config.record[off::kLastClassIndex + 1], 0);
+
+  StoreClassLevels(BbsTables(), config);
+  EXPECT_EQ(config.record[off::kLastClassIndex], 0xFF);  // -1
+  EXPECT_EQ(config.record[off::kLastClassIndex + 1], 0xFF);
+}
+
+}  // namespace
+}  // namespace tev

@@ -1,0 +1,81 @@
+#include <gtest/gtest.h>
+
+#include "platform/failure.h"
+#include "startup/parameter_file.h"
+#include "support/scratch_folder.h"
+
+namespace tev {
+namespace {
+
+// Names 1 to ArchiverCount.
+std::vector<std::string> Archivers(const BbsTables& tables) {
+  return {tables.ArchiverNames.begin() + 1,
+          tables.ArchiverNames.begin() + 1 + tables.ArchiverCount};
+}
+
+std::vector<std::string> LoadText(const std::string& text) {
+  testing::ScratchFolder folder;
+  folder.Write("COMPRESS.CFG", text);
+  BbsTables tables;
+  LoadArchivers(folder.files, "COMPRESS.CFG", tables);
+  EXPECT_EQ(tables.ArchiverNames[0], "None    ");
+  return Archivers(tables);
+}
+
+TEST(Archivers, ReadsTheRealBbsFile) {
+  Files files(
+      DosNames([](const std::string&) { return std::optional<std::string>(); }, TEV_REAL_BBS_DIR));
+  BbsTables tables;
+  LoadArchivers(files, "compress.cfg", tables);
+  const std::vector<std::string> expected = {"ARJ     ", "ZOO     ", "LHARC   ", "LH113   ",
+                                             "ZIP     ", "PAK     ", "ARC     "};
+  EXPECT_EQ(Archivers(tables), expected);
+}
+
+TEST(Archivers, HeadingLinesGiveTheNamesLastDefinedFirst) {
+  struct Case {
+    const char* name;
+    std::string text;
+    std::vector<std::string> archivers;
+  };
+  const Case cases[] = {
+      {"blocks with their end lines",
+       "Archiver ZIP\r\n  Add pkzip %a %f\r\nEnd Archiver\r\n"
+       "Archiver ARJ\r\nEnd Archiver\r\nArchiver LHA\r\nEnd Archiver\r\n",
+       {"LHA     ", "ARJ     ", "ZIP     "}},
+      {"operating-system tags",
+       "OS2 Archiver RAR\nDOS Archiver RAR\nDOS End Archiver\n",
+       {"RAR     "}},
+      {"comment lines",
+       "; Archiver ZIP\n% Archiver ARJ\n   ;Archiver SQZ\nArchiver LHA\n",
+       {"LHA     "}},
+      {"long name cut", "Archiver SevenZipArchiver\n", {"SEVENZIP"}},
+      {"case and indentation", "   archiver   zoo\n\tArchiver HYP\n", {"HYP     ", "ZOO     "}},
+      {"keyword alone", "Archiver\n", {"        "}},
+      {"no archivers", "Extension ZIP\n", {}},
+  };
+  for (const Case& c : cases) EXPECT_EQ(LoadText(c.text), c.archivers) << c.name;
+}
+
+TEST(Archivers, TableHoldsAtMost255) {
+  std::string text;
+  for (int i = 1; i <= 300; ++i) text += "Archiver A" + std::to_string(i) + "\n";
+  std::vector<std::string> names = LoadText(text);
+  ASSERT_EQ(names.size(), 255u);
+  EXPECT_EQ(names.front(), "A255    ");
+  EXPECT_EQ(names.back(), "A1      ");
+}
+
+TEST(Archivers, MissingFileEndsThroughTheFailureExit) {
+  testing::ScratchFolder folder;
+  BbsTables tables;
+  try {
+    LoadArchivers(folder.files, "COMPRESS.CFG", tables);
+    ADD_FAILURE() << "no failure exit";
+  } catch (const FailureExit& exit) {
+    EXPECT_EQ(exit.failure, Failure::kCompressionConfigRead);
+  }
+}
+
+}  // namespace
+}  // namespace tev
