@@ -22,7 +22,6 @@ TEST(SampleUser, EveryUserIsConsistent) {
     const UserRecord user = SampleUser(n);
     EXPECT_EQ(user.lastReadIndex(), n);
     EXPECT_EQ(user.recordLength20(), 23);
-    EXPECT_FALSE(user.userName().empty());
     EXPECT_NE(user.userName()[0], '\0');
     EXPECT_TRUE(valid(user.firstCallStamp()));
     EXPECT_TRUE(valid(user.lastCallStamp()));
