@@ -21,7 +21,13 @@ char KeyCharacter(int key_number);
 std::string KeysText(std::uint32_t keys);
 std::uint32_t KeysValue(std::string_view keys_text);
 
-// Packs 12 digits (date in the DateFormat order, then hhmmss) into a stamp.
+// Packs the date digits (DateFormat order) and the time digits (hhmmss) into
+// a stamp. A date of fewer than 6 digits, or with a day, month or year of 0,
+// a day above 31 or a month above 12, gives date word 0; a shorter time is
+// completed with zeros on the right ("1230" is 12:30:00).
+DateStamp PackStampParts(std::string_view date_digits, std::string_view time_digits,
+                         int date_format);
+// Packs 12 digits: the first 6 are the date, the rest the time.
 DateStamp PackStamp(std::string_view digits, int date_format);
 DateStamp CurrentStamp(const DateTime& now);
 

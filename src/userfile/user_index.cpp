@@ -1,7 +1,17 @@
 #include "userfile/user_index.h"
 
+#include <array>
 
 namespace tev {
+namespace {
+
+constexpr std::uint64_t kEntrySize = 8;
+
+void PutLong(std::uint8_t* at, std::uint32_t v) {
+  for (int i = 0; i < 4; ++i) at[i] = static_cast<std::uint8_t>(v >> (8 * i));
+}
+
+}  // namespace
 
 std::uint32_t NameHash(const std::string& text) {
   std::uint32_t h = 0;
@@ -19,6 +29,22 @@ std::uint32_t NameHash(const std::string& text) {
     }
   }
   return h & 0x7FFFFFFFu;
+}
+
+bool UpdateIndexEntry(const Files& files, const std::string& user_file_base,
+                      std::int32_t physical_record, const UserRecord& record) {
+  const std::string name = user_file_base + ".IDX";
+  const std::uint64_t at = static_cast<std::uint64_t>(physical_record) * kEntrySize;
+  // An index that is missing or ends before this record has no entry to keep
+  // in step.
+  auto length = files.Length(name);
+  if (!length || *length < at + kEntrySize) return true;
+  auto file = files.Open(name, OpenMode::kWrite);
+  if (!file) return false;
+  std::array<std::uint8_t, kEntrySize> entry;
+  PutLong(entry.data(), NameHash(record.userName()));
+  PutLong(entry.data() + 4, NameHash(record.alias()));
+  return file->WriteAt(at, entry);
 }
 
 }  // namespace tev

@@ -1,0 +1,211 @@
+#include "userfile/user_file.h"
+
+#include <algorithm>
+#include <array>
+#include <vector>
+
+#include "platform/failure.h"
+#include "userfile/record_text.h"
+#include "userfile/user_index.h"
+
+namespace tev {
+namespace {
+
+constexpr std::size_t kLineWidth = 55;
+constexpr std::uint16_t kLongestEntryText = 166;  // 165 characters and the NUL
+
+File OpenUserFile(const Files& files, const std::string& path, OpenMode mode) {
+  auto file = files.Open(path, mode);
+  if (!file) Fail(Failure::kUserFileOpen);
+  return std::move(*file);
+}
+
+std::uint64_t RecordOffset(const RecordBuffer& buffer, std::int32_t physical) {
+  return static_cast<std::uint64_t>(physical) * buffer.Stride;
+}
+
+void ReadRecordAt(const File& file, std::uint64_t offset, UserRecord& record) {
+  UserRecord read;
+  if (file.ReadAt(offset, read.bytes) != UserRecord::kSize) Fail(Failure::kUserFileRead);
+  record = read;
+}
+
+std::string UpToNul(const std::string& field) {
+  return field.substr(0, field.find('\0'));
+}
+
+// Whether the name index, which hashes both names, needs the record's entry
+// rewritten.
+bool NamesDiffer(const UserRecord& a, const UserRecord& b) {
+  return UpToNul(a.userName()) != UpToNul(b.userName()) || UpToNul(a.alias()) != UpToNul(b.alias());
+}
+
+std::string WithoutTrailingBlanks(const std::string& text) {
+  return text.substr(0, text.find_last_not_of(' ') + 1);
+}
+
+// The folder part of a DOS name, separator included.
+std::string DosFolder(const std::string& dos_name) {
+  return dos_name.substr(0, dos_name.find_last_of("\\/:") + 1);
+}
+
+std::string DescriptionAt(const Files& files, const std::string& user_file_base,
+                          std::int32_t offset) {
+  if (offset <= 0) return {};
+  auto file = files.Open(DescriptionFileName(files, user_file_base), OpenMode::kRead);
+  if (!file) return {};
+  std::array<std::uint8_t, 4> head;  // owner word, length word
+  if (file->ReadAt(static_cast<std::uint64_t>(offset), head) != head.size()) return {};
+  const int length = head[2] | head[3] << 8;
+  if (length < 2 || length > kLongestEntryText) return {};
+  std::vector<std::uint8_t> text(static_cast<std::size_t>(length - 1));
+  text.resize(file->ReadAt(static_cast<std::uint64_t>(offset) + head.size(), text));
+  return std::string(text.begin(), text.end());
+}
+
+std::vector<std::uint8_t> DescriptionEntry(std::uint16_t owner, const std::string& text) {
+  const auto length = static_cast<std::uint16_t>(text.size());
+  std::vector<std::uint8_t> entry(4 + text.size());
+  entry[0] = static_cast<std::uint8_t>(owner);
+  entry[1] = static_cast<std::uint8_t>(owner >> 8);
+  entry[2] = static_cast<std::uint8_t>(length);
+  entry[3] = static_cast<std::uint8_t>(length >> 8);
+  std::copy(text.begin(), text.end(), entry.begin() + 4);
+  return entry;
+}
+
+// Opens the description file for appending, creating it beside the user
+// file when it does not exist yet.
+std::optional<File> OpenDescriptionFile(const Files& files, const std::string& user_file_base) {
+  const std::string name = DescriptionFileName(files, user_file_base);
+  if (files.Exists(name)) return files.Open(name, OpenMode::kWrite);
+  return files.Open(name, OpenMode::kCreate);
+}
+
+// The first free slot above a used one, else the record count unless that
+// is taken, else one above the largest. Slots compare as signed 16-bit
+// words, so slots above 32767 sort first.
+std::uint16_t FreeSlot(std::vector<std::int16_t> slots) {
+  std::sort(slots.begin(), slots.end());
+  for (std::size_t i = 1; i < slots.size(); ++i) {
+    if (slots[i] - slots[i - 1] > 1) return static_cast<std::uint16_t>(slots[i - 1] + 1);
+  }
+  const auto count = static_cast<std::int16_t>(slots.size());
+  if (!std::binary_search(slots.begin(), slots.end(), count)) {
+    return static_cast<std::uint16_t>(count);
+  }
+  return static_cast<std::uint16_t>(slots.back() + 1);
+}
+
+}  // namespace
+
+std::int32_t PhysicalRecord(const RecordBuffer& buffer, std::int32_t display_position) {
+  // Positions past the sorted order (a record appended since it was built)
+  // are physical numbers already.
+  if (buffer.PrimarySortKey > 0 && display_position >= 0 &&
+      static_cast<std::size_t>(display_position) < buffer.RecordOrder.size()) {
+    return buffer.RecordOrder[static_cast<std::size_t>(display_position)];
+  }
+  return display_position;
+}
+
+std::int32_t CountRecords(const Files& files, const std::string& path, RecordBuffer& buffer) {
+  const File file = OpenUserFile(files, path, OpenMode::kRead);
+  const std::uint64_t length = file.Length();
+  if (length == 0) Fail(Failure::kUserFileEmpty);
+  buffer.record = UserRecord{};
+  file.ReadAt(0, buffer.record.bytes);
+  buffer.Stride = buffer.record.recordLength20() * 20u;
+  if (buffer.Stride == 0) Fail(Failure::kUserFileZeroStride);
+  // A file too short for one whole record holds no record to edit.
+  const std::uint64_t count = length / buffer.Stride;
+  if (count == 0) Fail(Failure::kUserFileEmpty);
+  return static_cast<std::int32_t>(count - 1);
+}
+
+void LoadCurrent(const Files& files, const UserFileNames& names, RecordBuffer& buffer) {
+  const std::int32_t physical = PhysicalRecord(buffer, buffer.CurrentRecord);
+  ReadRecordAt(OpenUserFile(files, names.path, OpenMode::kRead), RecordOffset(buffer, physical),
+               buffer.record);
+  buffer.Flags1Text = FlagText(buffer.record.flags1());
+  buffer.Flags2Text = FlagText(buffer.record.flags2());
+  buffer.KeysText = KeysText(buffer.record.keys());
+  if (!buffer.RestoreMode) ReadDescription(files, names.base, buffer);
+}
+
+void WriteBack(const Files& files, const UserFileNames& names, RecordBuffer& buffer) {
+  const std::int32_t physical = PhysicalRecord(buffer, buffer.CurrentRecord);
+  const std::uint64_t offset = RecordOffset(buffer, physical);
+  bool renamed = false;
+  {
+    File file = OpenUserFile(files, names.path, OpenMode::kReadWrite);
+    UserRecord on_disk;
+    file.ReadAt(offset, on_disk.bytes);
+    renamed = NamesDiffer(on_disk, buffer.record);
+    if (!file.WriteAt(offset, buffer.record.bytes)) Fail(Failure::kUserFileWrite);
+  }
+  // The index belongs to the user file, not to the purged-users file.
+  if (renamed && !buffer.RestoreMode &&
+      !UpdateIndexEntry(files, names.base, physical, buffer.record)) {
+    Fail(Failure::kUserIndexWrite);
+  }
+  buffer.ModifiedFlag = false;
+}
+
+std::uint16_t LowestFreeSlot(const Files& files, const std::string& path, RecordBuffer& buffer) {
+  const std::int32_t last = CountRecords(files, path, buffer);
+  std::vector<std::int16_t> slots;
+  slots.reserve(static_cast<std::size_t>(last) + 1);
+  const File file = OpenUserFile(files, path, OpenMode::kRead);
+  for (std::int32_t n = 0; n <= last; ++n) {
+    ReadRecordAt(file, RecordOffset(buffer, n), buffer.record);
+    slots.push_back(static_cast<std::int16_t>(buffer.record.lastReadIndex()));
+  }
+  return FreeSlot(std::move(slots));
+}
+
+void ReadDescription(const Files& files, const std::string& user_file_base, RecordBuffer& buffer) {
+  buffer.DescriptionText = DescriptionAt(files, user_file_base, buffer.record.descriptionOffset());
+  for (std::size_t line = 0; line < buffer.DescriptionLines.size(); ++line) {
+    const std::size_t from = std::min(line * kLineWidth, buffer.DescriptionText.size());
+    std::string& text = buffer.DescriptionLines[line];
+    text = buffer.DescriptionText.substr(from, kLineWidth);
+    text.resize(kLineWidth, ' ');
+  }
+}
+
+bool AppendDescription(const Files& files, const std::string& user_file_base,
+                       const std::string& text, RecordBuffer& buffer) {
+  const std::string trimmed = WithoutTrailingBlanks(text);
+  if (trimmed.empty()) {
+    buffer.record.setDescriptionOffset(0);
+    return true;
+  }
+  if (!files.Exists(DescriptionFileName(files, user_file_base)) &&
+      !files.AnyMatches(user_file_base + "*.*")) {
+    buffer.record.setDescriptionOffset(0);
+    return false;
+  }
+  auto file = OpenDescriptionFile(files, user_file_base);
+  if (!file) return false;
+  // An empty file gets its head too, so that no entry lands on offset 0,
+  // which means "no description".
+  static constexpr std::array<std::uint8_t, 2> kHead = {'M', '!'};
+  if (file->Length() == 0 && !file->WriteAt(0, kHead)) return false;
+  const std::uint64_t at = file->Length();
+  const std::string stored = text.ends_with('\0') ? text : trimmed + '\0';
+  if (!file->WriteAt(at, DescriptionEntry(buffer.record.lastReadIndex(), stored))) return false;
+  buffer.record.setDescriptionOffset(static_cast<std::int32_t>(at));
+  return true;
+}
+
+std::string DescriptionFileName(const Files& files, const std::string& user_file_base) {
+  // The name lookup ignores case, so this finds "USER.Ext" as well; the
+  // spelling on disk is kept so that renames leave it as it was.
+  const std::string name = user_file_base + ".EXT";
+  if (!files.Exists(name)) return name;
+  const std::string host = files.HostPath(name);
+  return DosFolder(user_file_base) + host.substr(host.rfind('/') + 1);
+}
+
+}  // namespace tev
