@@ -68,11 +68,11 @@ void DrawDescriptionArea(Tev& tev) {
   for (int i = 0; i < 3; ++i) {
     std::string line = tev.rec.DescriptionLines[i];
     line.resize(kDescriptionWidth, ' ');
-    s.SetColours(p[13], p.BackScreen);
+    s.SetColours(p.LabelText, p.BackScreen);
     s.PrintAt(18 + i, 2, " ");
     s.SetColours(p[13], line_background);
     s.Print(line);
-    s.SetColours(p[13], p.BackScreen);
+    s.SetColours(p.LabelText, p.BackScreen);
     s.Print(" ");
   }
   s.SetColours(p.LabelText, p.BackScreen);

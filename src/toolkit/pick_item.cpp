@@ -1,6 +1,7 @@
 #include <string>
 
 #include "toolkit/pick_list.h"
+#include "toolkit/value_format.h"
 
 namespace tev {
 
@@ -20,13 +21,6 @@ std::int32_t LoadLong(const Config& config, std::size_t offset) {
   return static_cast<std::int32_t>(bits);
 }
 
-// Right-aligned in five places; a wider number shows as "*****".
-std::string FiveDigits(std::int32_t value) {
-  std::string digits = std::to_string(value);
-  if (digits.size() > 5) return "*****";
-  return std::string(5 - digits.size(), ' ') + digits;
-}
-
 void DrawRuleColumns(Tev& tev, int index) {
   Screen& s = tev.screen;
   const Palette& p = tev.palette;
@@ -43,11 +37,11 @@ void DrawRuleColumns(Tev& tev, int index) {
   s.SetColours(p.LabelText, p.BackMenu);
   s.Print("  ");
   s.SetColours(p.LabelText, rule_background);
-  s.Print(FiveDigits(days));
+  s.Print(FormatNumber(days, 5));
   s.SetColours(p.LabelText, p.BackMenu);
   s.Print("  ");
   s.SetColours(p.LabelText, rule_background);
-  s.Print(FiveDigits(calls));
+  s.Print(FormatNumber(calls, 5));
   s.SetColours(p.MenuText, p.BackMenu);
 }
 

@@ -159,6 +159,16 @@ TEST_F(MessageBoxTest, CodeHundredOnlyRedrawsTheDescription) {
   EXPECT_EQ(h.display.Bells(), 0);
 }
 
+TEST(MessageBox, RestoresTheDescriptionAreaAsTheRecordScreenShowsIt) {
+  for (int scheme : {kMono, kColor1, kColor2}) {
+    OnRecordScreen s(scheme);
+    s.h.keys.Type("x");
+    std::string text = "Record deleted";
+    MessageBox(s.h.tev, text, 1, 3);
+    s.ExpectRecordScreenBack();
+  }
+}
+
 TEST_F(MessageBoxTest, DescriptionColours) {
   struct Case {
     int scheme;

@@ -208,6 +208,17 @@ TEST_F(PickListChoice, OnlyItemsUpToTheLastIndexMatch) {
   EXPECT_EQ(Pick({"Z", "\r"}), 100);
 }
 
+TEST(PickList, ClosingLeavesTheRecordScreen) {
+  for (int scheme : {kMono, kColor1, kColor2}) {
+    OnRecordScreen s(scheme);
+    FillItems(s.h, 20);
+    Script(s.h, {kEnd, kUp, "\r"});
+    int selection = 3;
+    EXPECT_EQ(PickList(s.h.tev, 19, selection, 11, 3), 118);
+    s.ExpectRecordScreenBack();
+  }
+}
+
 TEST_F(PickListChoice, ClosingRedrawsTheFrameLinesTheListCovered) {
   Pick({"\r"});
   EXPECT_EQ(h.Text(12, 23, 16), std::string(16, '\xC4'));

@@ -55,16 +55,35 @@ TEST(PromptBox, QuestionTextsAndHighlight) {
     int highlight_column;
   };
   for (const Case& c :
-       {Case{"A", " Append New Record?  Y ", 52}, Case{"M", " Move Tagged Users?  Y ", 52},
-        Case{"P", "   Pack User File? Y   ", 50}, Case{"R", "  Restore User(s)?  Y  ", 51}}) {
+       {Case{"A", " Append New Record?  Y ", 52}, Case{"C", " Save Configuration? Y ", 52},
+        Case{"M", " Move Tagged Users?  Y ", 52}, Case{"P", "   Pack User File? Y   ", 50},
+        Case{"R", "  Restore User(s)?  Y  ", 51}}) {
     Harness h;
     UseScheme(h, kColor1);
-    h.keys.Type("n");
-    PromptBox(h.tev, c.kind);
+    EXPECT_TRUE(RunUntilKeysRunOut([&] { PromptBox(h.tev, c.kind); }));
     EXPECT_EQ(h.Text(14, 31, 23), c.text) << c.kind;
     EXPECT_EQ(h.Foreground(14, c.highlight_column - 1), 15) << c.kind;
     EXPECT_EQ(h.Foreground(14, c.highlight_column), 14) << c.kind;
     EXPECT_EQ(h.Text(14, c.highlight_column, 1), "Y") << c.kind;
+  }
+}
+
+TEST(PromptBox, AppendConfigurationAndMoveRedrawTheRecordScreen) {
+  for (const char* kind : {"A", "C", "M"}) {
+    OnRecordScreen s(kColor2);
+    s.h.keys.Type("n");
+    PromptBox(s.h.tev, kind);
+    s.ExpectRecordScreenBack();
+  }
+}
+
+TEST(PromptBox, PackAndRestoreLeaveTheBoxForTheCaller) {
+  for (auto [kind, highlight_column] : {std::pair{"P", 50}, {"R", 51}}) {
+    OnRecordScreen s(kColor2);
+    s.h.keys.Type("y");
+    EXPECT_EQ(PromptBox(s.h.tev, kind), "Y");
+    EXPECT_EQ(s.h.Text(13, 29, 1), "\xDA") << kind;
+    EXPECT_EQ(s.h.Text(14, highlight_column, 1), "Y") << kind;
   }
 }
 

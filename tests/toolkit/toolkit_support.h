@@ -5,7 +5,10 @@
 
 #include "menus/palette.h"
 #include "platform/keyboard.h"
+#include "screen/record_screen.h"
+#include "support/golden_screen.h"
 #include "support/harness.h"
+#include "support/sample_state.h"
 
 namespace tev::testing {
 
@@ -39,5 +42,26 @@ bool RunUntilKeysRunOut(Operation run) {
   }
   return false;
 }
+
+// A harness on the sample state with the record screen drawn, as the boxes
+// and lists find it.
+struct OnRecordScreen {
+  explicit OnRecordScreen(int scheme) {
+    FillSampleState(h.tev, scheme);
+    h.screen().SetColours(h.tev.palette.LabelText, h.tev.palette.BackScreen);
+    h.screen().Clear();
+    DrawFrame(h.tev, 0);
+    DrawRecord(h.tev, 0);
+    text = TextGrid(h.screen());
+    attributes = AttributeGrid(h.screen());
+  }
+  void ExpectRecordScreenBack() const {
+    EXPECT_EQ(TextGrid(h.console.screen()), text);
+    EXPECT_EQ(AttributeGrid(h.console.screen()), attributes);
+  }
+  Harness h;
+  std::string text;        // the record screen before
+  std::string attributes;  // and its colours
+};
 
 }  // namespace tev::testing
