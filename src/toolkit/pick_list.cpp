@@ -31,7 +31,8 @@ class PickWindow {
   PickWindow(Tev& tev, int last_index, int selection, int visible)
       : tev_(tev),
         last_(last_index),
-        visible_(std::min(visible, kMostVisible)),
+        // More rows than items would show entries past the last one.
+        visible_(std::min({visible, kMostVisible, last_index})),
         scrolls_(visible_ < last_index),
         selection_(selection) {
     if (scrolls_ && selection_ > visible_) {

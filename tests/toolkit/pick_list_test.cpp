@@ -94,7 +94,8 @@ INSTANTIATE_TEST_SUITE_P(
                       ScrollCase{"PgUpNearTheStartGoesHome", 30, 29, 11, {kPgUp, kPgUp}, {0, 6, 0}},
                       ScrollCase{"PgUpFromTopEqualToVisible", 23, 22, 11, {kPgUp}, {1, 17, 12}},
                       ScrollCase{"ShortListWraps", 3, 0, 2, {kUp}, {0, 8, 2}},
-                      ScrollCase{"ShortListIgnoresPaging", 3, 1, 2, {kPgDn, kPgUp}, {0, 7, 1}}),
+                      ScrollCase{"ShortListIgnoresPaging", 3, 1, 2, {kPgDn, kPgUp}, {0, 7, 1}},
+                      ScrollCase{"NoMoreRowsThanItems", 3, 0, 11, {kEnd}, {0, 8, 2}}),
     [](const auto& test) { return std::string(test.param.name); });
 
 TEST(PickList, ScrollMarksOnlyWhenTheListScrolls) {
@@ -137,6 +138,15 @@ TEST(PickList, FrameAndShadow) {
     }
     EXPECT_EQ(h.Foreground(10, 25), h.tev.palette[8]);
   }
+}
+
+TEST(PickList, NeverMoreRowsThanItems) {
+  Harness h;
+  UseScheme(h, kColor1);
+  FillItems(h, 3);
+  int selection = 0;
+  RunUntilKeysRunOut([&] { PickList(h.tev, 2, selection, 11, 0); });
+  EXPECT_EQ(h.Text(9, 24, 1), "\xC0");
 }
 
 TEST(PickList, Color2ShadowFollowsTheScreenBehind) {
