@@ -1,6 +1,8 @@
 #pragma once
 // The whole state of one run of the program. Tests make a fresh one for each
 // case; nothing lives in hidden statics.
+#include <array>
+#include <cstdint>
 #include <string>
 
 #include "menus/config.h"
@@ -45,11 +47,18 @@ struct Tev {
   std::string SearchText;
   int SearchField = 0;
 
+  // The pick-list tables, filled by each caller before it opens a list:
+  // 9-character labels, 1-character hot keys and the values returned.
+  std::array<std::string, 256> PickLabels;
+  std::array<std::string, 256> PickKeys;
+  std::array<std::uint16_t, 256> PickValues{};
+  // On while the purge settings show their rule columns beside each item.
+  bool RuleColumns = false;
+
   // The file the record buffer works on: the user file, or the purged-users
   // file in restore mode.
   UserFileNames CurrentFile() const {
-    return {rec.RestoreMode ? paths.UserFileBase + ".PRG" : paths.UserFilePath,
-            paths.UserFileBase};
+    return {rec.RestoreMode ? paths.UserFileBase + ".PRG" : paths.UserFilePath, paths.UserFileBase};
   }
 };
 

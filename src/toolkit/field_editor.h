@@ -4,19 +4,45 @@
 #include <cstdint>
 #include <string>
 
+#include "platform/screen.h"
 #include "screen/tev.h"
 
 namespace tev {
 
-// Edits text at the position in the mode ("A", "U", "a", "N", "D", "T", "E").
-// In "E" mode width carries the cursor column in and out. exit_key receives
-// the key that ended the edit. Returns the result, also left in text.
+// Fill characters of empty positions.
+inline constexpr char kFillShade[] = "\xB0";
+inline constexpr char kFillBlank[] = " ";
+
+// Edits text at the position in the mode:
+//   "A" any character, "U" upper-cased as typed: the text comes in as a
+//       record field (cut at its NUL) and goes back NUL-padded to the width;
+//   "a" any character, "N" digits, "D" date digits, "T" time digits;
+//   "E" a 55-character description line: width carries the cursor column in
+//       and out, and Tab/Down ("D"), Shift+Tab/Up ("U") and Ctrl+Enter
+//       ("\n") leave besides Enter and Esc.
+// exit_key receives the key that ended the edit. Esc gives back the text as
+// it came in. Returns the result, also left in text; trailing blanks go.
+// mask shows "*" for each character.
 std::string EditField(Tev& tev, std::string& text, int row, int column, char mode, int& width,
                       const std::string& fill, std::string& exit_key, bool mask = false);
+// The same for the modes other than "E", whose width is only read.
+std::string EditField(Tev& tev, std::string& text, int row, int column, char mode, const int& width,
+                      const std::string& fill, std::string& exit_key, bool mask = false);
 
+// Draws the text being edited and places the cursor (1-based position in the
+// text) in its shape. "D" and "T" show the digits in the date or time
+// template; in "E" mode text is blank-padded to the width.
+void DrawField(Tev& tev, std::string& text, int row, int column, int cursor, char mode, int width,
+               const std::string& fill, bool mask, CursorShape shape);
+
+// A byte of the user record, 0-255: a larger number keeps the old value;
+// any number in range marks the record changed.
 std::string EditByteField(Tev& tev, const std::string& value, int row, int column);
+// An unsigned word: a number above 65535 becomes 65535, an empty field 0.
+// The value changes only when the digits were changed.
 std::uint16_t EditWordField(Tev& tev, std::uint16_t& value, int row, int column, char mode,
                             int width, std::string& exit_key);
+// A signed long, shown without its sign, edited in mode "N".
 std::int32_t EditLongField(Tev& tev, std::int32_t& value, int row, int column, int width,
                            std::string& exit_key);
 

@@ -4,6 +4,31 @@
 
 namespace tev {
 
+namespace {
+
+// Day, month and two-digit year in the order of the DateFormat setting.
+std::string ArrangeDate(const std::string& dd, const std::string& mm, const std::string& yy,
+                        int date_format) {
+  switch (date_format) {
+    case 1:
+      return mm + "/" + dd + "/" + yy;
+    case 2:
+      return yy + "/" + mm + "/" + dd;
+    default:
+      return dd + "/" + mm + "/" + yy;
+  }
+}
+
+const char kUnknownDate[] = "Unknown ";
+
+std::string RightAligned(const std::string& text, int width) {
+  const auto w = static_cast<std::size_t>(width);
+  if (text.size() > w) return std::string(w, '*');
+  return std::string(w - text.size(), ' ') + text;
+}
+
+}  // namespace
+
 std::string FieldToText(std::string_view field) {
   std::string text(field);
   auto nul = text.find('\0');
@@ -26,6 +51,65 @@ std::string TextToField(std::string_view text, std::size_t width) {
   }
   field.resize(width);
   return field;
+}
+
+std::string TwoDigits(int value) {
+  const std::string digits = "0" + std::to_string(value);
+  return digits.substr(digits.size() - 2);
+}
+
+std::string FormatStamp(DateStamp stamp, int date_format) {
+  const std::string date = stamp.Day() == 0
+                               ? kUnknownDate
+                               : ArrangeDate(TwoDigits(stamp.Day()), TwoDigits(stamp.Month()),
+                                             TwoDigits(stamp.Year()), date_format);
+  return date + TwoDigits(stamp.Hours()) + ":" + TwoDigits(stamp.Minutes()) + ":" +
+         TwoDigits(stamp.Seconds());
+}
+
+std::string FormatBirthDate(const UserRecord& record, int date_format) {
+  if (record.dobDay() == 0) return kUnknownDate;
+  // A year below 10 keeps the blank in front of its single digit.
+  const std::string year = " " + std::to_string(record.dobYear());
+  return ArrangeDate(TwoDigits(record.dobDay()), TwoDigits(record.dobMonth()),
+                     year.substr(year.size() - 2), date_format);
+}
+
+std::string FormatExpiry(const UserRecord& record, const BbsTables& tables, int date_format) {
+  const std::string date = FormatStamp(record.expiryDate(), date_format).substr(0, 8);
+  const bool has_date = date != kUnknownDate;
+  const bool has_minutes = record.expiryMinutes() > 0;
+  std::string minutes = std::to_string(record.expiryMinutes());
+  if (minutes.size() < 7) minutes.insert(0, 7 - minutes.size(), ' ');
+  minutes += "m";
+  const std::string demote = " > Demote > " + ClassName(tables, record.expiryDemoteLevel());
+  const std::string hangup = " > Hangup" + std::string(12, ' ');
+
+  switch (record.expiryFlags()) {
+    case 5:
+      if (has_date) return date + demote;
+      break;
+    case 6:
+      if (has_minutes) return minutes + demote;
+      break;
+    case 9:
+      if (has_date) return date + hangup;
+      break;
+    case 10:
+      if (has_minutes) return minutes + hangup;
+      break;
+  }
+  return "None" + std::string(25, ' ');
+}
+
+std::string FormatNumber(std::int64_t value, int width) {
+  return RightAligned(std::to_string(value), width);
+}
+
+std::string FormatHundredths(std::uint32_t hundredths, int width) {
+  return RightAligned(
+      std::to_string(hundredths / 100) + "." + TwoDigits(static_cast<int>(hundredths % 100)),
+      width);
 }
 
 }  // namespace tev

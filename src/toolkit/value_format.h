@@ -25,4 +25,11 @@ std::string FormatBirthDate(const UserRecord& record, int date_format);
 // The expiry summary of the record screen.
 std::string FormatExpiry(const UserRecord& record, const BbsTables& tables, int date_format);
 
+// A number right-aligned in the width ("#####" pictures). A number that does
+// not fit fills the width with "*" rather than spilling into its neighbour.
+std::string FormatNumber(std::int64_t value, int width);
+// Hundredths shown with two decimals, right-aligned in the width ("###.##"
+// for width 6); "*" in every column when it does not fit.
+std::string FormatHundredths(std::uint32_t hundredths, int width);
+
 }  // namespace tev

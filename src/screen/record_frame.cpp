@@ -1,0 +1,220 @@
+// The parts of the record screen that do not depend on the record: box
+// lines, title row, labels and the two command lines.
+#include <initializer_list>
+#include <string>
+#include <string_view>
+
+#include "screen/record_screen.h"
+
+namespace tev {
+
+namespace {
+
+constexpr char kTopLeft = '\xDA', kTopRight = '\xBF', kBottomLeft = '\xC0', kBottomRight = '\xD9',
+               kHorizontal = '\xC4', kVertical = '\xB3', kTeeRight = '\xC3', kTeeLeft = '\xB4',
+               kTeeDown = '\xC2', kTeeUp = '\xC1';
+constexpr char kBullet = '\xF9';
+
+std::string Line(int count) {
+  return std::string(static_cast<std::size_t>(count), kHorizontal);
+}
+
+// "│" at each of the columns on each of the rows.
+void Bars(Screen& s, int first_row, int last_row, std::initializer_list<int> columns) {
+  for (int row = first_row; row <= last_row; ++row) {
+    for (int column : columns) s.PrintAt(row, column, std::string(1, kVertical));
+  }
+}
+
+void DrawBoxLines(Screen& s) {
+  const std::string divider = kTeeRight + Line(78) + kTeeLeft;
+  s.PrintAt(1, 1, kTopLeft + Line(78) + kTopRight);
+  Bars(s, 2, 2, {1, 80});
+  s.PrintAt(3, 1, divider);
+  Bars(s, 4, 11, {1, 80});
+  s.PrintAt(12, 1, divider);
+  Bars(s, 13, 16, {1, 80});
+  s.PrintAt(17, 1,
+            kTeeRight + Line(22) + kTeeLeft + "Description:" + kTeeRight + Line(21) + kTeeDown +
+                Line(20) + kTeeLeft);
+  Bars(s, 18, 20, {1, 59, 80});
+  s.PrintAt(21, 1, kTeeRight + Line(57) + kTeeLeft);
+  Bars(s, 21, 21, {80});
+  Bars(s, 22, 23, {1, 59, 80});
+  s.PrintAt(24, 1, kBottomLeft + Line(57) + kTeeUp + Line(20) + kBottomRight);
+}
+
+// The 54 characters after the version; the blanks after "Record" and "of "
+// hold the record number (column 63) and the record count (column 72).
+const std::string kTitleText = std::string("  Maximus  ") + kBullet + "  Tevaros User Editor  " +
+                               kBullet + "  Record       of ";
+
+void DrawTitleRow(Tev& tev) {
+  const Palette& p = tev.palette;
+  tev.screen.SetColours(p.LabelText,
+                        tev.config.ColourScheme == kColor2 ? p.BackInput : p.BackScreen);
+  std::string title = std::string("  TEV   ") + kVersionText + kTitleText;
+  title.resize(76, ' ');  // columns 3-78
+  tev.screen.PrintAt(2, 3, title);
+}
+
+enum class LabelKind { kLabel, kCounter, kFlag, kCommand };
+
+// The text in brackets is the hot part, shown in its own colour.
+struct Label {
+  int row, column;
+  LabelKind kind;
+  std::string_view text;
+};
+
+constexpr Label kLabels[] = {
+    {4, 39, LabelKind::kLabel, "  Pass[W]d:"},
+    {5, 39, LabelKind::kLabel, "  LPWChg:"},
+    {5, 64, LabelKind::kLabel, "[N]ulls: "},
+    {6, 3, LabelKind::kLabel, "Alias: "},
+    {6, 39, LabelKind::kLabel, "[  A]ccess: "},
+    {6, 61, LabelKind::kLabel, "[    L]ang: "},
+    {7, 3, LabelKind::kLabel, "Phone: "},
+    {7, 39, LabelKind::kLabel, "[ H]elpLvl: "},
+    {7, 61, LabelKind::kLabel, "[ V]idMode: "},
+    {8, 3, LabelKind::kLabel, "Data:  "},
+    {8, 39, LabelKind::kLabel, " FilA[R]ea: "},
+    {8, 61, LabelKind::kLabel, " Fil[C]omp: "},
+    {9, 3, LabelKind::kLabel, "DOB:   "},
+    {9, 18, LabelKind::kLabel, " Sex: "},
+    {9, 32, LabelKind::kLabel, "        MsgA[R]ea: "},
+    {9, 61, LabelKind::kLabel, " Fil[T]ran: "},
+    {10, 3, LabelKind::kLabel, "FCall: "},
+    {10, 18, LabelKind::kLabel, "  at: "},
+    {10, 32, LabelKind::kLabel, "        E[X]pire:  "},
+    {11, 3, LabelKind::kLabel, "LCall: "},
+    {11, 18, LabelKind::kLabel, "  at: "},
+    {11, 32, LabelKind::kLabel, "        [K]eys:  "},
+    {13, 3, LabelKind::kCounter, "FilTday: "},
+    {13, 20, LabelKind::kCounter, " "},
+    {13, 29, LabelKind::kCounter, "kb  MtxCrd: "},
+    {13, 47, LabelKind::kCounter, "  CallTot: "},
+    {13, 63, LabelKind::kCounter, "  MsgR: "},
+    {14, 3, LabelKind::kCounter, "FilDnLd: "},
+    {14, 20, LabelKind::kCounter, " "},
+    {14, 29, LabelKind::kCounter, "kb  MtxDbt: "},
+    {14, 47, LabelKind::kCounter, "  CallTdy: "},
+    {14, 63, LabelKind::kCounter, "  MsgW: "},
+    {15, 3, LabelKind::kCounter, "FilUpLd: "},
+    {15, 20, LabelKind::kCounter, " "},
+    {15, 29, LabelKind::kCounter, "kb  PCrd: "},
+    {15, 47, LabelKind::kCounter, "  TimeTdy: "},
+    {15, 63, LabelKind::kCounter, "  ScrW: "},
+    {16, 3, LabelKind::kCounter, "LastFileScanDate: "},
+    {16, 29, LabelKind::kCounter, "    PDbt: "},
+    {16, 47, LabelKind::kCounter, "  TimeCrd: "},
+    {16, 63, LabelKind::kCounter, "  ScrL: "},
+    {18, 61, LabelKind::kFlag, "BadLg: "},
+    {18, 71, LabelKind::kFlag, "Listd:"},
+    {19, 61, LabelKind::kFlag, "ChatA: "},
+    {19, 71, LabelKind::kFlag, "MaxEd:"},
+    {20, 61, LabelKind::kFlag, "CLScr: "},
+    {20, 72, LabelKind::kFlag, "More:"},
+    {21, 61, LabelKind::kFlag, "FScRd:"},
+    {21, 72, LabelKind::kFlag, "Nerd:"},
+    {22, 3, LabelKind::kCommand,
+     "[A]ccess A[R]ea [C]omp [D]el [E]dit E[X]p [F]lags [G]oto [H]elp [J]ump [K]eys"},
+    {23, 3, LabelKind::kCommand,
+     "[L]ang L[I]st [N]ulls [P]erm P[W]ord [S]earch [T]ran [V]id    [F1] = Help"},
+    {22, 61, LabelKind::kFlag, "HotKy:"},
+    {22, 72, LabelKind::kFlag, "Tabs:"},
+    {23, 61, LabelKind::kFlag, "IBMch:"},
+    {23, 71, LabelKind::kFlag, "UsdMx:"},
+};
+
+struct LabelColours {
+  int text, hot, background;
+};
+
+// The command lines use fixed text-mode colours, not the palette.
+LabelColours ColoursOf(LabelKind kind, const Tev& tev) {
+  const Palette& p = tev.palette;
+  switch (kind) {
+    case LabelKind::kCounter:
+      return {p.CounterLabel, p.CounterLabel, p.BackScreen};
+    case LabelKind::kFlag:
+      return {p.FlagLabel, p.FlagLabel, p.BackScreen};
+    case LabelKind::kCommand:
+      switch (tev.config.ColourScheme) {
+        case kMono:
+          return {p.LabelText, 15, p.BackScreen};
+        case kColor1:
+          return {14, 11, p.BackScreen};
+        default:
+          return {0, 4, 7};
+      }
+    default:
+      return {p.LabelText, p[11], p.BackScreen};
+  }
+}
+
+void DrawLabel(Tev& tev, const Label& label) {
+  const LabelColours colours = ColoursOf(label.kind, tev);
+  Screen& s = tev.screen;
+  s.MoveTo(label.row, label.column);
+  std::string_view rest = label.text;
+  bool hot = false;
+  while (!rest.empty()) {
+    const std::size_t end = rest.find_first_of("[]");
+    s.SetColours(hot ? colours.hot : colours.text, colours.background);
+    s.Print(rest.substr(0, end));
+    if (end == std::string_view::npos) break;
+    hot = rest[end] == '[';
+    rest.remove_prefix(end + 1);
+  }
+}
+
+// The rows a region redraws; only the full frame draws the box lines.
+struct FrameRegion {
+  int first_row, last_row;
+  bool box_lines;
+};
+
+FrameRegion FrameRegionOf(int region) {
+  switch (region) {
+    case 1:
+      return {22, 23, false};
+    case 2:
+      return {2, 5, false};
+    case 3:
+    case 5:
+    case 6:
+      return {6, 11, false};
+    case 4:
+      return {6, 9, false};
+    case 7:
+    case 11:
+      return {13, 16, false};
+    case 8:
+      return {6, 20, false};
+    case 9:
+      return {6, 23, false};
+    case 10:
+      return {6, 15, false};
+    case 12:
+      return {9, 16, false};
+    default:
+      return {2, 23, true};
+  }
+}
+
+}  // namespace
+
+void DrawFrame(Tev& tev, int region) {
+  const FrameRegion r = FrameRegionOf(region);
+  if (r.box_lines) {
+    tev.screen.SetColours(tev.palette.LabelText, tev.palette.BackScreen);
+    DrawBoxLines(tev.screen);
+  }
+  if (r.first_row <= 2) DrawTitleRow(tev);
+  for (const Label& label : kLabels) {
+    if (label.row >= r.first_row && label.row <= r.last_row) DrawLabel(tev, label);
+  }
+}
+
+}  // namespace tev

@@ -1,0 +1,283 @@
+// The values of the current record on the record screen.
+#include <string>
+#include <vector>
+
+#include "screen/record_screen.h"
+#include "toolkit/boxes.h"
+#include "toolkit/value_format.h"
+
+namespace tev {
+
+namespace {
+
+struct Colours {
+  int foreground, background;
+};
+
+Colours ValueColours(const Tev& tev) {
+  if (tev.config.ColourScheme == kColor2) return {tev.palette[14], 0};
+  return {tev.palette[15], tev.palette.BackScreen};
+}
+
+// Palette colour k on the background the values use.
+Colours OnValueBackground(const Tev& tev, int k) {
+  return {tev.palette[k], ValueColours(tev).background};
+}
+
+// One value as drawn: its text already brought to its width and followed by
+// the blanks up to its clearing column.
+struct ShownValue {
+  int row, column;
+  std::string text;
+  Colours colours;
+  bool description = false;  // replaced by the restore banner in restore mode
+};
+
+std::string Fit(std::string text, std::size_t width) {
+  text.resize(width, ' ');
+  return text;
+}
+
+// Fits the text and clears after it up to and including clear_to.
+std::string Cleared(const std::string& text, int column, int clear_to) {
+  return Fit(text, static_cast<std::size_t>(clear_to - column + 1));
+}
+
+std::string HelpLevelText(std::uint8_t level) {
+  switch (level) {
+    case 6:
+      return "Novice";
+    case 4:
+      return "Regular";
+    case 2:
+      return "Expert";
+    default:
+      return "";
+  }
+}
+
+std::string VideoModeText(const UserRecord& r) {
+  switch (r.videoMode()) {
+    case 0:
+      return "TTY";
+    case 1:
+      return (r.flags1() & 0x80) != 0 ? "Rip" : "ANSI";
+    default:
+      return "Avatar";
+  }
+}
+
+std::string SexText(std::uint8_t sex) {
+  switch (sex) {
+    case 1:
+      return "Male   ";
+    case 2:
+      return "Female ";
+    default:
+      return "Unknown";
+  }
+}
+
+std::string LanguageText(const BbsTables& tables, std::uint8_t language) {
+  return language < tables.LanguageNames.size() ? tables.LanguageNames[language] : "";
+}
+
+std::string DatePart(DateStamp stamp, int date_format) {
+  return FormatStamp(stamp, date_format).substr(0, 8);
+}
+
+std::string TimePart(DateStamp stamp, int date_format) {
+  return FormatStamp(stamp, date_format).substr(8);
+}
+
+// Character k (1-based) of a flag string, or its inverse.
+std::string Flag(const std::string& flags, std::size_t k) {
+  return std::string(1, flags[k - 1]);
+}
+std::string InverseFlag(const std::string& flags, std::size_t k) {
+  return flags[k - 1] == 'N' ? "Y" : "N";
+}
+
+struct StateText {
+  std::string text;
+  bool highlighted;
+};
+
+StateText StateMark(std::uint16_t state) {
+  switch (state) {
+    case kStateDeleted:
+      return {"  DELETED", false};
+    case kStatePermanent:
+      return {"PERMANENT", false};
+    case kStateTagged:
+      return {" TAGGED! ", true};
+    default:
+      return {std::string(9, ' '), false};
+  }
+}
+
+ShownValue StateMarkValue(const Tev& tev) {
+  const StateText mark = StateMark(tev.rec.record.recordState());
+  const Palette& p = tev.palette;
+  Colours colours{p[12], p.BackScreen};
+  if (mark.highlighted) {
+    colours = tev.config.ColourScheme == kMono ? Colours{0, 7} : Colours{p[15], p.BackInput};
+  }
+  return {4, 70, mark.text, colours};
+}
+
+// Every value in drawing order; the region codes select runs of this list.
+std::vector<ShownValue> RecordValues(const Tev& tev) {
+  const UserRecord& r = tev.rec.record;
+  const BbsTables& t = tev.bbs;
+  const int df = tev.config.DateFormat;
+  const Colours v = ValueColours(tev);
+  const Colours title = OnValueBackground(tev, 15);
+  const Colours dim = OnValueBackground(tev, 7);
+  const Colours description = OnValueBackground(tev, 13);
+  const std::string& f1 = tev.rec.Flags1Text;
+  const std::string& f2 = tev.rec.Flags2Text;
+  const std::string first_call_date = DatePart(r.firstCallStamp(), df);
+  const std::string first_call_time =
+      first_call_date == "Unknown " ? std::string(8, ' ') : TimePart(r.firstCallStamp(), df);
+  const auto number = [](std::int64_t value, int width) { return FormatNumber(value, width); };
+  const auto screen_size = [](std::uint8_t value) { return "     " + FormatNumber(value, 3); };
+
+  return {
+      {2, 63, number(std::int64_t{tev.rec.CurrentRecord} + 1, 5), title},
+      {2, 72, number(std::int64_t{tev.rec.LastRecord} + 1, 5), title},
+      {4, 3, FieldToText(r.userName()), v},
+      {4, 49, ShownPassword(tev), v},
+      StateMarkValue(tev),
+      {5, 3, FieldToText(r.city()), v},
+      {5, 49, Cleared(DatePart(r.passwordChangeStamp(), df), 49, 60), dim},
+      {5, 71, Cleared(std::to_string(r.nulls()), 71, 78), v},
+      {6, 10, Cleared(FieldToText(r.alias()), 10, 38), v},
+      {6, 49, Cleared(ClassName(t, r.accessLevel()), 49, 60), v},
+      {6, 71, Fit(LanguageText(t, r.language()), 8), v},
+      {7, 10, Cleared(r.phone(), 10, 38), v},
+      {7, 49, Fit(HelpLevelText(r.helpLevel()), 12), v},
+      {7, 71, Fit(VideoModeText(r), 8), v},
+      {8, 10, Cleared(TextToField(r.dataPhone(), 19), 10, 38), v},
+      {8, 49, TextToField(r.fileArea(), 12), v},
+      {8, 71, Fit(t.ArchiverNames[r.compressor()], 8), v},
+      {9, 10, FormatBirthDate(r, df), v},
+      {9, 24, SexText(r.sex()) + " ", v},
+      {9, 49, TextToField(r.msgArea(), 12), v},
+      {9, 71, Fit(t.ProtocolNames[r.protocol()], 8), v},
+      {10, 10, first_call_date, v},
+      {10, 24, first_call_time, v},
+      {10, 49, Cleared(FormatExpiry(r, t, df), 49, 78), v},
+      {11, 10, DatePart(r.lastCallStamp(), df), v},
+      {11, 24, TimePart(r.lastCallStamp(), df), v},
+      {11, 47, Fit(tev.rec.KeysText, 32), v},
+      {13, 12, number(r.filesDownloadedToday(), 8), v},
+      {13, 21, number(r.kbDownloadedToday(), 8), v},
+      {13, 41, FormatHundredths(r.matrixCredit(), 6), v},
+      {13, 58, number(r.callCount(), 5), v},
+      {13, 71, number(r.msgsRead(), 8), v},
+      {14, 12, number(r.filesDownloaded(), 8), v},
+      {14, 21, number(r.kbDownloaded(), 8), v},
+      {14, 41, FormatHundredths(r.matrixDebit(), 6), v},
+      {14, 58, number(r.callsToday(), 5), v},
+      {14, 71, number(r.msgsWritten(), 8), v},
+      {15, 12, number(r.filesUploaded(), 8), v},
+      {15, 21, number(r.kbUploaded(), 8), v},
+      {15, 39, number(r.pointCredit(), 8), v},
+      {15, 58, number(r.timeToday(), 5), v},
+      {15, 71, screen_size(r.screenWidth()), v},
+      {16, 21, DatePart(r.lastFileScanStamp(), df), v},
+      {16, 39, number(r.pointDebit(), 8), v},
+      {16, 58, number(r.timeCredit(), 5), v},
+      {16, 71, screen_size(r.screenLength()), v},
+      {18, 3, Fit(tev.rec.DescriptionLines[0], 55), description, true},
+      {19, 3, Fit(tev.rec.DescriptionLines[1], 55), description, true},
+      {20, 3, Fit(tev.rec.DescriptionLines[2], 55), description, true},
+      {18, 68, Flag(f2, 1), v},
+      {18, 78, InverseFlag(f1, 5), v},
+      {19, 68, InverseFlag(f1, 2), v},
+      {19, 78, InverseFlag(f2, 4), v},
+      {20, 68, Flag(f2, 8), v},
+      {20, 78, Flag(f2, 5), v},
+      {21, 68, Flag(f1, 3), v},
+      {21, 78, Flag(f1, 4), v},
+      {22, 68, Flag(f1, 1), v},
+      {22, 78, Flag(f1, 6), v},
+      {23, 68, Flag(f2, 2), v},
+      {23, 78, Flag(f2, 7), v},
+  };
+}
+
+// The first and the last value a region draws, by their places.
+struct ValueRegion {
+  int first_row, first_column, last_row, last_column;
+};
+
+ValueRegion ValueRegionOf(int region) {
+  switch (region) {
+    case 1:
+    case 2:
+      return {2, 63, 11, 47};
+    case 3:
+    case 5:
+      return {6, 10, 11, 47};
+    case 4:
+      return {6, 10, 9, 49};
+    case 6:
+      return {6, 10, 23, 78};
+    case 10:
+      return {6, 10, 15, 39};
+    case 11:
+      return {13, 41, 16, 39};
+    case 12:
+      return {5, 3, 20, 3};
+    default:
+      return {2, 63, 23, 78};
+  }
+}
+
+bool At(const ShownValue& value, int row, int column) {
+  return value.row == row && value.column == column;
+}
+
+void Draw(Tev& tev, const ShownValue& value) {
+  tev.screen.SetColours(value.colours.foreground, value.colours.background);
+  tev.screen.PrintAt(value.row, value.column, value.text);
+}
+
+}  // namespace
+
+void SetValueColours(Tev& tev) {
+  const Colours v = ValueColours(tev);
+  tev.screen.SetColours(v.foreground, v.background);
+}
+
+std::string ShownPassword(const Tev& tev) {
+  const bool encrypted = tev.rec.Flags1Text[6] != 'N';
+  const bool sysop = tev.rec.record.accessLevel() == tev.bbs.SysopLevel;
+  if (encrypted || sysop || !tev.config.ShowPassword) return std::string(16, '*');
+  return tev.rec.record.password();
+}
+
+void DrawStateMark(Tev& tev) {
+  Draw(tev, StateMarkValue(tev));
+}
+
+void DrawRecord(Tev& tev, int region) {
+  const ValueRegion r = ValueRegionOf(region);
+  bool drawing = false;
+  bool banner_drawn = false;
+  for (const ShownValue& value : RecordValues(tev)) {
+    drawing = drawing || At(value, r.first_row, r.first_column);
+    if (!drawing) continue;
+    if (value.description && tev.rec.RestoreMode) {
+      if (!banner_drawn) RestoreBanner(tev);
+      banner_drawn = true;
+    } else {
+      Draw(tev, value);
+    }
+    if (At(value, r.last_row, r.last_column)) break;
+  }
+}
+
+}  // namespace tev

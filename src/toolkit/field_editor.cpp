@@ -1,0 +1,234 @@
+#include "toolkit/field_editor.h"
+
+#include <algorithm>
+
+#include "platform/keyboard.h"
+#include "toolkit/key_text.h"
+#include "toolkit/value_format.h"
+
+namespace tev {
+
+namespace {
+
+constexpr int kLineWidth = 55;  // "E" mode
+constexpr char kBackspace = '\b', kTab = '\t', kCtrlEnter = '\n', kEnter = '\r', kEsc = '\x1B';
+
+std::string TrimRight(std::string text) {
+  text.erase(text.find_last_not_of(' ') + 1);
+  return text;
+}
+
+std::string Template(char mode, int date_format) {
+  if (mode == 'T') return "hh:mm:ss";
+  switch (date_format) {
+    case 1:
+      return "mm/dd/yy";
+    case 2:
+      return "yy/mm/dd";
+    default:
+      return "dd/mm/yy";
+  }
+}
+
+// Digits 1-2, 3-4 and 5-6 fill the three parts; further digits land on the
+// last part again.
+std::string FillTemplate(std::string shown, const std::string& digits) {
+  for (std::size_t i = 0; i < digits.size(); ++i) {
+    const std::size_t at = i < 2 ? i : i < 4 ? i + 1 : 6 + i % 2;
+    shown[at] = digits[i];
+  }
+  return shown;
+}
+
+// The columns the cursor skips for the separators of a template.
+int SeparatorShift(int cursor) {
+  return cursor >= 5 ? 2 : cursor >= 3 ? 1 : 0;
+}
+
+class LineEditor {
+ public:
+  LineEditor(Tev& tev, std::string text, int row, int column, char mode, int width,
+             const std::string& fill, bool mask, int cursor)
+      : tev_(tev),
+        text_(std::move(text)),
+        row_(row),
+        column_(column),
+        mode_(mode),
+        width_(width),
+        fill_(fill),
+        mask_(mask),
+        cursor_(cursor) {}
+
+  // Edits until a leaving key; returns it.
+  std::string Run() {
+    Draw();
+    std::string exit_key;
+    while (exit_key.empty()) {
+      const std::string key = tev_.console.ReadKey();
+      if (key.size() == 1) exit_key = OrdinaryKey(key[0]);
+      if (key.size() == 2) exit_key = ExtendedKey(static_cast<unsigned char>(key[1]));
+    }
+    return exit_key;
+  }
+
+  const std::string& text() const { return text_; }
+  int cursor() const { return cursor_; }
+
+ private:
+  bool Lines() const { return mode_ == 'E'; }
+  int Length() const { return static_cast<int>(text_.size()); }
+
+  void Draw() {
+    DrawField(tev_, text_, row_, column_, cursor_, mode_, width_, fill_, mask_, shape_);
+  }
+
+  std::string OrdinaryKey(char c) {
+    switch (c) {
+      case kBackspace:
+        if (cursor_ > 1) {
+          if (cursor_ - 2 < Length()) text_.erase(static_cast<std::size_t>(cursor_ - 2), 1);
+          --cursor_;
+          Draw();
+        }
+        return "";
+      case kTab:
+        return Lines() ? "D" : "";
+      case kCtrlEnter:
+        return Lines() ? std::string(1, kCtrlEnter) : "";
+      case kEnter:
+      case kEsc:
+        return std::string(1, c);
+      default:
+        if (Accepts(c)) Type(mode_ == 'U' ? UpperChar(c) : c);
+        return "";
+    }
+  }
+
+  bool Accepts(char c) const {
+    if (mode_ == 'N' || mode_ == 'D' || mode_ == 'T') return c >= '0' && c <= '9';
+    return true;
+  }
+
+  // Insert mode pushes the last character of a full field out; overwrite
+  // mode replaces the character under the cursor; past the end the
+  // character is appended while there is room.
+  void Type(char c) {
+    const auto at = static_cast<std::size_t>(cursor_ - 1);
+    if (shape_ == CursorShape::kInsert && Length() <= width_) {
+      text_.insert(std::min(at, text_.size()), 1, c);
+      text_.resize(std::min(text_.size(), static_cast<std::size_t>(width_)));
+    } else if (shape_ == CursorShape::kOverwrite && cursor_ <= Length()) {
+      text_[at] = c;
+    } else if (Length() < width_) {
+      text_ += c;
+    }
+    if (width_ >= cursor_) ++cursor_;
+    Draw();
+  }
+
+  std::string ExtendedKey(int scan_code) {
+    switch (scan_code) {
+      case scan::kShiftTab:
+      case scan::kUp:
+        return Lines() ? "U" : "";
+      case scan::kDown:
+        return Lines() ? "D" : "";
+      case scan::kHome:
+        MoveCursor(1);
+        break;
+      case scan::kLeft:
+        if (cursor_ > 1) MoveCursor(cursor_ - 1);
+        break;
+      case scan::kRight:
+        if (Length() >= cursor_) MoveCursor(cursor_ + 1);
+        break;
+      case scan::kEnd:
+        MoveCursor(static_cast<int>((Lines() ? TrimRight(text_) : text_).size()) + 1);
+        break;
+      case scan::kIns:
+        shape_ = shape_ == CursorShape::kInsert ? CursorShape::kOverwrite : CursorShape::kInsert;
+        Draw();
+        break;
+      case scan::kDel:
+        if (cursor_ <= Length()) text_.erase(static_cast<std::size_t>(cursor_ - 1), 1);
+        Draw();
+        break;
+      case scan::kCtrlEnd:
+        if (cursor_ <= Length()) text_.resize(static_cast<std::size_t>(cursor_ - 1));
+        Draw();
+        break;
+    }
+    return "";
+  }
+
+  void MoveCursor(int cursor) {
+    cursor_ = cursor;
+    Draw();
+  }
+
+  Tev& tev_;
+  std::string text_;
+  const int row_;
+  const int column_;
+  const char mode_;
+  const int width_;
+  const std::string& fill_;
+  const bool mask_;
+  int cursor_;
+  CursorShape shape_ = CursorShape::kOverwrite;
+};
+
+}  // namespace
+
+std::string EditField(Tev& tev, std::string& text, int row, int column, char mode, int& width,
+                      const std::string& fill, std::string& exit_key, bool mask) {
+  if (tev.config.ColourScheme == kMono) tev.screen.SetColours(0, tev.palette.BackInput);
+  exit_key.clear();
+  const bool record_text = mode == 'A' || mode == 'U';
+  int cursor = 1;
+  if (mode == 'E') {
+    cursor = std::clamp(width, 1, kLineWidth + 1);
+    width = kLineWidth;
+  }
+  const std::string incoming = record_text ? TrimRight(FieldToText(text)) : text;
+
+  LineEditor editor(tev, incoming, row, column, mode, width, fill, mask, cursor);
+  exit_key = editor.Run();
+
+  std::string result = TrimRight(exit_key == std::string(1, kEsc) ? incoming : editor.text());
+  tev.screen.SetCursorShape(CursorShape::kHidden);
+  if (record_text && static_cast<int>(result.size()) < width) {
+    result = TextToField(result, static_cast<std::size_t>(width));
+  }
+  if (mode == 'E') width = editor.cursor();
+  text = result;
+  return result;
+}
+
+std::string EditField(Tev& tev, std::string& text, int row, int column, char mode, const int& width,
+                      const std::string& fill, std::string& exit_key, bool mask) {
+  int fixed_width = width;
+  return EditField(tev, text, row, column, mode, fixed_width, fill, exit_key, mask);
+}
+
+void DrawField(Tev& tev, std::string& text, int row, int column, int cursor, char mode, int width,
+               const std::string& fill, bool mask, CursorShape shape) {
+  Screen& s = tev.screen;
+  s.SetCursorShape(CursorShape::kHidden);
+  s.MoveTo(row, column);
+  int shift = 0;
+  if (mode == 'D' || mode == 'T') {
+    s.Print(FillTemplate(Template(mode, tev.config.DateFormat), text));
+    shift = SeparatorShift(cursor);
+  } else {
+    s.Print(mask ? std::string(text.size(), '*') : text);
+    for (int i = static_cast<int>(text.size()); i < width; ++i) s.Print(fill);
+  }
+  if (mode == 'E' && static_cast<int>(text.size()) < width) {
+    text.resize(static_cast<std::size_t>(width), ' ');
+  }
+  s.MoveTo(row, column + cursor - 1 + shift);
+  s.SetCursorShape(shape);
+}
+
+}  // namespace tev

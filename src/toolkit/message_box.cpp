@@ -1,0 +1,96 @@
+#include <string>
+#include <utility>
+
+#include "toolkit/boxes.h"
+
+namespace tev {
+
+namespace {
+
+constexpr std::size_t kMessageWidth = 52;
+constexpr std::size_t kDescriptionWidth = 55;
+
+// A path longer than the box shows as its file name. Centring puts the odd
+// blank behind the text.
+std::string FitMessage(std::string text) {
+  if (text.size() > kMessageWidth) {
+    const auto slash = text.rfind('\\');
+    if (slash == std::string::npos) return text.substr(0, kMessageWidth);
+    text = text.substr(slash + 1, kMessageWidth);
+  }
+  const std::size_t lead = (kMessageWidth - text.size()) / 2;
+  text.insert(0, lead, ' ');
+  text.resize(kMessageWidth, ' ');
+  return text;
+}
+
+void DrawMessageBox(Tev& tev, const std::string& text, bool log_name) {
+  Screen& s = tev.screen;
+  const Palette& p = tev.palette;
+  const bool mono = tev.config.ColourScheme == kMono;
+  const std::string line(54, '\xC4');
+
+  s.SetColours(p.LabelText, p.BackScreen);
+  s.PrintAt(17, 23, log_name ? "\xB4Log File Name:\xC3" : std::string(15, '\xC4'));
+
+  s.SetColours(p.MenuText, p.BackMenu);
+  s.PrintAt(18, 2, "\xDA" + line + "\xBF");
+  if (!mono) {
+    s.SetColours(p[8], p[1]);
+    s.Print("\xDC");
+  }
+
+  s.SetColours(p.MenuText, p.BackMenu);
+  s.PrintAt(19, 2, "\xB3 ");
+  s.SetColours(p[15], mono ? p.BackScreen : p.BackInput);
+  s.Print(text);
+  s.SetColours(p.MenuText, p.BackMenu);
+  s.Print(" \xB3");
+  s.SetColours(p[8], p.BackScreen);
+  s.Print("\xDB");
+
+  s.SetColours(p.MenuText, p.BackMenu);
+  s.PrintAt(20, 2, "\xC0" + line + "\xD9");
+  s.SetColours(p[8], p.BackScreen);
+  s.Print("\xDB");
+  s.PrintAt(21, 3, std::string(56, '\xDF'));
+}
+
+// The description area as the record screen shows it.
+void DrawDescriptionArea(Tev& tev) {
+  Screen& s = tev.screen;
+  const Palette& p = tev.palette;
+  const int line_background = tev.config.ColourScheme == kColor2 ? 0 : p.BackScreen;
+
+  s.SetColours(p.LabelText, p.BackScreen);
+  s.PrintAt(17, 23,
+            "\xC4\xB4"
+            "Description:\xC3\xC4");
+  for (int i = 0; i < 3; ++i) {
+    std::string line = tev.rec.DescriptionLines[i];
+    line.resize(kDescriptionWidth, ' ');
+    s.SetColours(p.LabelText, p.BackScreen);
+    s.PrintAt(18 + i, 2, " ");
+    s.SetColours(p[13], line_background);
+    s.Print(line);
+    s.SetColours(p.LabelText, p.BackScreen);
+    s.Print(" ");
+  }
+  s.SetColours(p.LabelText, p.BackScreen);
+  s.PrintAt(21, 3, std::string(56, '\xC4'));
+}
+
+}  // namespace
+
+void MessageBox(Tev& tev, std::string& text, int alert, double seconds) {
+  if (seconds != kRedrawDescription) {
+    text = FitMessage(std::move(text));
+    DrawMessageBox(tev, text, seconds == kLogNameBox);
+    if (seconds == kLogNameBox) return;
+    if (alert > 0 && tev.config.AlertChar == kBell) tev.screen.Bell();
+    text = WaitKey(tev, seconds);
+  }
+  DrawDescriptionArea(tev);
+}
+
+}  // namespace tev

@@ -1,0 +1,80 @@
+#include <string>
+
+#include "toolkit/pick_list.h"
+#include "toolkit/value_format.h"
+
+namespace tev {
+
+namespace {
+
+constexpr int kBlack = 0, kLightGrey = 7;
+
+std::string Fitted(std::string text, std::size_t width) {
+  text.resize(width, ' ');
+  return text;
+}
+
+std::int32_t LoadLong(const Config& config, std::size_t offset) {
+  const auto& r = config.record;
+  const std::uint32_t bits = r[offset] | r[offset + 1] << 8 | r[offset + 2] << 16 |
+                             static_cast<std::uint32_t>(r[offset + 3]) << 24;
+  return static_cast<std::int32_t>(bits);
+}
+
+void DrawRuleColumns(Tev& tev, int index) {
+  Screen& s = tev.screen;
+  const Palette& p = tev.palette;
+  const int rule_background = tev.config.ColourScheme == kColor2 ? kBlack : p.BackMenu;
+  const auto i = static_cast<std::size_t>(index);
+  const bool purge = tev.config.record[config_offset::kPurgeSwitch + i] == 1;
+  const std::int32_t days = LoadLong(tev.config, config_offset::kPurgeDays + 4 * i);
+  const std::int32_t calls = LoadLong(tev.config, config_offset::kPurgeCalls + 4 * i);
+
+  s.SetColours(p.LabelText, p.BackMenu);
+  s.Print(" ");
+  s.SetColours(p.LabelText, rule_background);
+  s.Print(purge ? "YES" : "NO ");
+  s.SetColours(p.LabelText, p.BackMenu);
+  s.Print("  ");
+  s.SetColours(p.LabelText, rule_background);
+  s.Print(FormatNumber(days, 5));
+  s.SetColours(p.LabelText, p.BackMenu);
+  s.Print("  ");
+  s.SetColours(p.LabelText, rule_background);
+  s.Print(FormatNumber(calls, 5));
+  s.SetColours(p.MenuText, p.BackMenu);
+}
+
+}  // namespace
+
+void DrawPickItem(Tev& tev, int index, int row, int column, int foreground, int background) {
+  Screen& s = tev.screen;
+  const bool mono = tev.config.ColourScheme == kMono;
+  const int hot_colour = mono ? kBlack : tev.palette[11];
+  const int rest_colour = mono ? kBlack : tev.palette[1];
+  // On a light grey row the hot key and the rest of the label differ in
+  // colour; on a black row the label goes light grey after the key.
+  auto after_hot_key = [&] {
+    if (background == kLightGrey) s.SetColours(rest_colour, background);
+    if (background == kBlack) s.SetColours(kLightGrey, background);
+  };
+  const auto i = static_cast<std::size_t>(index);
+  const std::string label = Fitted(tev.PickLabels[i], 9);
+  const std::string key = Fitted(tev.PickKeys[i], 1);
+
+  s.SetColours(foreground, background);
+  s.PrintAt(row, column, " ");
+  if (background == kLightGrey) s.SetColours(hot_colour, background);
+  if (key[0] == label[0]) {
+    s.Print(key);
+    after_hot_key();
+    s.Print(label.substr(1) + "  ");
+  } else {
+    s.Print(key + " ");
+    after_hot_key();
+    s.Print(label);
+  }
+  if (tev.RuleColumns) DrawRuleColumns(tev, index);
+}
+
+}  // namespace tev

@@ -1,0 +1,213 @@
+#include "toolkit/pick_list.h"
+
+#include <algorithm>
+#include <string>
+
+#include "platform/keyboard.h"
+#include "screen/record_screen.h"
+#include "toolkit/key_text.h"
+
+namespace tev {
+
+namespace {
+
+constexpr int kFirstRow = 6;
+constexpr int kLeftBar = 24;
+constexpr int kItemColumn = 25;
+constexpr int kRightBar = 37;  // also the column of the scroll marks
+constexpr int kMostVisible = 11;
+constexpr int kBlack = 0;
+
+// The bottom shadow in Color2 continues the black value areas and the blue
+// frame of the record screen behind it: black runs, then BackScreen.
+int BlackPartOfShadow(int row) {
+  if (row >= 9 && row <= 11) return 7;
+  if (row >= 13 && row <= 16) return 4;
+  return 14;
+}
+
+class PickWindow {
+ public:
+  PickWindow(Tev& tev, int last_index, int selection, int visible)
+      : tev_(tev),
+        last_(last_index),
+        // More rows than items would show entries past the last one.
+        visible_(std::min({visible, kMostVisible, last_index})),
+        scrolls_(visible_ < last_index),
+        selection_(selection) {
+    if (scrolls_ && selection_ > visible_) {
+      top_ = last_ - visible_;
+      while (selection_ < top_) top_ -= visible_;
+    }
+    row_ = selection_ + kFirstRow - top_;
+  }
+
+  // Runs until Enter, Esc or a hot key; returns the index chosen.
+  int Run(int escape_index) {
+    DrawBox();
+    for (;;) {
+      const std::string key = tev_.console.ReadKey();
+      if (key.size() == 2) {
+        if (Move(static_cast<unsigned char>(key[1]))) DrawItems();
+        continue;
+      }
+      if (key.size() != 1) continue;
+      const char c = UpperChar(key[0]);
+      if (c == '\r') return selection_;
+      if (c == '\x1B') return escape_index;
+      for (int i = 0; i <= last_; ++i) {
+        if (tev_.PickKeys[static_cast<std::size_t>(i)] == std::string(1, c)) return i;
+      }
+    }
+  }
+
+ private:
+  int LastRow() const { return visible_ + kFirstRow; }
+
+  void Home() { top_ = 0, selection_ = 0, row_ = kFirstRow; }
+  void End() { selection_ = last_, top_ = last_ - visible_, row_ = LastRow(); }
+
+  // False for the keys that do not move.
+  bool Move(int scan_code) {
+    switch (scan_code) {
+      case scan::kHome:
+        Home();
+        return true;
+      case scan::kEnd:
+        End();
+        return true;
+      case scan::kUp:
+        --row_, --selection_;
+        if (selection_ < 0) {
+          End();
+        } else if (row_ < kFirstRow && top_ > 0) {
+          --top_, row_ = kFirstRow;
+        }
+        return true;
+      case scan::kDown:
+        ++row_, ++selection_;
+        if (selection_ > last_) {
+          Home();
+        } else if (row_ > LastRow() && top_ < last_) {
+          ++top_, row_ = LastRow();
+        }
+        return true;
+      case scan::kPgUp:
+        if (!scrolls_) return false;
+        PageUp();
+        return true;
+      case scan::kPgDn:
+        if (!scrolls_) return false;
+        PageDown();
+        return true;
+      default:
+        return false;
+    }
+  }
+
+  void PageUp() {
+    if (top_ < visible_) {
+      Home();
+    } else if (top_ == visible_) {
+      top_ = 1, selection_ -= visible_ - 1;
+    } else {
+      top_ -= visible_ + 1, selection_ -= visible_ + 1;
+    }
+  }
+
+  void PageDown() {
+    if (top_ + visible_ + 1 <= last_ - visible_) {
+      top_ += visible_ + 1, selection_ += visible_ + 1;
+    } else {
+      End();
+    }
+  }
+
+  void DrawBox() {
+    Screen& s = tev_.screen;
+    const Palette& p = tev_.palette;
+    const bool color2 = tev_.config.ColourScheme == kColor2;
+    const std::string line(12, '\xC4');
+
+    s.SetColours(p.MenuText, p.BackMenu);
+    s.PrintAt(kFirstRow - 1, kLeftBar, "\xDA" + line + "\xBF");
+    if (tev_.config.ColourScheme != kMono) {
+      s.SetColours(p[8], color2 ? kBlack : p.BackScreen);
+      s.Print("\xDC");
+    }
+    for (int i = 0; i <= visible_; ++i) {
+      s.SetColours(p.MenuText, p.BackMenu);
+      s.PrintAt(kFirstRow + i, kLeftBar, "\xB3");
+      DrawPickItem(tev_, top_ + i, kFirstRow + i, kItemColumn, p[9], p.BackMenu);
+      s.SetColours(p.MenuText, p.BackMenu);
+      s.Print("\xB3");
+      s.SetColours(p[8], p.BackScreen);
+      s.Print("\xDB");
+    }
+    if (scrolls_) {
+      s.SetColours(p[11], p.BackMenu);
+      s.PrintAt(kFirstRow, kRightBar, "\x18");
+      s.PrintAt(LastRow(), kRightBar, "\x19");
+    }
+    s.SetColours(p.MenuText, p.BackMenu);
+    s.PrintAt(LastRow() + 1, kLeftBar, "\xC0" + line + "\xD9");
+    s.SetColours(p[8], p.BackScreen);
+    s.Print("\xDB");
+    DrawBottomShadow(LastRow() + 2);
+    DrawSelected();
+  }
+
+  void DrawBottomShadow(int row) {
+    Screen& s = tev_.screen;
+    const Palette& p = tev_.palette;
+    int black = 0;
+    if (tev_.config.ColourScheme == kColor2) black = BlackPartOfShadow(row);
+    s.MoveTo(row, kItemColumn);
+    s.SetColours(p[8], kBlack);
+    s.Print(std::string(static_cast<std::size_t>(black), '\xDF'));
+    s.SetColours(p[8], p.BackScreen);
+    s.Print(std::string(static_cast<std::size_t>(14 - black), '\xDF'));
+  }
+
+  void DrawItems() {
+    const Palette& p = tev_.palette;
+    for (int i = 0; i <= visible_; ++i) {
+      DrawPickItem(tev_, top_ + i, kFirstRow + i, kItemColumn, p[9], p.BackMenu);
+    }
+    DrawSelected();
+  }
+
+  void DrawSelected() {
+    DrawPickItem(tev_, selection_, row_, kItemColumn, tev_.palette[15], tev_.palette.BackInput);
+  }
+
+  Tev& tev_;
+  const int last_;
+  const int visible_;
+  const bool scrolls_;
+  int selection_;
+  int top_ = 0;
+  int row_ = kFirstRow;
+};
+
+void RedrawCoveredLines(Tev& tev) {
+  Screen& s = tev.screen;
+  s.SetColours(tev.palette.LabelText, tev.palette.BackScreen);
+  s.PrintAt(12, 23, std::string(16, '\xC4'));
+  s.PrintAt(17, 23,
+            "\xC4\xB4"
+            "Description:\xC3\xC4");
+}
+
+}  // namespace
+
+std::uint16_t PickList(Tev& tev, int last_index, int& selection, int visible, int escape_index) {
+  PickWindow window(tev, last_index, selection, visible);
+  selection = window.Run(escape_index);
+  DrawFrame(tev, 0);
+  DrawRecord(tev, 0);
+  RedrawCoveredLines(tev);
+  return tev.PickValues[static_cast<std::size_t>(selection)];
+}
+
+}  // namespace tev

@@ -1,0 +1,100 @@
+#include <string_view>
+
+#include "screen/record_screen.h"
+#include "toolkit/boxes.h"
+#include "toolkit/key_text.h"
+
+namespace tev {
+
+namespace {
+
+struct PromptKind {
+  std::string_view kind;
+  std::string_view text;
+  std::string_view highlight;  // printed right after the text, brighter
+  bool asks;
+  bool redraws_screen;
+};
+
+// Each text and highlight together fill the 23 columns inside the box.
+constexpr PromptKind kPromptKinds[] = {
+    {"A", " Append New Record?  ", "Y ", true, true},
+    {"C", " Save Configuration? ", "Y ", true, true},
+    {"G", " Go to Record#:        ", "", false, false},
+    {"L", "   Packing LR Ptrs ", "|   ", false, false},
+    {"M", " Move Tagged Users?  ", "Y ", true, true},
+    {"P", "   Pack User File? ", "Y   ", true, false},
+    {"p", "  Packing User File ", "|  ", false, false},
+    {"R", "  Restore User(s)?  ", "Y  ", true, false},
+    {"S", "   Searching:          ", "", false, false},
+    {"s", "   Sorting USer File   ", "", false, false},
+    {"U", " Getting Unique LR Ptr ", "", false, false},
+    {"V", " Saving Sorted File... ", "", false, false},
+};
+
+const PromptKind* FindKind(const std::string& kind) {
+  for (const PromptKind& k : kPromptKinds) {
+    if (k.kind == kind) return &k;
+  }
+  return nullptr;
+}
+
+void DrawPromptBox(Tev& tev, const PromptKind& kind) {
+  Screen& s = tev.screen;
+  const Palette& p = tev.palette;
+  const bool mono = tev.config.ColourScheme == kMono;
+  const std::string line(25, '\xC4');
+
+  s.SetColours(p.MenuText, p.BackMenu);
+  s.PrintAt(13, 29, "\xDA" + line + "\xBF");
+  if (!mono) {
+    s.SetColours(p[8], p.BackScreen);
+    s.Print("\xDC");
+  }
+
+  s.SetColours(p.MenuText, p.BackMenu);
+  s.PrintAt(14, 29, "\xB3 ");
+  const int text_background = mono ? p.BackScreen : p[4];
+  s.SetColours(mono ? p[7] : p[15], text_background);
+  s.Print(kind.text);
+  s.SetColours(p[14], text_background);
+  s.Print(kind.highlight);
+  s.SetColours(p.MenuText, p.BackMenu);
+  s.Print(" \xB3");
+  s.SetColours(p[8], p.BackScreen);
+  s.Print("\xDB");
+
+  s.SetColours(p.MenuText, p.BackMenu);
+  s.PrintAt(15, 29, "\xC0" + line + "\xD9");
+  s.SetColours(p[8], p.BackScreen);
+  s.Print("\xDB");
+  s.PrintAt(16, 30, std::string(27, '\xDF'));
+}
+
+std::string AwaitAnswer(Tev& tev) {
+  for (;;) {
+    const std::string key = tev.console.ReadKey();
+    if (key.size() != 1) continue;
+    const char c = UpperChar(key[0]);
+    if (c == '\r' || c == 'Y') return "Y";
+    if (c == '\x1B') return "E";
+    if (c == 'N') return "N";
+  }
+}
+
+}  // namespace
+
+std::string PromptBox(Tev& tev, const std::string& kind) {
+  const PromptKind* found = FindKind(kind);
+  if (found == nullptr) return "";
+  DrawPromptBox(tev, *found);
+  if (!found->asks) return "";
+  std::string answer = AwaitAnswer(tev);
+  if (found->redraws_screen) {
+    DrawFrame(tev, 0);
+    DrawRecord(tev, 0);
+  }
+  return answer;
+}
+
+}  // namespace tev

@@ -1,0 +1,53 @@
+#include "toolkit/boxes.h"
+
+namespace tev {
+
+namespace {
+
+struct CommandWords {
+  int row;
+  int column;
+  const char* words;
+};
+
+// The words of the command line whose commands restore mode turns off.
+constexpr CommandWords kRestoreOffWords[] = {
+    {22, 3, "Access ARea Comp Del Edit EXp Flags"},
+    {22, 44, "Help"},
+    {22, 54, "Keys"},
+    {23, 3, "Lang"},
+    {23, 13, "Nulls Perm PWord"},
+    {23, 37, "Tran Vid"},
+};
+
+void DrawBanner(Tev& tev) {
+  Screen& s = tev.screen;
+  const Palette& p = tev.palette;
+  const std::string line(53, '\xC4');
+  s.SetColours(tev.config.ColourScheme == kMono ? 0 : p[15], p.BackInput);
+  s.PrintAt(18, 3, "\xDA" + line + "\xBF");
+  s.PrintAt(19, 3, "\xB3       RESTORE USER MODE!  Space toggles tags.       \xB3");
+  s.PrintAt(20, 3, "\xC0" + line + "\xD9");
+}
+
+void DimCommandWords(Tev& tev) {
+  Screen& s = tev.screen;
+  const Palette& p = tev.palette;
+  if (tev.config.ColourScheme == kColor2) {
+    s.SetColours(0, p.BackMenu);
+  } else {
+    s.SetColours(p[7], p.BackScreen);
+  }
+  for (const CommandWords& w : kRestoreOffWords) s.PrintAt(w.row, w.column, w.words);
+}
+
+}  // namespace
+
+void RestoreBanner(Tev& tev) {
+  DrawBanner(tev);
+  if (tev.CommandsDimmed) return;
+  tev.CommandsDimmed = true;
+  DimCommandWords(tev);
+}
+
+}  // namespace tev

@@ -1,0 +1,60 @@
+#include <gtest/gtest.h>
+
+#include "screen/record_screen.h"
+#include "support/golden_screen.h"
+#include "support/harness.h"
+#include "support/sample_state.h"
+
+namespace tev {
+namespace {
+
+using testing::ExpectScreenMatchesGolden;
+using testing::FillSampleState;
+using testing::Harness;
+
+void DrawWholeScreen(Tev& tev) {
+  tev.screen.SetColours(tev.palette.LabelText, tev.palette.BackScreen);
+  tev.screen.Clear();
+  DrawFrame(tev, 0);
+  DrawRecord(tev, 0);
+}
+
+TEST(RecordScreenGolden, SampleUserInMono) {
+  Harness h;
+  FillSampleState(h.tev, kMono);
+  DrawWholeScreen(h.tev);
+  ExpectScreenMatchesGolden(h.screen(), "screen/golden/record_mono");
+}
+
+TEST(RecordScreenGolden, PermanentUserWithPasswordShownInColor1) {
+  Harness h;
+  FillSampleState(h.tev, kColor1);
+  h.tev.rec.record.setRecordState(kStatePermanent);
+  h.tev.config.ShowPassword = true;
+  h.tev.config.DateFormat = 1;
+  DrawWholeScreen(h.tev);
+  ExpectScreenMatchesGolden(h.screen(), "screen/golden/record_color1");
+}
+
+TEST(RecordScreenGolden, TaggedUserInColor2) {
+  Harness h;
+  FillSampleState(h.tev, kColor2);
+  h.tev.rec.record.setRecordState(kStateTagged);
+  h.tev.config.ShowPassword = true;
+  h.tev.config.DateFormat = 2;
+  DrawWholeScreen(h.tev);
+  ExpectScreenMatchesGolden(h.screen(), "screen/golden/record_color2");
+}
+
+// An all-zero record: unknown dates, no class, "None" expiry.
+TEST(RecordScreenGolden, EmptyRecordInColor2) {
+  Harness h;
+  FillSampleState(h.tev, kColor2);
+  h.tev.rec = RecordBuffer{};
+  h.tev.rec.KeysText = std::string(32, '\xF9');
+  DrawWholeScreen(h.tev);
+  ExpectScreenMatchesGolden(h.screen(), "screen/golden/record_empty_color2");
+}
+
+}  // namespace
+}  // namespace tev

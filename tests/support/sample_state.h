@@ -1,0 +1,23 @@
+#pragma once
+// A fully filled program state for screen tests: the BBS tables of a small
+// real configuration (its twelve access classes, archivers from its
+// compression configuration) and one user with every field set.
+#include "menus/palette.h"
+#include "screen/tev.h"
+
+namespace tev::testing {
+
+// Access classes 0 Transient ... 100 Sysop, 65535 Hidden (sysop level 100),
+// languages, two external protocols besides the built-in ones, five
+// archivers, and the new-user defaults.
+void FillSampleTables(BbsTables& tables);
+
+// Anna Lindqvist, class Normal (30), a normal record with every field set
+// to a value that shows on the record screen.
+UserRecord SampleUser();
+
+// The tables, the user as record 5 of 12 with its flag and key texts and
+// three description lines, and the colour scheme with its palette.
+void FillSampleState(Tev& tev, int colour_scheme = kColor2);
+
+}  // namespace tev::testing

@@ -1,0 +1,126 @@
+#include <gtest/gtest.h>
+
+#include "toolkit/field_editor.h"
+#include "toolkit/toolkit_support.h"
+
+namespace tev::testing {
+namespace {
+
+constexpr int kRow = 5, kColumn = 71;
+const std::string kCtrlEnd = ExtendedKey(scan::kCtrlEnd);
+
+TEST(EditWordField, ShowsStoredDigits) {
+  Harness h;
+  UseScheme(h, kColor1);
+  std::uint16_t value = 40000;
+  std::string exit_key;
+  RunUntilKeysRunOut([&] { EditWordField(h.tev, value, kRow, kColumn, 'N', 6, exit_key); });
+  EXPECT_EQ(h.Text(kRow, kColumn, 6), "40000\xB0");
+}
+
+TEST(EditWordField, StoresTheNumberTypedClampedAndEmptyAsZero) {
+  struct Case {
+    std::uint16_t stored;
+    Keys keys;
+    std::uint16_t expected;
+  };
+  for (const Case& c : {Case{40000, {"70000\r"}, 65535}, Case{40000, {kCtrlEnd, "\r"}, 0},
+                        Case{40000, {"1", kCtrlEnd, "\r"}, 1}, Case{7, {"\r"}, 7},
+                        Case{40000, {"12\x1B"}, 40000}, Case{0, {"99999\r"}, 65535}}) {
+    Harness h;
+    UseScheme(h, kColor1);
+    Script(h, c.keys);
+    std::uint16_t value = c.stored;
+    std::string exit_key;
+    EXPECT_EQ(EditWordField(h.tev, value, kRow, kColumn, 'N', 5, exit_key), c.expected);
+    EXPECT_EQ(value, c.expected);
+  }
+}
+
+TEST(EditLongField, EditsDigitsWithoutSign) {
+  struct Case {
+    std::int32_t stored;
+    Keys keys;
+    std::int32_t expected;
+  };
+  for (const Case& c :
+       {Case{-5, {"\r"}, -5}, Case{-5, {"12\r"}, 12}, Case{123456789, {kCtrlEnd, "\r"}, 0},
+        Case{30, {"1", kCtrlEnd, "\x1B"}, 30}}) {
+    Harness h;
+    UseScheme(h, kColor1);
+    Script(h, c.keys);
+    std::int32_t value = c.stored;
+    std::string exit_key;
+    EXPECT_EQ(EditLongField(h.tev, value, kRow, kColumn, 9, exit_key), c.expected);
+    EXPECT_EQ(value, c.expected);
+  }
+}
+
+TEST(EditLongField, NegativeShownWithoutMinus) {
+  Harness h;
+  UseScheme(h, kColor1);
+  std::int32_t value = -2147483647 - 1;
+  std::string exit_key;
+  RunUntilKeysRunOut([&] { EditLongField(h.tev, value, kRow, kColumn, 10, exit_key); });
+  EXPECT_EQ(h.Text(kRow, kColumn, 10), "2147483648");
+}
+
+TEST(EditLongField, NumberBeyondALongKeepsTheLargestLong) {
+  Harness h;
+  UseScheme(h, kColor1);
+  h.keys.Type("99999999999\r");
+  std::int32_t value = 0;
+  std::string exit_key;
+  EXPECT_EQ(EditLongField(h.tev, value, kRow, kColumn, 11, exit_key), 2147483647);
+}
+
+TEST(EditByteField, KeepsTheOldValueAbove255) {
+  Harness h;
+  UseScheme(h, kColor1);
+  h.keys.Type("300\r");
+  EXPECT_EQ(EditByteField(h.tev, "\x0A", kRow, kColumn), "\x0A");
+  EXPECT_FALSE(h.tev.rec.ModifiedFlag);
+  EXPECT_EQ(h.Text(kRow, kColumn, 3), "10 ");
+}
+
+TEST(EditByteField, StoresZeroAndMarksTheRecordChanged) {
+  Harness h;
+  UseScheme(h, kColor1);
+  Script(h, {kCtrlEnd, "0\r"});
+  EXPECT_EQ(EditByteField(h.tev, "\x50", kRow, kColumn), std::string(1, '\0'));
+  EXPECT_TRUE(h.tev.rec.ModifiedFlag);
+  EXPECT_EQ(h.Text(kRow, kColumn, 3), "0  ");
+}
+
+TEST(EditByteField, AnUnchangedValueStillMarksTheRecord) {
+  Harness h;
+  UseScheme(h, kColor1);
+  h.keys.Type("\r");
+  EXPECT_EQ(EditByteField(h.tev, "\x50", kRow, kColumn), "\x50");
+  EXPECT_TRUE(h.tev.rec.ModifiedFlag);
+}
+
+TEST(EditByteField, EditsWhiteOnInputThenRedrawsInTheSchemesValueColours) {
+  struct Case {
+    int scheme;
+    int edit_foreground, edit_background;
+    int foreground, background;
+  };
+  for (const Case& c :
+       {Case{kMono, 0, 7, 15, 0}, Case{kColor1, 15, 4, 15, 1}, Case{kColor2, 15, 4, 14, 0}}) {
+    Harness h;
+    UseScheme(h, c.scheme);
+    h.keys.Type("25");
+    RunUntilKeysRunOut([&] { EditByteField(h.tev, "\x07", kRow, kColumn); });
+    EXPECT_EQ(h.Foreground(kRow, kColumn), c.edit_foreground) << c.scheme;
+    EXPECT_EQ(h.Background(kRow, kColumn), c.edit_background) << c.scheme;
+
+    h.keys.Type("\r");
+    EditByteField(h.tev, "\x07", kRow, kColumn);
+    EXPECT_EQ(h.Foreground(kRow, kColumn + 2), c.foreground) << c.scheme;
+    EXPECT_EQ(h.Background(kRow, kColumn + 2), c.background) << c.scheme;
+  }
+}
+
+}  // namespace
+}  // namespace tev::testing

@@ -1,0 +1,67 @@
+#pragma once
+// Small helpers for the toolkit tests.
+#include <string>
+#include <vector>
+
+#include "menus/palette.h"
+#include "platform/keyboard.h"
+#include "screen/record_screen.h"
+#include "support/golden_screen.h"
+#include "support/harness.h"
+#include "support/sample_state.h"
+
+namespace tev::testing {
+
+inline void UseScheme(Harness& h, int scheme) {
+  h.tev.config.ColourScheme = scheme;
+  h.tev.palette = ComputePalette(scheme);
+}
+
+// Scripted input: extended keys as ExtendedKey(...), other entries typed
+// one byte per key.
+using Keys = std::vector<std::string>;
+
+inline void Script(Harness& h, const Keys& keys) {
+  for (const std::string& k : keys) {
+    if (k.size() == 2 && k[0] == '\0') {
+      h.keys.Press(k);
+    } else {
+      h.keys.Type(k);
+    }
+  }
+}
+
+// Runs a screen until it ends or the scripted keys run out, so that a test
+// can look at a screen that is still open. True when the keys ran out.
+template <class Operation>
+bool RunUntilKeysRunOut(Operation run) {
+  try {
+    run();
+  } catch (const ScriptFinished&) {
+    return true;
+  }
+  return false;
+}
+
+// A harness on the sample state with the record screen drawn, as the boxes
+// and lists find it.
+struct OnRecordScreen {
+  explicit OnRecordScreen(int scheme) {
+    FillSampleState(h.tev, scheme);
+    h.screen().SetColours(h.tev.palette.LabelText, h.tev.palette.BackScreen);
+    h.screen().Clear();
+    DrawFrame(h.tev, 0);
+    DrawRecord(h.tev, 0);
+    text = TextGrid(h.screen());
+    attributes = AttributeGrid(h.screen());
+  }
+  void ExpectRecordScreenBack() const {
+    EXPECT_EQ(TextGrid(h.console.screen()), text);
+    EXPECT_EQ(AttributeGrid(h.console.screen()), attributes);
+  }
+  Harness h;
+  std::string text;        // the record screen before
+  std::string attributes;  // and its colours
+};
+
+}  // namespace tev::testing
