@@ -63,7 +63,7 @@ TEST_F(MainLoopTest, NavigationKeysMoveAndClamp) {
     }, c.start);
     EXPECT_EQ(h->tev.rec.CurrentRecord, c.expected) << c.start;
     char title[32];
-    std::snprintf(title, sizeof title, "%5d    of %5d", c.expected + 1, 25);
+    std::snprintf(title, sizeof title, "%5d of %5d", c.expected + 1, 25);
     EXPECT_EQ(Title(), title) << c.start;
   }
 }

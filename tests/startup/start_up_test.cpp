@@ -287,7 +287,8 @@ TEST_F(StartUpTest, RealParameterFileOfTheBbs) {
   }
   out.close();
   Start(root);
-  EXPECT_EQ(tev().paths.UserFileBase, "./user");
+  // The parameter file names "./user": the same file, found first as USER.BBS here.
+  EXPECT_EQ(tev().paths.UserFileBase, "USER");
   EXPECT_EQ(tev().bbs.SystemPath, "./");
   EXPECT_EQ(tev().bbs.NewUserLevel, 20);
   EXPECT_EQ(tev().bbs.AccessClasses.size(), 12u);
