@@ -1,0 +1,26 @@
+#pragma once
+// The one-key field commands that choose a value from a pick list: access
+// class, archiver, help level, language, transfer protocol and video mode.
+// Each takes the stored value and returns the chosen one; the key loop
+// stores it.
+#include <cstdint>
+#include <string>
+
+#include "screen/tev.h"
+
+namespace tev {
+
+enum class AccessMode {
+  kRecordScreen,  // highlights the field, sets classOldLevel and ModifiedFlag
+  kChooseLevel,   // only chooses a level (the expiry command's demote-to level)
+};
+
+std::uint16_t AccessCommand(Tev& tev, std::uint16_t level, AccessMode mode);
+// Byte fields travel as one-character texts.
+std::string ArchiverCommand(Tev& tev, const std::string& value);
+std::string HelpLevelCommand(Tev& tev, const std::string& value);
+std::string LanguageCommand(Tev& tev, const std::string& value);
+std::string ProtocolCommand(Tev& tev, const std::string& value);
+std::string VideoModeCommand(Tev& tev, const std::string& value);
+
+}  // namespace tev

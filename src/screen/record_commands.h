@@ -1,0 +1,18 @@
+#pragma once
+// The commands that change a user's existence rather than a field: append,
+// delete/undelete, permanent, and the tag of restore mode.
+#include "screen/tev.h"
+
+namespace tev {
+
+// 1 when the operator declined, 0 when a record was appended (the caller
+// then draws the record's values).
+int AppendRecord(Tev& tev);
+
+// key: 'D' or Del (83) toggles deleted, 'P' toggles permanent.
+void ToggleState(Tev& tev, int key);
+
+// Restore mode only: tags or untags the record and writes it back at once.
+void ToggleTag(Tev& tev);
+
+}  // namespace tev
