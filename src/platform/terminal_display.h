@@ -4,6 +4,8 @@
 // byte as its code page 437 glyph in UTF-8, so no byte of data ever reaches
 // the terminal as a control character. The display keeps its own copy of
 // what the terminal shows and sends only the cells that changed.
+// Only one display may be active at a time: it owns the process's signal
+// handlers while it is.
 #include <array>
 #include <cstdint>
 #include <memory>

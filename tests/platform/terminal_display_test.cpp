@@ -95,7 +95,7 @@ TEST(TerminalDisplay, EveryByteIsDrawnAsItsGlyphAndNeverAsAControl) {
   EXPECT_EQ(t.emulator.Bells(), 0);
 }
 
-TEST(TerminalDisplay, SampleGlyphs) {
+TEST(TerminalDisplay, ControlBytesShowTheirDosGlyphs) {
   Terminal t;
   Screen screen;
   screen.PrintAt(1, 1, "\x01\x1b\x7f\xb0\xda\xf9\x07\x0a\x0d");

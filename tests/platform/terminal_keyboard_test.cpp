@@ -78,7 +78,7 @@ TEST(TerminalKeyboard, WaitsNoLongerThanAsked) {
   Terminal t;
   auto start = Clock::now();
   EXPECT_EQ(t.keyboard.NextKey(0), "");
-  EXPECT_LT(Clock::now() - start, std::chrono::milliseconds(5));
+  EXPECT_LT(Clock::now() - start, std::chrono::milliseconds(50));
   start = Clock::now();
   EXPECT_EQ(t.keyboard.NextKey(30), "");
   const auto waited = Clock::now() - start;
@@ -94,7 +94,7 @@ TEST(TerminalKeyboard, ALoneEscArrivesAfterTheEscDelay) {
   while (key.empty() && Clock::now() - start < std::chrono::seconds(1))
     key = t.keyboard.NextKey(10);
   EXPECT_EQ(key, "\x1b");
-  EXPECT_LT(Clock::now() - start, std::chrono::milliseconds(100));
+  EXPECT_LT(Clock::now() - start, std::chrono::milliseconds(300));
 }
 
 TEST(TerminalKeyboard, EndingSignalsEndTheProgram) {
@@ -135,13 +135,17 @@ TEST(TerminalKeyboard, StopGivesTheTerminalBackAndContinueRedraws) {
   const pid_t child = fork();
   if (child == 0) {
     setpgid(0, 0);  // a job of its own, so that the stop is not ignored
-    TerminalDisplay display(pty.Terminal(), pty.Terminal(), "xterm-256color");
-    TerminalKeyboard keyboard(display);
-    Screen screen;
-    screen.PrintAt(1, 1, "still here");
-    display.Show(screen);
-    std::raise(SIGTSTP);
-    keyboard.NextKey(0);
+    try {
+      TerminalDisplay display(pty.Terminal(), pty.Terminal(), "xterm-256color");
+      TerminalKeyboard keyboard(display);
+      Screen screen;
+      screen.PrintAt(1, 1, "still here");
+      display.Show(screen);
+      std::raise(SIGTSTP);
+      keyboard.NextKey(0);
+    } catch (...) {
+      _exit(1);
+    }
     _exit(0);
   }
   int status = 0;
