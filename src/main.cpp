@@ -6,19 +6,13 @@
 #include <string>
 
 #include "platform/console.h"
-#include "platform/display.h"
-#include "platform/failure.h"
 #include "platform/files.h"
 #include "platform/line_output.h"
+#include "platform/terminal_display.h"
+#include "platform/terminal_keyboard.h"
 #include "startup/run.h"
 
 namespace {
-
-// Until the terminal backend is wired in, the interactive run ends at once.
-class NoKeyboard : public tev::Keyboard {
- public:
-  std::string NextKey(int) override { tev::EndProgram(0); }
-};
 
 std::string CommandTail(int argc, char** argv) {
   std::string tail;
@@ -40,9 +34,10 @@ int main(int argc, char** argv) {
   tev::Files files(tev::DosNames(tev::ProcessEnvironment(), CurrentDirectory()));
   tev::LineOutput out(std::cout, ::isatty(1));
   tev::SystemClock clock;
-  tev::HeadlessDisplay display;
-  NoKeyboard keyboard;
+  // The terminal is taken over only when the interactive run first draws.
+  tev::TerminalDisplay display(STDIN_FILENO, STDOUT_FILENO);
+  tev::TerminalKeyboard keyboard(display);
   tev::Console console(display, keyboard, clock);
   tev::Tev tev(console, files, out);
-  return tev::RunToErrorlevel(tev, CommandTail(argc, argv), [] {});
+  return tev::RunToErrorlevel(tev, CommandTail(argc, argv), [&] { display.Close(); });
 }
