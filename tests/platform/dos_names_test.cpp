@@ -1,0 +1,94 @@
+#include "platform/dos_names.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "bbs_builder/bbs_tree.h"
+#include "platform/files.h"
+
+namespace tev {
+namespace {
+
+namespace fs = std::filesystem;
+
+class DosNamesTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    root = builder::TemporaryFolder("tev-names");
+    fs::create_directories(root + "/c/max/Msg");
+    std::ofstream(root + "/c/max/user.bbs") << "u";
+    std::ofstream(root + "/c/max/user.EXT") << "e";
+    std::ofstream(root + "/c/max/Msg/LastRead.BBS") << "l";
+    std::ofstream(root + "/here.txt") << "h";
+  }
+  DosNames Names() const {
+    std::string c = root + "/c";
+    return DosNames(
+        [c](const std::string& name) -> std::optional<std::string> {
+          if (name == "TEV_DRIVE_C") return c;
+          return std::nullopt;
+        },
+        root);
+  }
+  std::string root;
+};
+
+TEST_F(DosNamesTest, DriveLettersBackslashesAndCaseResolve) {
+  DosNames names = Names();
+  struct Case {
+    std::string dos, host;
+  } cases[] = {
+      {"C:\\MAX\\USER.BBS", "/c/max/user.bbs"},
+      {"c:\\max\\User.Ext", "/c/max/user.EXT"},
+      {"C:/MAX/MSG/LASTREAD.BBS", "/c/max/Msg/LastRead.BBS"},
+      {"C:MAX\\USER.BBS", "/c/max/user.bbs"},
+      {"HERE.TXT", "/here.txt"},
+      {".\\C\\MAX\\..\\MAX\\USER.BBS", "/c/max/user.bbs"},
+      {"C:\\MAX\\NEW.DAT", "/c/max/NEW.DAT"},
+      {"C:\\NOWHERE\\USER.BBS", "/c/NOWHERE/USER.BBS"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(names.HostPath(c.dos), root + c.host) << c.dos;
+}
+
+TEST_F(DosNamesTest, UnmappedDriveHasNoHostPath) {
+  EXPECT_EQ(Names().HostPath("D:\\MAX\\USER.BBS"), "");
+  Files files(Names());
+  EXPECT_FALSE(files.Exists("D:\\MAX\\USER.BBS"));
+  EXPECT_FALSE(files.Open("D:\\MAX\\USER.BBS", OpenMode::kRead).has_value());
+}
+
+TEST_F(DosNamesTest, AbsoluteNames) {
+  for (const char* name : {"C:\\X", "c:x", "\\X", "/x"}) EXPECT_TRUE(DosNames::IsAbsolute(name)) << name;
+  for (const char* name : {"X", ".\\X", "MAX\\X", ""}) EXPECT_FALSE(DosNames::IsAbsolute(name)) << name;
+}
+
+TEST(MatchesWildcard, StarsAndQuestionMarksIgnoringCase) {
+  struct Case {
+    std::string pattern, name;
+    bool match;
+  } cases[] = {
+      {"ACTIVE*.BBS", "active01.bbs", true}, {"ACTIVE*.BBS", "ACTIVE.BBS", true},
+      {"ACTIVE*.BBS", "ACTIVE01.DAT", false}, {"ACTIVE??.BBS", "Active1F.Bbs", true},
+      {"ACTIVE??.BBS", "ACTIVE1.BBS", false}, {"*", "anything", true},
+      {"USER*.*", "user.bbs", true},          {"*.BBS", "USER.BBS.BAK", false},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(MatchesWildcard(c.pattern, c.name), c.match) << c.pattern << " " << c.name;
+  }
+}
+
+TEST_F(DosNamesTest, WildcardExistenceInAnyCase) {
+  Files files(Names());
+  EXPECT_TRUE(files.AnyMatches("C:\\MAX\\USER*.*"));
+  EXPECT_TRUE(files.AnyMatches("c:\\Max\\msg\\lastread.*"));
+  EXPECT_FALSE(files.AnyMatches("C:\\MAX\\ACTIVE*.BBS"));
+  std::ofstream(root + "/c/max/active03.bbs") << "";
+  EXPECT_TRUE(files.AnyMatches("C:\\MAX\\ACTIVE*.BBS"));
+  std::ofstream(root + "/c/max/NODOT") << "";
+  EXPECT_TRUE(files.AnyMatches("C:\\MAX\\NODOT*.*"));
+}
+
+}  // namespace
+}  // namespace tev

@@ -1,0 +1,75 @@
+#include "platform/files.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "bbs_builder/bbs_tree.h"
+
+namespace tev {
+namespace {
+
+std::string FileBytes(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+class FilesTest : public ::testing::Test {
+ protected:
+  std::string root = builder::TemporaryFolder("tev-files");
+  Files files{DosNames([](const std::string&) { return std::nullopt; }, root)};
+};
+
+TEST_F(FilesTest, ReadsAndWritesAtOffsetsWithoutTouchingTheRest) {
+  std::ofstream(root + "/data.bin", std::ios::binary) << "0123456789";
+  auto file = files.Open("DATA.BIN", OpenMode::kWrite);
+  ASSERT_TRUE(file);
+  const std::uint8_t bytes[] = {'a', 'b'};
+  EXPECT_TRUE(file->WriteAt(4, bytes));
+  file.reset();
+  EXPECT_EQ(FileBytes(root + "/data.bin"), "0123ab6789");
+
+  auto reader = files.Open("data.bin", OpenMode::kRead);
+  ASSERT_TRUE(reader);
+  std::uint8_t buffer[8] = {};
+  EXPECT_EQ(reader->ReadAt(6, buffer), 4u);
+  EXPECT_EQ(std::string(buffer, buffer + 4), "6789");
+  EXPECT_EQ(reader->Length(), 10u);
+}
+
+TEST_F(FilesTest, OpenModes) {
+  EXPECT_FALSE(files.Open("MISSING.BIN", OpenMode::kRead));
+  EXPECT_FALSE(files.Open("MISSING.BIN", OpenMode::kWrite));
+  auto created = files.Open("New.Bin", OpenMode::kCreate);
+  ASSERT_TRUE(created);
+  EXPECT_EQ(created->Length(), 0u);
+  EXPECT_TRUE(std::filesystem::exists(root + "/New.Bin"));
+  std::filesystem::create_directory(root + "/folder");
+  EXPECT_FALSE(files.Open("FOLDER", OpenMode::kRead));
+  EXPECT_FALSE(files.Exists("FOLDER"));
+}
+
+TEST_F(FilesTest, TextLinesReadWithAnyLineEndAndAppendedWithCrLf) {
+  std::ofstream(root + "/text.txt", std::ios::binary) << "one\r\ntwo\nthree\r\n\x1Ahidden";
+  auto lines = files.ReadLines("TEXT.TXT");
+  ASSERT_TRUE(lines);
+  EXPECT_EQ(*lines, (std::vector<std::string>{"one", "two", "three"}));
+  EXPECT_TRUE(files.AppendLine("LOG.TXT", "first"));
+  EXPECT_TRUE(files.AppendLine("log.txt", "second"));
+  EXPECT_EQ(FileBytes(root + "/LOG.TXT"), "first\r\nsecond\r\n");
+  EXPECT_FALSE(files.ReadLines("NONE.TXT"));
+}
+
+TEST_F(FilesTest, DeleteAndRename) {
+  std::ofstream(root + "/a.tmp") << "x";
+  EXPECT_TRUE(files.Rename("A.TMP", "B.BAK"));
+  EXPECT_TRUE(files.Exists("b.bak"));
+  EXPECT_FALSE(files.Exists("a.tmp"));
+  EXPECT_TRUE(files.Delete("B.BAK"));
+  EXPECT_FALSE(files.Exists("B.BAK"));
+  EXPECT_FALSE(files.Delete("B.BAK"));
+}
+
+}  // namespace
+}  // namespace tev
