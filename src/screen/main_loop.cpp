@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "commands/flag_commands.h"
 #include "platform/keyboard.h"
 #include "screen/record_screen.h"
 #include "toolkit/field_editor.h"
@@ -37,6 +38,7 @@ void Navigate(Tev& tev, int scan_code) {
 void HandleExtendedKey(Tev& tev, int scan_code) {
   WriteBackIfModified(tev);
   if (IsNavigation(scan_code)) Navigate(tev, scan_code);
+  if (!tev.rec.RestoreMode && IsAltKey(scan_code)) ToggleAltKey(tev, scan_code);
 }
 
 // Byte fields edited in place hand back a one-character text; an empty
@@ -71,6 +73,8 @@ void FlipPasswordDisplay(Tev& tev) {
 // sees (255 when the command must not be seen again).
 unsigned char HandleEditingKey(Tev& tev, unsigned char key) {
   switch (key) {
+    case 'F': FlagsCommand(tev); break;
+    case 'K': KeysCommand(tev); break;
     case 'N': EditNulls(tev); break;
   }
   return key;
