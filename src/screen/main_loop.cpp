@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "commands/flag_commands.h"
 #include "commands/pick_commands.h"
 #include "platform/keyboard.h"
 #include "screen/record_commands.h"
@@ -41,6 +42,7 @@ void HandleExtendedKey(Tev& tev, int scan_code) {
   if (!tev.rec.RestoreMode && scan_code == scan::kIns && AppendRecord(tev) == 0) DrawRecord(tev, 0);
   if (!tev.rec.RestoreMode && scan_code == scan::kDel) ToggleState(tev, scan::kDel);
   if (IsNavigation(scan_code)) Navigate(tev, scan_code);
+  if (!tev.rec.RestoreMode && IsAltKey(scan_code)) ToggleAltKey(tev, scan_code);
 }
 
 // Byte fields edited in place hand back a one-character text; an empty
@@ -91,6 +93,8 @@ unsigned char HandleEditingKey(Tev& tev, unsigned char key) {
     case 'C': PickByteField(tev, user_field::compressor, ArchiverCommand); break;
     case 'D': ToggleState(tev, key); break;
     case 'H': PickByteField(tev, user_field::helpLevel, HelpLevelCommand); break;
+    case 'F': FlagsCommand(tev); break;
+    case 'K': KeysCommand(tev); break;
     case 'L': PickByteField(tev, user_field::language, LanguageCommand); break;
     case 'N': EditNulls(tev); break;
     case 'P': ToggleState(tev, key); break;

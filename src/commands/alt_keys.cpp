@@ -1,0 +1,48 @@
+#include <string_view>
+
+#include "commands/flag_commands.h"
+#include "commands/key_toggle.h"
+#include "screen/record_screen.h"
+
+namespace tev {
+namespace {
+
+// The letters of the three keyboard rows by the scan code of their first
+// key; Alt+1 to Alt+8 follow from scan code 120.
+struct LetterRow {
+  int first_scan_code;
+  std::string_view letters;
+};
+constexpr LetterRow kLetterRows[] = {{16, "QWERTYUIOP"}, {30, "ASDFGHJKL"}, {44, "ZXCVBNM"}};
+constexpr int kAltOne = 120;
+
+// The key number of an Alt key, -1 for any other scan code.
+int AltKeyNumber(int scan_code) {
+  if (scan_code >= kAltOne && scan_code < kAltOne + 8) return scan_code - kAltOne;
+  for (const LetterRow& row : kLetterRows) {
+    const int at = scan_code - row.first_scan_code;
+    if (at >= 0 && at < static_cast<int>(row.letters.size())) {
+      return KeyNumberOf(row.letters[static_cast<std::size_t>(at)]);
+    }
+  }
+  return -1;
+}
+
+}  // namespace
+
+bool IsAltKey(int scan_code) {
+  return AltKeyNumber(scan_code) >= 0;
+}
+
+void ToggleAltKey(Tev& tev, int scan_code) {
+  const int key_number = AltKeyNumber(scan_code);
+  if (key_number < 0) return;
+  ToggleKey(tev.rec.KeysText, key_number);
+  SetValueColours(tev);
+  tev.screen.PrintAt(11, 47, tev.rec.KeysText);
+  tev.rec.record.setKeys(KeysValue(tev.rec.KeysText));
+  // Flipping a key back still counts as an edit of the record.
+  tev.rec.ModifiedFlag = true;
+}
+
+}  // namespace tev
