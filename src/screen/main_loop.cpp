@@ -74,6 +74,7 @@ unsigned char HandleEditingKey(Tev& tev, unsigned char key) {
   switch (key) {
     case 'N': EditNulls(tev); break;
     case 'W': PasswordCommand(tev); break;
+    case 'X': ExpiryCommand(tev); break;
   }
   return key;
 }
