@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "commands/area_command.h"
 #include "commands/password_expiry.h"
 #include "platform/keyboard.h"
 #include "screen/record_screen.h"
@@ -73,6 +74,7 @@ void FlipPasswordDisplay(Tev& tev) {
 unsigned char HandleEditingKey(Tev& tev, unsigned char key) {
   switch (key) {
     case 'N': EditNulls(tev); break;
+    case 'R': AreaCommand(tev); break;
     case 'W': PasswordCommand(tev); break;
     case 'X': ExpiryCommand(tev); break;
   }
