@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
+#include "commands/area_command.h"
 #include "commands/flag_commands.h"
+#include "commands/password_expiry.h"
 #include "commands/pick_commands.h"
 #include "platform/keyboard.h"
 #include "screen/record_commands.h"
@@ -92,14 +94,17 @@ unsigned char HandleEditingKey(Tev& tev, unsigned char key) {
       break;
     case 'C': PickByteField(tev, user_field::compressor, ArchiverCommand); break;
     case 'D': ToggleState(tev, key); break;
-    case 'H': PickByteField(tev, user_field::helpLevel, HelpLevelCommand); break;
     case 'F': FlagsCommand(tev); break;
+    case 'H': PickByteField(tev, user_field::helpLevel, HelpLevelCommand); break;
     case 'K': KeysCommand(tev); break;
     case 'L': PickByteField(tev, user_field::language, LanguageCommand); break;
     case 'N': EditNulls(tev); break;
     case 'P': ToggleState(tev, key); break;
+    case 'R': AreaCommand(tev); break;
     case 'T': PickByteField(tev, user_field::protocol, ProtocolCommand); break;
     case 'V': PickByteField(tev, user_field::videoMode, VideoModeCommand); break;
+    case 'W': PasswordCommand(tev); break;
+    case 'X': ExpiryCommand(tev); break;
   }
   return key;
 }
