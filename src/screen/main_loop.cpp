@@ -4,6 +4,9 @@
 
 #include "platform/keyboard.h"
 #include "screen/record_screen.h"
+#include "search/help_screen.h"
+#include "search/search.h"
+#include "toolkit/boxes.h"
 #include "toolkit/field_editor.h"
 #include "userfile/user_file.h"
 
@@ -36,6 +39,7 @@ void Navigate(Tev& tev, int scan_code) {
 
 void HandleExtendedKey(Tev& tev, int scan_code) {
   WriteBackIfModified(tev);
+  if (scan_code == scan::kF1) ShowHelp(tev);
   if (IsNavigation(scan_code)) Navigate(tev, scan_code);
 }
 
@@ -83,6 +87,8 @@ void HandleOrdinaryKey(Tev& tev, unsigned char key) {
     case '1': JumpTo(tev, 0); break;
     case 'J': JumpTo(tev, tev.rec.LastRecord); break;
     case '=': FlipPasswordDisplay(tev); break;
+    case 'G': WriteBackIfModified(tev); GoToRecord(tev); break;
+    case 'S': SearchCommand(tev); if (tev.rec.RestoreMode) RestoreBanner(tev); break;
   }
 }
 
