@@ -1,7 +1,6 @@
 #include "search/record_reader.h"
 
 #include <algorithm>
-#include <cstring>
 
 #include "platform/failure.h"
 
@@ -30,12 +29,11 @@ std::size_t RecordReader::BlockFor(std::uint32_t stride) {
   return std::max<std::size_t>(kBlockBytes / stride, 1);
 }
 
-const UserRecord& RecordReader::Read(std::int32_t physical) {
+RecordBytes RecordReader::Read(std::int32_t physical) {
   if (physical < first_ || physical >= first_ + held_) Fetch(physical);
   if (physical < first_ || physical >= first_ + held_) Fail(Failure::kUserFileRead);
   const auto at = static_cast<std::size_t>(physical - first_) * stride_;
-  std::memcpy(record_.bytes.data(), block_.data() + at, UserRecord::kSize);
-  return record_;
+  return RecordBytes(block_.data() + at, UserRecord::kSize);
 }
 
 void RecordReader::Fetch(std::int32_t first) {

@@ -4,6 +4,7 @@
 // so that a walk in file order costs a few large reads instead of an open,
 // read and close per record.
 #include <cstdint>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,9 @@
 #include "userfile/user_record.h"
 
 namespace tev {
+
+// The 460 bytes of one record image, where the reader holds them.
+using RecordBytes = std::span<const std::uint8_t, UserRecord::kSize>;
 
 class RecordReader {
  public:
@@ -20,9 +24,9 @@ class RecordReader {
   RecordReader(const Files& files, const std::string& path, std::uint32_t stride,
                std::size_t records_per_block);
 
-  // The record's 460 bytes; a record beyond the end of the file ends through
-  // the failure exit.
-  const UserRecord& Read(std::int32_t physical);
+  // The record's 460 bytes, valid until the next read; a record beyond the
+  // end of the file ends through the failure exit.
+  RecordBytes Read(std::int32_t physical);
 
   // Records per block for reads of about 64 KiB.
   static std::size_t BlockFor(std::uint32_t stride);

@@ -1,5 +1,6 @@
 #include "search/record_scan.h"
 
+#include <algorithm>
 #include <string>
 
 #include "search/field_match.h"
@@ -12,12 +13,18 @@ namespace tev {
 
 namespace {
 
+// The key test reads the clock, which costs about as much as examining a
+// record; testing every 64 records keeps a search of a large file close to
+// the cost of reading it and still answers a key within a millisecond.
+constexpr std::int32_t kRecordsPerKeyTest = 64;
+
 // Only a Desc search reads descriptions, and only for users that have one.
 // The spare buffer keeps the current record's own description untouched.
-const std::string& DescriptionOf(Tev& tev, const UserRecord& record, RecordBuffer& spare) {
+const std::string& DescriptionOf(Tev& tev, RecordBytes record, RecordBuffer& spare) {
   spare.DescriptionText.clear();
-  if (tev.SearchField == search_field::kDesc && record.descriptionOffset() > 0) {
-    spare.record = record;
+  if (tev.SearchField != search_field::kDesc) return spare.DescriptionText;
+  std::copy(record.begin(), record.end(), spare.record.bytes.begin());
+  if (spare.record.descriptionOffset() > 0) {
     ReadDescription(tev.files, tev.CurrentFile().base, spare);
   }
   return spare.DescriptionText;
@@ -40,8 +47,9 @@ ScanResult ScanRecords(Tev& tev, std::int32_t from) {
   RecordBuffer spare;
 
   for (std::int32_t position = from; position <= rec.LastRecord;) {
-    if (!tev.console.PollKey().empty()) return {ScanOutcome::kInterrupted, position};
-    const UserRecord& record = reader.Read(PhysicalRecord(rec, position));
+    const bool key_test = (position - from) % kRecordsPerKeyTest == 0;
+    if (key_test && !tev.console.PollKey().empty()) return {ScanOutcome::kInterrupted, position};
+    const RecordBytes record = reader.Read(PhysicalRecord(rec, position));
     if (RecordMatches(tev.SearchField, record, DescriptionOf(tev, record, spare), upper_text)) {
       return {ScanOutcome::kFound, position};
     }

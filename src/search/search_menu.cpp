@@ -53,8 +53,9 @@ void DrawItem(Tev& tev, int index, bool selected) {
     s.Print("  NeXt    ");
     return;
   }
+  // Mono has no dark blue for the rest of a selected item: black instead.
   const bool mono = tev.config.ColourScheme == kMono;
-  const int background = selected ? (mono ? 7 : p.BrightText) : p.BackScreen;
+  const int background = selected ? p.BrightText : p.BackScreen;
   const int rest = selected ? (mono ? 0 : p[1]) : p[14];
   s.SetColours(rest, background);
   s.Print(item.lead);

@@ -140,5 +140,43 @@ TEST_F(RecordScanTest, AKeyStopsTheSearchOnTheCurrentRecord) {
   EXPECT_EQ(h->tev.SearchField, search_field::kName);
 }
 
+TEST_F(RecordScanTest, CountsTheRecordsAtRow14) {
+  tree.users[7].setUserName("Tabby Cat");
+  Tev& tev = StartUpOnly();
+  tev.SearchText = "tab";
+  tev.SearchField = search_field::kName;
+  const Palette& p = tev.palette;
+
+  ScanResult result = ScanRecords(tev, 5);
+  EXPECT_EQ(result.outcome, ScanOutcome::kFound);
+  EXPECT_EQ(result.position, 7);
+  EXPECT_EQ(h->Text(14, 45, 6), "     8");  // the number of the record found
+  EXPECT_EQ(h->Foreground(14, 45), p[15]);
+  EXPECT_EQ(h->Background(14, 45), p.BackInput);
+
+  result = ScanRecords(tev, 8);
+  EXPECT_EQ(result.outcome, ScanOutcome::kNoMatch);
+  EXPECT_EQ(h->Text(14, 45, 6), "    13");
+  // The record buffer is the caller's business.
+  EXPECT_EQ(tev.rec.CurrentRecord, 0);
+  EXPECT_EQ(tev.rec.record, OnDisk(0));
+}
+
+TEST_F(RecordScanTest, ShowsProgressOnlyAFewDozenTimesASecond) {
+  tree.users.clear();
+  for (int n = 0; n < 2000; ++n) tree.users.push_back(builder::SampleUser(n));
+  Tev& tev = StartUpOnly();
+  tev.SearchText = "nobody has this";
+  tev.SearchField = search_field::kName;
+  const int shows_before = h->display.Shows();
+  const DateTime start = h->clock.Now();
+
+  EXPECT_EQ(ScanRecords(tev, 0).outcome, ScanOutcome::kNoMatch);
+  const double seconds = SecondsSinceMidnight(h->clock.Now()) - SecondsSinceMidnight(start);
+  const int shows = h->display.Shows() - shows_before;
+  EXPECT_GT(shows, 0);
+  EXPECT_LE(shows, seconds * 1000 / Console::kProgressIntervalMs + 1);
+}
+
 }  // namespace
 }  // namespace tev

@@ -13,7 +13,10 @@
 #include "bbs_builder/bbs_tree.h"
 #include "builder/file_bytes.h"
 #include "platform/keyboard.h"
+#include "screen/record_screen.h"
+#include "startup/start_up.h"
 #include "support/harness.h"
+#include "userfile/user_file.h"
 
 namespace tev::testing {
 
@@ -46,6 +49,22 @@ class ProgramTest : public ::testing::Test {
     keys(h->keys);
     EXPECT_EQ(h->Run(tail), kScriptFinished) << h->output.str();
     return *h;
+  }
+
+  // Starts the program and draws the record screen without entering the key
+  // loop, so that a test can set up state no key reaches and then hand keys
+  // to the loop itself.
+  Tev& StartUpOnly(const std::string& tail = "") {
+    if (root.empty()) root = tree.Write();
+    h = std::make_unique<Harness>(root);
+    StartUp(h->tev, tail);
+    Tev& tev = h->tev;
+    LoadCurrent(tev.files, tev.CurrentFile(), tev.rec);
+    tev.screen.SetColours(7, 0);
+    tev.screen.Clear();
+    DrawFrame(tev, 0);
+    DrawRecord(tev, 0);
+    return tev;
   }
 
   std::string UserFile() const { return root + "/USER.BBS"; }
