@@ -1,17 +1,11 @@
 // Go to a record number through the whole program.
 #include "search/search.h"
 #include "search_fixture.h"
-#include "support/golden_screen.h"
 
 namespace tev {
 namespace {
 
-class GoToTest : public testing::ProgramTest {
- protected:
-  std::string ScreenGrids() const {
-    return testing::TextGrid(h->screen()) + testing::AttributeGrid(h->screen());
-  }
-};
+class GoToTest : public testing::ProgramTest {};
 
 TEST_F(GoToTest, JumpsOnlyToAnotherExistingRecord) {
   struct Case {
@@ -51,10 +45,8 @@ TEST_F(GoToTest, PromptsAndEditsInTheBox) {
 }
 
 TEST_F(GoToTest, ClosingRedrawsTheRecordScreen) {
-  Run([](ScriptedKeyboard&) {}, "/g8");
-  const std::string record8 = ScreenGrids();
-  Run([](ScriptedKeyboard&) {}, "/g3");
-  const std::string record3 = ScreenGrids();
+  const std::string record8 = StartScreen("/g8");
+  const std::string record3 = StartScreen("/g3");
 
   Run([](ScriptedKeyboard& k) { k.Type("g8\r"); }, "/g3");
   EXPECT_EQ(ScreenGrids(), record8);

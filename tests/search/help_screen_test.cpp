@@ -9,14 +9,6 @@ namespace {
 
 class HelpScreenTest : public testing::ProgramTest {
  protected:
-  std::string ScreenGrids() const {
-    return testing::TextGrid(h->screen()) + testing::AttributeGrid(h->screen());
-  }
-  // The record screen at start-up, before any key.
-  std::string StartScreen() {
-    Run([](ScriptedKeyboard&) {});
-    return ScreenGrids();
-  }
   void WriteHelpFile(const std::string& bytes) {
     if (root.empty()) root = tree.Write();
     std::ofstream(root + "/TEV.HLP", std::ios::binary) << bytes;

@@ -4,7 +4,6 @@
 
 #include "search/search_fields.h"
 #include "search_fixture.h"
-#include "support/golden_screen.h"
 #include "toolkit/value_format.h"
 
 namespace tev {
@@ -20,15 +19,6 @@ class RecordScanTest : public testing::ProgramTest {
     UserRecord record;
     std::copy(bytes.begin(), bytes.end(), record.bytes.begin());
     return record;
-  }
-
-  std::string ScreenGrids() const {
-    return testing::TextGrid(h->screen()) + testing::AttributeGrid(h->screen());
-  }
-  // The screen of a start-up without keys.
-  std::string StartScreen(const std::string& tail) {
-    Run([](ScriptedKeyboard&) {}, tail);
-    return ScreenGrids();
   }
 
   void ExpectShowing(int physical, const std::string& what) {
@@ -66,6 +56,7 @@ TEST_F(RecordScanTest, FindsTheTextInTheChosenField) {
       {"the phone", 'p', "55-777", 1, 8},
       {"the password", 'w', "cretw", 1, 9},
       {"a new search starts at the first record", 'n', "abc", 9, 3},
+      {"the current record itself", 'n', "abc", 4, 3},
       {"the description", 'd', "MODEL RAIL", 1, 10},
   };
   for (const Case& c : cases) {

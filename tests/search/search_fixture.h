@@ -15,6 +15,7 @@
 #include "platform/keyboard.h"
 #include "screen/record_screen.h"
 #include "startup/start_up.h"
+#include "support/golden_screen.h"
 #include "support/harness.h"
 #include "userfile/user_file.h"
 
@@ -65,6 +66,14 @@ class ProgramTest : public ::testing::Test {
     DrawFrame(tev, 0);
     DrawRecord(tev, 0);
     return tev;
+  }
+
+  // The cells of the screen: the text grid, then the attributes.
+  std::string ScreenGrids() const { return TextGrid(h->screen()) + AttributeGrid(h->screen()); }
+  // The screen of a start-up without keys.
+  std::string StartScreen(const std::string& tail = "") {
+    Run([](ScriptedKeyboard&) {}, tail);
+    return ScreenGrids();
   }
 
   std::string UserFile() const { return root + "/USER.BBS"; }

@@ -3,7 +3,6 @@
 #include "search/search.h"
 #include "search/search_fields.h"
 #include "search_fixture.h"
-#include "support/golden_screen.h"
 
 namespace tev {
 namespace {
@@ -22,9 +21,6 @@ class SearchMenuTest : public testing::ProgramTest {
       if (h->Background(18, column + 2) == 7) return column;
     }
     return 0;
-  }
-  std::string ScreenGrids() const {
-    return testing::TextGrid(h->screen()) + testing::AttributeGrid(h->screen());
   }
 };
 
@@ -108,8 +104,7 @@ TEST_F(SearchMenuTest, HotLettersChooseAndEditButXNeedsASearchToContinue) {
 }
 
 TEST_F(SearchMenuTest, EscLeavesTheScreenAndTheRecordAsTheyWere) {
-  Run([](ScriptedKeyboard&) {}, "/g4");
-  const std::string before = ScreenGrids();
+  const std::string before = StartScreen("/g4");
   Run(
       [](ScriptedKeyboard& k) {
         k.Type("s");
