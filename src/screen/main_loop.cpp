@@ -9,6 +9,9 @@
 #include "platform/keyboard.h"
 #include "screen/record_commands.h"
 #include "screen/record_screen.h"
+#include "search/help_screen.h"
+#include "search/search.h"
+#include "toolkit/boxes.h"
 #include "toolkit/field_editor.h"
 #include "userfile/user_file.h"
 
@@ -43,6 +46,7 @@ void HandleExtendedKey(Tev& tev, int scan_code) {
   WriteBackIfModified(tev);
   if (!tev.rec.RestoreMode && scan_code == scan::kIns && AppendRecord(tev) == 0) DrawRecord(tev, 0);
   if (!tev.rec.RestoreMode && scan_code == scan::kDel) ToggleState(tev, scan::kDel);
+  if (scan_code == scan::kF1) ShowHelp(tev);
   if (IsNavigation(scan_code)) Navigate(tev, scan_code);
   if (!tev.rec.RestoreMode && IsAltKey(scan_code)) ToggleAltKey(tev, scan_code);
 }
@@ -117,6 +121,8 @@ void HandleOrdinaryKey(Tev& tev, unsigned char key) {
     case '1': JumpTo(tev, 0); break;
     case 'J': JumpTo(tev, tev.rec.LastRecord); break;
     case '=': FlipPasswordDisplay(tev); break;
+    case 'G': WriteBackIfModified(tev); GoToRecord(tev); break;
+    case 'S': SearchCommand(tev); if (tev.rec.RestoreMode) RestoreBanner(tev); break;
   }
 }
 

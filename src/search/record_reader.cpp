@@ -1,0 +1,51 @@
+#include "search/record_reader.h"
+
+#include <algorithm>
+
+#include "platform/failure.h"
+
+namespace tev {
+
+namespace {
+
+constexpr std::size_t kBlockBytes = 64 * 1024;
+
+File OpenForReading(const Files& files, const std::string& path) {
+  auto file = files.Open(path, OpenMode::kRead);
+  if (!file) Fail(Failure::kUserFileOpen);
+  return std::move(*file);
+}
+
+}  // namespace
+
+RecordReader::RecordReader(const Files& files, const std::string& path, std::uint32_t stride,
+                           std::size_t records_per_block)
+    : file_(OpenForReading(files, path)),
+      stride_(stride),
+      records_per_block_(std::max<std::size_t>(records_per_block, 1)),
+      block_(records_per_block_ * stride_) {}
+
+std::size_t RecordReader::BlockFor(std::uint32_t stride) {
+  return std::max<std::size_t>(kBlockBytes / stride, 1);
+}
+
+RecordBytes RecordReader::Read(std::int32_t physical) {
+  if (physical < first_ || physical >= first_ + held_) Fetch(physical);
+  if (physical < first_ || physical >= first_ + held_) Fail(Failure::kUserFileRead);
+  const auto at = static_cast<std::size_t>(physical - first_) * stride_;
+  return RecordBytes(block_.data() + at, UserRecord::kSize);
+}
+
+void RecordReader::Fetch(std::int32_t first) {
+  first_ = first;
+  held_ = 0;
+  if (first < 0) return;
+  const std::size_t got = file_.ReadAt(static_cast<std::uint64_t>(first) * stride_, block_);
+  // The last record of a file may lack the bytes its stride has beyond the
+  // record image.
+  if (got >= UserRecord::kSize) {
+    held_ = static_cast<std::int32_t>((got - UserRecord::kSize) / stride_ + 1);
+  }
+}
+
+}  // namespace tev

@@ -1,0 +1,46 @@
+#pragma once
+// Reads user records by physical number from a file that stays open for a
+// whole walk over it. Records are fetched a block of neighbours at a time,
+// so that a walk in file order costs a few large reads instead of an open,
+// read and close per record.
+#include <cstdint>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "platform/files.h"
+#include "userfile/user_record.h"
+
+namespace tev {
+
+// The 460 bytes of one record image, where the reader holds them.
+using RecordBytes = std::span<const std::uint8_t, UserRecord::kSize>;
+
+class RecordReader {
+ public:
+  // A block holds records_per_block records of stride bytes; 1 suits a walk
+  // in an order unrelated to the file's. A file that cannot be opened ends
+  // through the failure exit.
+  RecordReader(const Files& files, const std::string& path, std::uint32_t stride,
+               std::size_t records_per_block);
+
+  // The record's 460 bytes, valid until the next read; a record beyond the
+  // end of the file ends through the failure exit.
+  RecordBytes Read(std::int32_t physical);
+
+  // Records per block for reads of about 64 KiB.
+  static std::size_t BlockFor(std::uint32_t stride);
+
+ private:
+  void Fetch(std::int32_t first);
+
+  File file_;
+  std::uint32_t stride_;
+  std::size_t records_per_block_;
+  std::vector<std::uint8_t> block_;
+  std::int32_t first_ = 0;  // physical number of the block's first record
+  std::int32_t held_ = 0;   // whole records in the block
+  UserRecord record_;
+};
+
+}  // namespace tev
