@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "menus/menu_bar.h"
 #include "platform/keyboard.h"
 #include "screen/record_screen.h"
 #include "toolkit/field_editor.h"
@@ -72,6 +73,7 @@ void FlipPasswordDisplay(Tev& tev) {
 unsigned char HandleEditingKey(Tev& tev, unsigned char key) {
   switch (key) {
     case 'N': EditNulls(tev); break;
+    case 27: OpenMenuBar(tev); key = 255; break;
   }
   return key;
 }
