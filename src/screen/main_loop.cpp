@@ -4,6 +4,7 @@
 
 #include "menus/menu_bar.h"
 #include "platform/keyboard.h"
+#include "screen/record_commands.h"
 #include "screen/record_screen.h"
 #include "toolkit/field_editor.h"
 #include "userfile/user_file.h"
@@ -37,6 +38,8 @@ void Navigate(Tev& tev, int scan_code) {
 
 void HandleExtendedKey(Tev& tev, int scan_code) {
   WriteBackIfModified(tev);
+  if (!tev.rec.RestoreMode && scan_code == scan::kIns && AppendRecord(tev) == 0) DrawRecord(tev, 0);
+  if (!tev.rec.RestoreMode && scan_code == scan::kDel) ToggleState(tev, scan::kDel);
   if (IsNavigation(scan_code)) Navigate(tev, scan_code);
 }
 
@@ -72,7 +75,9 @@ void FlipPasswordDisplay(Tev& tev) {
 // sees (255 when the command must not be seen again).
 unsigned char HandleEditingKey(Tev& tev, unsigned char key) {
   switch (key) {
+    case 'D': ToggleState(tev, key); break;
     case 'N': EditNulls(tev); break;
+    case 'P': ToggleState(tev, key); break;
     case 27: OpenMenuBar(tev); key = 255; break;
   }
   return key;
@@ -82,6 +87,7 @@ void HandleOrdinaryKey(Tev& tev, unsigned char key) {
   if (key >= 'a' && key <= 'z') key = static_cast<unsigned char>(key - 'a' + 'A');
   if (!tev.rec.RestoreMode) key = HandleEditingKey(tev, key);
   switch (key) {
+    case ' ': if (tev.rec.RestoreMode) ToggleTag(tev); break;
     case '1': JumpTo(tev, 0); break;
     case 'J': JumpTo(tev, tev.rec.LastRecord); break;
     case '=': FlipPasswordDisplay(tev); break;

@@ -1,0 +1,112 @@
+#include "screen/record_commands.h"
+
+#include <vector>
+
+#include "platform/failure.h"
+#include "screen/main_loop.h"
+#include "screen/record_screen.h"
+#include "toolkit/boxes.h"
+#include "userfile/record_text.h"
+#include "userfile/user_file.h"
+
+namespace tev {
+namespace {
+
+constexpr double kRefusalSeconds = 3;
+
+// The compatibility level of the last class with the level: the BBS takes
+// the last of several classes that share one.
+std::uint16_t OldLevelOf(const BbsTables& tables, std::uint16_t level) {
+  std::uint16_t old_level = 0;
+  for (const AccessClass& c : tables.AccessClasses) {
+    if (c.level == level) old_level = c.oldLevel;
+  }
+  return old_level;
+}
+
+NewUserDefaults NewUserDefaultsOf(const Tev& tev, std::uint16_t slot) {
+  NewUserDefaults defaults;
+  defaults.lastReadIndex = slot;
+  defaults.stride = tev.rec.Stride;
+  defaults.msgArea = tev.bbs.NewUserMsgArea;
+  defaults.fileArea = tev.bbs.NewUserFileArea;
+  defaults.accessLevel = tev.bbs.NewUserLevel;
+  defaults.classOldLevel = OldLevelOf(tev.bbs, tev.bbs.NewUserLevel);
+  defaults.now = CurrentStamp(tev.console.clock().Now());
+  return defaults;
+}
+
+// Writes the new record behind the last whole record, over any partial
+// record at the end of the file, so that every record stays on the record
+// grid. Returns its physical number.
+std::int32_t WriteNewRecord(Tev& tev, std::uint16_t slot) {
+  auto file = tev.files.Open(tev.paths.UserFilePath, OpenMode::kReadWrite);
+  if (!file) Fail(Failure::kUserFileOpen);
+  const std::uint32_t stride = tev.rec.Stride;
+  const std::uint64_t count = file->Length() / stride;
+  const std::uint64_t offset = count * stride;
+  if (!file->WriteAt(offset, std::vector<std::uint8_t>(stride, 0))) Fail(Failure::kUserFileWrite);
+  UserRecord& record = tev.rec.record;
+  if (file->ReadAt(offset, record.bytes) != UserRecord::kSize) Fail(Failure::kUserFileRead);
+  InitialiseNewRecord(record, NewUserDefaultsOf(tev, slot));
+  if (!file->WriteAt(offset, record.bytes)) Fail(Failure::kUserFileWrite);
+  return static_cast<std::int32_t>(count);
+}
+
+void Refuse(Tev& tev, std::string text) {
+  MessageBox(tev, text, 1, kRefusalSeconds);
+}
+
+}  // namespace
+
+int AppendRecord(Tev& tev) {
+  if (PromptBox(tev, "A") != "Y") return 1;
+  WriteBackIfModified(tev);
+  PromptBox(tev, "U");
+  const std::uint16_t slot = LowestFreeSlot(tev.files, tev.paths.UserFilePath, tev.rec);
+  const std::int32_t physical = WriteNewRecord(tev, slot);
+  RecordBuffer& rec = tev.rec;
+  rec.LastRecord += 1;
+  rec.CurrentRecord = rec.LastRecord;
+  // The sorted order gets the new record as its last position, so that it is
+  // the record shown and written there.
+  if (rec.PrimarySortKey > 0) rec.RecordOrder.push_back(physical);
+  LoadCurrent(tev.files, tev.CurrentFile(), rec);
+  RedrawCounters(tev);
+  return 0;
+}
+
+void ToggleState(Tev& tev, int key) {
+  UserRecord& record = tev.rec.record;
+  const std::uint16_t state = record.recordState();
+  std::uint16_t new_state;
+  if (key == 'P') {
+    new_state = state == kStatePermanent ? kStateNormal : kStatePermanent;
+  } else if (record.accessLevel() == tev.bbs.SysopLevel) {
+    return Refuse(tev, "TEV will not delete a Sysop record!");
+  } else if (state == kStatePermanent) {
+    return Refuse(tev, "TEV will not delete a permanent record!");
+  } else {
+    new_state = state == kStateDeleted ? kStateNormal : kStateDeleted;
+  }
+  record.setRecordState(new_state);
+  DrawStateMark(tev);
+  tev.rec.ModifiedFlag = true;
+}
+
+void ToggleTag(Tev& tev) {
+  UserRecord& record = tev.rec.record;
+  if (record.recordState() < kStateTagged) {
+    record.setRecordState(kStateTagged);
+    tev.TagCount += 1;
+  } else {
+    record.setRecordState(kStateDeleted);
+    tev.TagCount -= 1;
+  }
+  DrawStateMark(tev);
+  // The tag lives in the purged-users file at once: leaving restore mode
+  // reads the tags from there.
+  WriteBack(tev.files, tev.CurrentFile(), tev.rec);
+}
+
+}  // namespace tev
