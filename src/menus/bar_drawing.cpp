@@ -9,11 +9,6 @@ namespace {
 constexpr int kLeft = 4, kRight = 76;
 constexpr int kTop = 2, kTitleRow = 3, kBottom = 4;
 
-void DrawBottomLine(Tev& tev) {
-  UseFrameColours(tev);
-  tev.screen.PrintAt(kBottom, kLeft, kBottomLeft + Rule(kRight - kLeft - 1) + kBottomRight);
-}
-
 void DrawBarFrame(Tev& tev) {
   Screen& s = tev.screen;
   UseFrameColours(tev);
@@ -23,10 +18,15 @@ void DrawBarFrame(Tev& tev) {
   s.Print(std::string(kRight - kLeft - 3, ' '));
   UseFrameColours(tev);
   s.Print(std::string(" ") + kVertical);
-  DrawBottomLine(tev);
+  DrawBarBottomLine(tev);
 }
 
 }  // namespace
+
+void DrawBarBottomLine(Tev& tev) {
+  UseFrameColours(tev);
+  tev.screen.PrintAt(kBottom, kLeft, kBottomLeft + Rule(kRight - kLeft - 1) + kBottomRight);
+}
 
 MenuItem BarTitle(int column) {
   switch (column) {
@@ -56,7 +56,7 @@ void DrawBar(Tev& tev, int selected_column) {
 
 void CloseHangingBox(Tev& tev, int left, int bottom, int right) {
   RedrawUnder(tev, {{kBelowBar, left, bottom + 1, right + 1}});
-  DrawBottomLine(tev);
+  DrawBarBottomLine(tev);
   DrawShadow(tev, kTop, kLeft, kBottom, kRight, true);
 }
 

@@ -20,6 +20,9 @@ MenuItem BarTitle(int column);
 void DrawBar(Tev& tev, int selected_column);
 void DrawBarTitle(Tev& tev, int column, bool selected);
 
+// The bar's bottom line alone, without the joins of the boxes hanging from it.
+void DrawBarBottomLine(Tev& tev);
+
 // The first row below the bar, where the boxes hanging from it begin.
 inline constexpr int kBelowBar = 5;
 

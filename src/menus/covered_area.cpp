@@ -41,12 +41,9 @@ void RedrawUnder(Tev& tev, std::initializer_list<Area> areas) {
 }
 
 void RedrawDates(Tev& tev) {
-  RedrawUnder(tev, {{5, 49, 5, 56},
-                    {9, 10, 9, 17},
-                    {10, 10, 10, 17},
-                    {10, 49, 10, 78},
-                    {11, 10, 11, 17},
-                    {16, 21, 16, 28}});
+  RedrawUnder(
+      tev,
+      {{9, 10, 9, 17}, {10, 10, 10, 17}, {10, 49, 10, 78}, {11, 10, 11, 17}, {16, 21, 16, 28}});
 }
 
 }  // namespace tev

@@ -16,8 +16,9 @@ struct Area {
 // there; every other cell keeps what it showed before.
 void RedrawUnder(Tev& tev, std::initializer_list<Area> areas);
 
-// Every date of the record screen in the current date format: the
-// password change, birth, first and last call, expiry and last file scan.
+// The dates of the record screen in the current date format: birth, first
+// and last call, expiry and last file scan. The password change date lies
+// under the menu bar's shadow; it follows when the bar closes.
 void RedrawDates(Tev& tev);
 
 }  // namespace tev

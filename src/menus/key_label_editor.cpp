@@ -69,6 +69,8 @@ class KeyLabelBox {
     Screen& s = tev_.screen;
     const Palette& p = tev_.palette;
     const std::string half(kMiddle - kLeft - 1, ' ');
+    // The box hides the Configuration menu, whose joins go with it.
+    DrawBarBottomLine(tev_);
     s.SetColours(p[1], p.BackMenu);
     for (int column : {kLeft, kMiddle, kRight}) s.PrintAt(kTop, column, kTeeDown);
     for (int row = kTop + 1; row < kBottom; ++row) {

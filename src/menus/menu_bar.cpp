@@ -30,7 +30,7 @@ constexpr char kLeftArrow[] = {'\0', scan::kLeft}, kRightArrow[] = {'\0', scan::
 constexpr std::string_view kLeftKey(kLeftArrow, 2), kRightKey(kRightArrow, 2),
     kDownKey(kDownArrow, 2);
 
-// What a title opens, and the key that each of its way out stands for.
+// What a title opens, and the keys that its Left and Right results stand for.
 struct TitleMenu {
   int column;
   int (*run)(Tev&);
