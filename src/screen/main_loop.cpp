@@ -6,6 +6,7 @@
 #include "commands/flag_commands.h"
 #include "commands/password_expiry.h"
 #include "commands/pick_commands.h"
+#include "menus/menu_bar.h"
 #include "platform/keyboard.h"
 #include "screen/record_commands.h"
 #include "screen/record_screen.h"
@@ -109,6 +110,7 @@ unsigned char HandleEditingKey(Tev& tev, unsigned char key) {
     case 'V': PickByteField(tev, user_field::videoMode, VideoModeCommand); break;
     case 'W': PasswordCommand(tev); break;
     case 'X': ExpiryCommand(tev); break;
+    case 27: OpenMenuBar(tev); key = 255; break;
   }
   return key;
 }

@@ -1,0 +1,17 @@
+#pragma once
+// The product box under the bar's About title.
+#include <array>
+#include <string>
+
+#include "screen/tev.h"
+
+namespace tev {
+
+// The four 54-character lines: name and version, then the credits.
+std::array<std::string, 4> AboutLines();
+
+// Shows the box until a key or 30 seconds; kMenuLeft or kMenuRight for the
+// arrows, kMenuStay otherwise.
+int AboutBox(Tev& tev);
+
+}  // namespace tev

@@ -1,0 +1,98 @@
+// The colour-scheme and the date-format box: the same small box with three
+// choices beside the Configuration menu.
+#include <array>
+#include <string>
+
+#include "menus/covered_area.h"
+#include "menus/menu_drawing.h"
+#include "menus/settings_boxes.h"
+#include "platform/keyboard.h"
+#include "toolkit/key_text.h"
+
+namespace tev {
+
+namespace {
+
+constexpr int kTop = 6, kLeft = 49, kBottom = 10, kRight = 60;
+constexpr int kFirstItemRow = kTop + 1, kItemColumn = kLeft + 1;
+
+using Choices = std::array<MenuItem, 3>;
+
+constexpr Choices kSchemes{
+    {{"", " 0 ", "Mono   "}, {"", " 1 ", "Color1 "}, {"", " 2 ", "Color2 "}}};
+constexpr Choices kDateFormats{
+    {{" ", "D", "D/MM/YY "}, {" ", "M", "M/DD/YY "}, {" ", "Y", "Y/MM/DD "}}};
+
+void DrawChoice(Tev& tev, const Choices& choices, int index, bool selected) {
+  DrawItem(tev, choices[static_cast<std::size_t>(index)], kFirstItemRow + index, kItemColumn,
+           selected ? SelectedColours(tev) : BoxColours(tev));
+}
+
+void DrawChoiceBox(Tev& tev, const Choices& choices, int selected) {
+  Screen& s = tev.screen;
+  const int inside = kRight - kLeft - 1;
+  UseFrameColours(tev);
+  s.PrintAt(kTop, kLeft, kTopLeft + Rule(inside) + kTopRight);
+  for (int i = 0; i < 3; ++i) {
+    UseFrameColours(tev);
+    s.PrintAt(kFirstItemRow + i, kLeft, kVertical);
+    s.PrintAt(kFirstItemRow + i, kRight, kVertical);
+    DrawChoice(tev, choices, i, i == selected);
+  }
+  UseFrameColours(tev);
+  s.PrintAt(kBottom, kLeft, kBottomLeft + Rule(inside) + kBottomRight);
+  DrawShadow(tev, kTop, kLeft, kBottom, kRight, true);
+}
+
+// The index chosen with Enter or a hot key; current when left with Esc.
+int Choose(Tev& tev, const Choices& choices, int current) {
+  int selected = current >= 0 && current < 3 ? current : 0;
+  DrawChoiceBox(tev, choices, selected);
+  for (;;) {
+    const std::string key = UpperKey(tev.console.ReadKey());
+    const bool up = key == ExtendedKey(scan::kUp);
+    if (up || key == ExtendedKey(scan::kDown)) {
+      DrawChoice(tev, choices, selected, false);
+      selected = (selected + (up ? 2 : 1)) % 3;
+      DrawChoice(tev, choices, selected, true);
+    }
+    if (key == "\r") return selected;
+    if (key == "\x1B") return current;
+    for (int i = 0; i < 3; ++i) {
+      if (key.size() == 1 && key[0] == choices[static_cast<std::size_t>(i)].Key()) return i;
+    }
+  }
+}
+
+// The box goes, and the dates follow the format.
+void CloseChoiceBox(Tev& tev) {
+  RedrawUnder(tev, {{kTop, kLeft, kBottom + 1, kRight + 1}});
+  RedrawDates(tev);
+}
+
+}  // namespace
+
+bool ColourSchemeBox(Tev& tev) {
+  Config& config = tev.config;
+  const int scheme = Choose(tev, kSchemes, config.ColourScheme);
+  if (scheme == config.ColourScheme) {
+    CloseChoiceBox(tev);
+    return false;
+  }
+  config.ColourScheme = scheme;
+  config.ConfigChanged = true;
+  tev.palette = ComputePalette(scheme);
+  return true;
+}
+
+void DateFormatBox(Tev& tev) {
+  Config& config = tev.config;
+  const int format = Choose(tev, kDateFormats, config.DateFormat);
+  if (format != config.DateFormat) {
+    config.DateFormat = format;
+    config.ConfigChanged = true;
+  }
+  CloseChoiceBox(tev);
+}
+
+}  // namespace tev

@@ -1,0 +1,49 @@
+#include "menus/covered_area.h"
+
+#include <algorithm>
+#include <string>
+
+#include "screen/record_screen.h"
+
+namespace tev {
+
+namespace {
+
+bool Inside(std::initializer_list<Area> areas, int row, int column) {
+  return std::any_of(areas.begin(), areas.end(), [&](const Area& a) {
+    return row >= a.top && row <= a.bottom && column >= a.left && column <= a.right;
+  });
+}
+
+void PutCell(Screen& s, int row, int column, const Cell& cell) {
+  s.SetColours(cell.attr & 0x0F, cell.attr >> 4);
+  s.PrintAt(row, column, std::string(1, static_cast<char>(cell.ch)));
+}
+
+}  // namespace
+
+void RedrawUnder(Tev& tev, std::initializer_list<Area> areas) {
+  Screen& s = tev.screen;
+  const Screen before = s;
+  // The record screen as start-up draws it: cells that neither the frame nor
+  // a value writes stay blank on black, so no trace of a shadow survives.
+  s.SetColours(7, 0);
+  s.Clear();
+  DrawFrame(tev, 0);
+  DrawRecord(tev, 0);
+  for (int row = 1; row <= kScreenRows; ++row) {
+    for (int column = 1; column <= kScreenColumns; ++column) {
+      const Cell& old = before.At(row, column);
+      if (!Inside(areas, row, column) && s.At(row, column) != old) PutCell(s, row, column, old);
+    }
+  }
+  s.MoveTo(before.Row(), before.Column());
+}
+
+void RedrawDates(Tev& tev) {
+  RedrawUnder(
+      tev,
+      {{9, 10, 9, 17}, {10, 10, 10, 17}, {10, 49, 10, 78}, {11, 10, 11, 17}, {16, 21, 16, 28}});
+}
+
+}  // namespace tev

@@ -1,0 +1,24 @@
+#pragma once
+// Putting back the record screen that a closed box covered, and nothing
+// else: the menu bar and the menus still open stay as they are.
+#include <initializer_list>
+
+#include "screen/tev.h"
+
+namespace tev {
+
+// A rectangle of screen cells, rows and columns inclusive.
+struct Area {
+  int top, left, bottom, right;
+};
+
+// Each cell inside the areas shows what the freshly drawn record screen has
+// there; every other cell keeps what it showed before.
+void RedrawUnder(Tev& tev, std::initializer_list<Area> areas);
+
+// The dates of the record screen in the current date format: birth, first
+// and last call, expiry and last file scan. The password change date lies
+// under the menu bar's shadow; it follows when the bar closes.
+void RedrawDates(Tev& tev);
+
+}  // namespace tev

@@ -1,0 +1,48 @@
+#include "menus/global_menu.h"
+
+#include <array>
+
+#include "menus/drop_down.h"
+
+namespace tev {
+
+namespace {
+
+// "SaVe As Sorted" is there only while a sorted order is shown.
+std::array<MenuItem, 4> Items(const RecordBuffer& rec) {
+  return {{
+      {"", " K", "ey   Settings "},
+      {"", " P", "urge Settings "},
+      {" Sa", "V", "e As Sorted ", "", rec.PrimarySortKey > 0},
+      {"", " S", "ort User File "},
+  }};
+}
+
+constexpr int kLeft = 48, kRight = 67;
+
+}  // namespace
+
+int GlobalMenu(Tev& tev) {
+  const auto items = Items(tev.rec);
+  const DropDown menu{kLeft, kRight, items};
+  int selected = 0;
+  DrawDropDown(tev, menu, selected);
+  for (;;) {
+    switch (ReadMenuAction(tev, menu, selected)) {
+      case MenuAction::kRun:
+        // The global operations are not offered yet: the menu stays open.
+        break;
+      case MenuAction::kLeft:
+        CloseDropDown(tev, menu);
+        return kMenuLeft;
+      case MenuAction::kRight:
+        CloseDropDown(tev, menu);
+        return kMenuRight;
+      case MenuAction::kEscape:
+        CloseDropDown(tev, menu);
+        return kMenuStay;
+    }
+  }
+}
+
+}  // namespace tev

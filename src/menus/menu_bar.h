@@ -1,0 +1,12 @@
+#pragma once
+// The menu bar that Esc opens over the top of the record screen: About,
+// Configuration, File, Global and Quit.
+#include "screen/tev.h"
+
+namespace tev {
+
+// Writes a changed record back, then runs the bar until it is closed (the
+// record screen is whole again) or the program quits.
+void OpenMenuBar(Tev& tev);
+
+}  // namespace tev
