@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "commands/record_editor.h"
 #include "platform/keyboard.h"
 #include "screen/record_screen.h"
 #include "toolkit/field_editor.h"
@@ -71,6 +72,7 @@ void FlipPasswordDisplay(Tev& tev) {
 // sees (255 when the command must not be seen again).
 unsigned char HandleEditingKey(Tev& tev, unsigned char key) {
   switch (key) {
+    case 'E': EditWholeRecord(tev); break;
     case 'N': EditNulls(tev); break;
   }
   return key;
