@@ -2,6 +2,9 @@
 
 #include <algorithm>
 
+#include "commands/area_command.h"
+#include "commands/password_expiry.h"
+#include "commands/pick_commands.h"
 #include "commands/record_editor.h"
 #include "platform/keyboard.h"
 #include "screen/record_screen.h"
@@ -52,6 +55,15 @@ void EditNulls(Tev& tev) {
   tev.rec.record.setNulls(nulls);
 }
 
+// A byte field chosen by a command that takes and returns its one-character
+// text.
+void PickByteField(Tev& tev, std::size_t offset,
+                   std::string (*command)(Tev&, const std::string&)) {
+  std::uint8_t value = tev.rec.record.Byte(offset);
+  StoreByte(value, command(tev, std::string(1, static_cast<char>(value))));
+  tev.rec.record.SetByte(offset, value);
+}
+
 void JumpTo(Tev& tev, std::int32_t record) {
   WriteBackIfModified(tev);
   tev.rec.CurrentRecord = record;
@@ -72,8 +84,20 @@ void FlipPasswordDisplay(Tev& tev) {
 // sees (255 when the command must not be seen again).
 unsigned char HandleEditingKey(Tev& tev, unsigned char key) {
   switch (key) {
+    case 'A':
+      tev.rec.record.setAccessLevel(
+          AccessCommand(tev, tev.rec.record.accessLevel(), AccessMode::kRecordScreen));
+      break;
+    case 'C': PickByteField(tev, user_field::compressor, ArchiverCommand); break;
     case 'E': EditWholeRecord(tev); break;
+    case 'H': PickByteField(tev, user_field::helpLevel, HelpLevelCommand); break;
+    case 'L': PickByteField(tev, user_field::language, LanguageCommand); break;
     case 'N': EditNulls(tev); break;
+    case 'R': AreaCommand(tev); break;
+    case 'T': PickByteField(tev, user_field::protocol, ProtocolCommand); break;
+    case 'V': PickByteField(tev, user_field::videoMode, VideoModeCommand); break;
+    case 'W': PasswordCommand(tev); break;
+    case 'X': ExpiryCommand(tev); break;
   }
   return key;
 }

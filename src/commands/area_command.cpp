@@ -1,0 +1,153 @@
+#include "commands/area_command.h"
+
+#include <string>
+
+#include "commands/command_colours.h"
+#include "platform/keyboard.h"
+#include "screen/record_screen.h"
+#include "toolkit/field_editor.h"
+#include "toolkit/key_text.h"
+#include "toolkit/value_format.h"
+
+namespace tev {
+namespace {
+
+constexpr int kFileRow = 14, kMsgRow = 15, kNameColumn = 12, kNameWidth = 64;
+const std::string kEnter = "\r", kEsc = "\x1B";
+
+std::string Repeat(const char* glyph, int count) {
+  std::string text;
+  for (int i = 0; i < count; ++i) text += glyph;
+  return text;
+}
+
+std::string AreaName(const UserRecord& r, int row) {
+  return row == kFileRow ? r.fileArea() : r.msgArea();
+}
+
+void SetAreaName(UserRecord& r, int row, const std::string& name) {
+  if (row == kFileRow) {
+    r.setFileArea(name);
+  } else {
+    r.setMsgArea(name);
+  }
+}
+
+void SetMenuColours(Tev& tev, int k) {
+  tev.screen.SetColours(tev.palette[k], tev.palette.BackMenu);
+}
+
+void SetMenuText(Tev& tev) {
+  tev.screen.SetColours(tev.palette.MenuText, tev.palette.BackMenu);
+}
+
+void SetShadow(Tev& tev) {
+  tev.screen.SetColours(tev.palette[8], tev.palette.BackScreen);
+}
+
+void Highlight(Tev& tev, int row) {
+  SetHighlightColours(tev);
+  tev.screen.PrintAt(row, 4, row == kFileRow ? " File: " : " MsgA: ");
+}
+
+void Unhighlight(Tev& tev, int row) {
+  SetMenuColours(tev, 9);
+  tev.screen.PrintAt(row, 4, row == kFileRow ? " F" : " M");
+  SetMenuText(tev);
+  tev.screen.Print(row == kFileRow ? "ile: " : "sgA: ");
+}
+
+void DrawName(Tev& tev, int row) {
+  SetMenuText(tev);
+  tev.screen.PrintAt(row, kNameColumn, FieldToText(AreaName(tev.rec.record, row)));
+}
+
+// The right edge of a name row: the bar and the shadow.
+void DrawRowEnd(Tev& tev) {
+  SetMenuText(tev);
+  tev.screen.Print(" \xB3");
+  SetShadow(tev);
+  tev.screen.Print("\xDB");
+}
+
+void DrawBox(Tev& tev) {
+  Screen& s = tev.screen;
+  SetMenuText(tev);
+  s.PrintAt(13, 3, "\xDA" + Repeat("\xC4", 73) + "\xBF");
+  SetShadow(tev);
+  s.Print("\xDC");
+
+  SetMenuText(tev);
+  s.PrintAt(kFileRow, 3, "\xB3");
+  Highlight(tev, kFileRow);
+  SetMenuText(tev);
+  s.Print(" ");
+  DrawName(tev, kFileRow);
+  DrawRowEnd(tev);
+
+  SetMenuText(tev);
+  s.PrintAt(kMsgRow, 3, "\xB3 ");
+  SetMenuColours(tev, 9);
+  s.Print("M");
+  SetMenuText(tev);
+  s.Print("sgA:  ");
+  DrawName(tev, kMsgRow);
+  DrawRowEnd(tev);
+
+  SetMenuText(tev);
+  s.PrintAt(16, 3, "\xC0" + Repeat("\xC4", 73) + "\xD9");
+  SetShadow(tev);
+  s.Print("\xDB");
+  s.PrintAt(17, 4, Repeat("\xDF", 75));
+}
+
+// Edits the name of the row, which becomes the current line.
+void EditName(Tev& tev, int& current, int row) {
+  Unhighlight(tev, current);
+  current = row;
+  std::string name = AreaName(tev.rec.record, row);
+  std::string exit_key;
+  SetHighlightColours(tev);
+  EditField(tev, name, row, kNameColumn, 'U', kNameWidth, kFillShade, exit_key);
+  SetAreaName(tev.rec.record, row, name);
+  Highlight(tev, current);
+  DrawName(tev, row);
+}
+
+void RedrawRecordScreen(Tev& tev) {
+  DrawFrame(tev, 0);
+  tev.screen.SetColours(tev.palette.LabelText, tev.palette.BackScreen);
+  tev.screen.PrintAt(17, 4,
+                     Repeat("\xC4", 20) +
+                         "\xB4"
+                         "Description:"
+                         "\xC3" +
+                         Repeat("\xC4", 21) + "\xC2" + Repeat("\xC4", 20));
+  DrawRecord(tev, 0);
+}
+
+}  // namespace
+
+void AreaCommand(Tev& tev) {
+  UserRecord& r = tev.rec.record;
+  const std::string file_before = r.fileArea(), msg_before = r.msgArea();
+  DrawBox(tev);
+  int current = kFileRow;
+  for (;;) {
+    const std::string key = UpperKey(tev.console.ReadKey());
+    if (key == kEsc) break;
+    if (key == ExtendedKey(scan::kUp) || key == ExtendedKey(scan::kDown)) {
+      Unhighlight(tev, current);
+      current = current == kFileRow ? kMsgRow : kFileRow;
+      Highlight(tev, current);
+    } else if (key == kEnter) {
+      EditName(tev, current, current);
+    } else if (key == "F" || key == "M") {
+      EditName(tev, current, key == "F" ? kFileRow : kMsgRow);
+    }
+  }
+  RedrawRecordScreen(tev);
+  if (r.fileArea() != file_before || r.msgArea() != msg_before) tev.rec.ModifiedFlag = true;
+}
+
+}  // namespace tev

@@ -1,0 +1,98 @@
+// The pickers of the byte fields whose list is a plain table: archiver, help
+// level, language and transfer protocol.
+#include <string>
+#include <vector>
+
+#include "commands/pick_commands.h"
+#include "commands/pick_field.h"
+
+namespace tev {
+
+namespace {
+
+constexpr std::size_t kNameWidth = 8;
+constexpr std::size_t kHelpLabelWidth = 9;
+constexpr int kFirstBuiltInProtocol = 249;  // the external protocols are numbered below
+
+struct ByteList {
+  int row, column;
+  std::size_t width;    // characters of the name shown on the record screen
+  std::string current;  // the name of the stored value
+  std::vector<PickItem> items;
+  int fallback = 0;  // the item opened on when none has the stored value
+};
+
+std::string ByteText(std::uint16_t value) {
+  return std::string(1, static_cast<char>(value));
+}
+
+std::string DigitKey(std::size_t index) {
+  return std::string(1, static_cast<char>('0' + index));
+}
+
+std::string PickByte(Tev& tev, const std::string& value, const ByteList& list) {
+  const std::uint8_t stored = ByteOf(value);
+  DrawHighlighted(tev, list.row, list.column, FitName(list.current, list.width));
+  if (list.items.empty()) {
+    // Nothing to choose from (a BBS without languages): the value stays.
+    DrawPlain(tev, list.row, list.column, FitName(list.current, list.width));
+    return value;
+  }
+  const int chosen_index = ChooseItem(tev, list.items, stored, list.fallback);
+  const PickItem& chosen = list.items[static_cast<std::size_t>(chosen_index)];
+  if (chosen.value != stored) tev.rec.ModifiedFlag = true;
+  DrawPlain(tev, list.row, list.column, FitName(chosen.label, list.width));
+  return ByteText(chosen.value);
+}
+
+bool IsBlank(const std::string& name) {
+  return name.find_first_not_of(' ') == std::string::npos;
+}
+
+}  // namespace
+
+std::string ArchiverCommand(Tev& tev, const std::string& value) {
+  ByteList list{8, 71, kNameWidth, tev.bbs.ArchiverNames[ByteOf(value)], {}};
+  for (int i = 0; i <= tev.bbs.ArchiverCount; ++i) {
+    const auto index = static_cast<std::size_t>(i);
+    list.items.push_back(
+        {tev.bbs.ArchiverNames[index], DigitKey(index), static_cast<std::uint16_t>(i)});
+  }
+  return PickByte(tev, value, list);
+}
+
+std::string HelpLevelCommand(Tev& tev, const std::string& value) {
+  const std::vector<PickItem> levels{{"Expert", "E", 2}, {"Regular", "R", 4}, {"Novice", "N", 6}};
+  std::string current;
+  for (const PickItem& level : levels) {
+    if (level.value == ByteOf(value)) current = level.label;
+  }
+  return PickByte(tev, value, {7, 49, kHelpLabelWidth, current, levels, 2});
+}
+
+std::string LanguageCommand(Tev& tev, const std::string& value) {
+  const auto& names = tev.bbs.LanguageNames;
+  const std::uint8_t stored = ByteOf(value);
+  ByteList list{6, 71, kNameWidth, stored < names.size() ? names[stored] : "", {}};
+  for (std::size_t i = 0; i < names.size() && !IsBlank(names[i]); ++i) {
+    list.items.push_back({names[i], DigitKey(i), static_cast<std::uint16_t>(i)});
+  }
+  return PickByte(tev, value, list);
+}
+
+std::string ProtocolCommand(Tev& tev, const std::string& value) {
+  const auto& names = tev.bbs.ProtocolNames;
+  ByteList list{9, 71, kNameWidth, names[ByteOf(value)], {}};
+  const auto add = [&](int number) {
+    const std::string& name = names[static_cast<std::size_t>(number)];
+    list.items.push_back({name, name.substr(0, 1), static_cast<std::uint16_t>(number)});
+  };
+  for (int number = 255; number >= kFirstBuiltInProtocol; --number) add(number);
+  for (int number = 0; number < tev.bbs.ExternalProtocolCount && number < kFirstBuiltInProtocol;
+       ++number) {
+    add(number);
+  }
+  return PickByte(tev, value, list);
+}
+
+}  // namespace tev

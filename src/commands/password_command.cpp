@@ -1,0 +1,58 @@
+// The password command.
+#include "commands/password_expiry.h"
+#include "screen/record_screen.h"
+#include "toolkit/field_editor.h"
+#include "toolkit/value_format.h"
+#include "userfile/record_text.h"
+
+namespace tev {
+namespace {
+
+constexpr std::uint8_t kEncryptedPassword = 0x40;  // flags1 bit 6
+constexpr int kRow = 4, kColumn = 49, kWidth = 16;
+
+// The password as the BBS reads it: up to the first NUL, trailing blanks
+// not counting.
+std::string PasswordText(const std::string& field) {
+  std::string text = FieldToText(field);
+  text.erase(text.find_last_not_of(' ') + 1);
+  return text;
+}
+
+bool ShownMasked(const Tev& tev) {
+  return !tev.config.ShowPassword || tev.rec.record.accessLevel() == tev.bbs.SysopLevel;
+}
+
+void DrawChangeDate(Tev& tev) {
+  const int background = tev.config.ColourScheme == kColor2 ? 0 : tev.palette.BackScreen;
+  tev.screen.SetColours(tev.palette[7], background);
+  const std::string shown =
+      FormatStamp(tev.rec.record.passwordChangeStamp(), tev.config.DateFormat);
+  tev.screen.PrintAt(5, kColumn, shown.substr(0, 8));
+}
+
+}  // namespace
+
+void PasswordCommand(Tev& tev) {
+  UserRecord& record = tev.rec.record;
+  if ((record.flags1() & kEncryptedPassword) != 0) return;
+
+  const std::string before = record.password();
+  std::string password = before;
+  std::string exit_key;
+  tev.screen.SetColours(tev.palette[15], tev.palette.BackInput);
+  EditField(tev, password, kRow, kColumn, 'A', kWidth, kFillBlank, exit_key, ShownMasked(tev));
+
+  // Bytes after the NUL are left alone when the text itself is the same, so
+  // that looking at a password does not count as changing it.
+  if (PasswordText(password) != PasswordText(before)) {
+    record.setPassword(password);
+    tev.rec.ModifiedFlag = true;
+    record.setPasswordChangeStamp(CurrentStamp(tev.console.clock().Now()));
+    DrawChangeDate(tev);
+  }
+  SetValueColours(tev);
+  tev.screen.PrintAt(kRow, kColumn, ShownPassword(tev));
+}
+
+}  // namespace tev

@@ -1,0 +1,15 @@
+#pragma once
+// The field commands of the password and of the account expiry.
+#include "screen/tev.h"
+
+namespace tev {
+
+// "W": edits the password in place at row 4 and stamps the change date.
+// Does nothing for a password stored encrypted.
+void PasswordCommand(Tev& tev);
+
+// "X": expiry by date or by minutes on-line, then demote or hang up, chosen
+// stage by stage on the expiry line (row 10).
+void ExpiryCommand(Tev& tev);
+
+}  // namespace tev

@@ -1,0 +1,43 @@
+#include "commands/pick_field.h"
+
+#include <algorithm>
+
+#include "screen/record_screen.h"
+#include "toolkit/pick_list.h"
+
+namespace tev {
+
+int ChooseItem(Tev& tev, const std::vector<PickItem>& items, int value, int fallback) {
+  const auto match = std::find_if(items.begin(), items.end(),
+                                  [value](const PickItem& item) { return item.value == value; });
+  return ChooseItemFrom(tev, items,
+                        match == items.end() ? fallback : static_cast<int>(match - items.begin()));
+}
+
+int ChooseItemFrom(Tev& tev, const std::vector<PickItem>& items, int start) {
+  for (std::size_t i = 0; i < items.size(); ++i) {
+    tev.PickLabels[i] = items[i].label;
+    tev.PickKeys[i] = items[i].key;
+    tev.PickValues[i] = items[i].value;
+  }
+  const int last = static_cast<int>(items.size()) - 1;
+  int selection = start;
+  PickList(tev, last, selection, last, start);
+  return selection;
+}
+
+void DrawHighlighted(Tev& tev, int row, int column, const std::string& text) {
+  if (tev.config.ColourScheme == kMono) {
+    tev.screen.SetColours(0, 7);
+  } else {
+    tev.screen.SetColours(tev.palette[15], tev.palette.BackInput);
+  }
+  tev.screen.PrintAt(row, column, text);
+}
+
+void DrawPlain(Tev& tev, int row, int column, const std::string& text) {
+  SetValueColours(tev);
+  tev.screen.PrintAt(row, column, text);
+}
+
+}  // namespace tev

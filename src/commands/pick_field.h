@@ -1,0 +1,35 @@
+#pragma once
+// What the pick-list commands share: the items of a list, opening the list on
+// the stored value, and drawing the field highlighted or plain.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "screen/tev.h"
+
+namespace tev {
+
+struct PickItem {
+  std::string label;  // up to 9 characters
+  std::string key;    // the hot key, one character
+  std::uint16_t value;
+};
+
+// Fills the pick tables with the items and opens the list on the first item
+// whose value is `value`, or on `fallback` when none is; Esc chooses the
+// item the list opened on. Returns the index chosen.
+int ChooseItem(Tev& tev, const std::vector<PickItem>& items, int value, int fallback);
+// The same, opening on the item `start`.
+int ChooseItemFrom(Tev& tev, const std::vector<PickItem>& items, int start);
+
+// The byte a one-character text stands for; an empty text is a blank.
+inline std::uint8_t ByteOf(const std::string& value) {
+  return value.empty() ? ' ' : static_cast<std::uint8_t>(value[0]);
+}
+
+// The value under edit: palette 15 on BackInput, black on light grey in Mono.
+void DrawHighlighted(Tev& tev, int row, int column, const std::string& text);
+// The value in the record screen's value colours.
+void DrawPlain(Tev& tev, int row, int column, const std::string& text);
+
+}  // namespace tev

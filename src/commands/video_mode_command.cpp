@@ -1,0 +1,67 @@
+// The video-mode picker. "Rip" is no mode byte of its own: it is ANSI with
+// the RIP and hot-key bits of flags1 set.
+#include <vector>
+
+#include "commands/pick_commands.h"
+#include "commands/pick_field.h"
+#include "userfile/record_text.h"
+
+namespace tev {
+
+namespace {
+
+constexpr int kRow = 7, kColumn = 71;
+constexpr std::size_t kNameWidth = 8;
+constexpr int kRipItem = 3;
+constexpr std::uint8_t kHotKeysBit = 0x01, kRipBit = 0x80;
+constexpr std::uint8_t kAnsi = 1;
+
+std::vector<PickItem> Modes() {
+  return {{"TTY", "0", 0}, {"ANSI", "1", 1}, {"Avatar", "2", 2}, {"Rip", "3", 3}};
+}
+
+// The mode as the record screen names it.
+std::string ModeName(std::uint8_t mode, std::uint8_t flags1) {
+  if (mode == 0) return "TTY";
+  if (mode == kAnsi) return (flags1 & kRipBit) != 0 ? "Rip" : "ANSI";
+  return "Avatar";
+}
+
+void ShowHotKeysSet(Tev& tev) {
+  tev.screen.SetColours(tev.palette[15], tev.palette.BackScreen);
+  tev.screen.PrintAt(22, 68, "Y");
+}
+
+}  // namespace
+
+std::string VideoModeCommand(Tev& tev, const std::string& value) {
+  UserRecord& record = tev.rec.record;
+  const std::uint8_t stored = ByteOf(value);
+  const std::vector<PickItem> modes = Modes();
+  const std::uint8_t flags1 = record.flags1();
+  const bool rip_user = (flags1 & kRipBit) != 0;
+  DrawHighlighted(tev, kRow, kColumn, FitName(ModeName(stored, flags1), kNameWidth));
+
+  const int chosen =
+      rip_user ? ChooseItemFrom(tev, modes, kRipItem) : ChooseItem(tev, modes, stored, 0);
+  const PickItem& item = modes[static_cast<std::size_t>(chosen)];
+  std::uint8_t mode = static_cast<std::uint8_t>(item.value);
+  std::uint8_t new_flags1 = flags1;
+  if (chosen == kRipItem) {
+    mode = kAnsi;
+    new_flags1 |= kHotKeysBit | kRipBit;
+    ShowHotKeysSet(tev);
+  } else if (rip_user) {
+    new_flags1 &= static_cast<std::uint8_t>(~kRipBit);
+  }
+  // A Rip choice may leave the mode byte as it was and change only flags1.
+  if (mode != stored || new_flags1 != flags1) tev.rec.ModifiedFlag = true;
+  if (new_flags1 != flags1) {
+    record.setFlags1(new_flags1);
+    tev.rec.Flags1Text = FlagText(new_flags1);
+  }
+  DrawPlain(tev, kRow, kColumn, FitName(item.label, kNameWidth));
+  return std::string(1, static_cast<char>(mode));
+}
+
+}  // namespace tev

@@ -1,0 +1,150 @@
+#pragma once
+// The field commands driven through the whole program: a BBS tree of a few
+// users, keys from start-up on, then the screen and the bytes of USER.BBS.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "bbs_builder/bbs_tree.h"
+#include "menus/config.h"
+#include "menus/palette.h"
+#include "platform/keyboard.h"
+#include "screen/main_loop.h"
+#include "support/harness.h"
+
+namespace tev::testing {
+
+// Extended keys as ExtendedKey(...); any other entry is typed a byte a key.
+using Keys = std::vector<std::string>;
+
+inline const std::string kEnter = "\r", kEsc = "\x1B", kLeft = ExtendedKey(scan::kLeft),
+                         kRight = ExtendedKey(scan::kRight), kUp = ExtendedKey(scan::kUp),
+                         kDown = ExtendedKey(scan::kDown), kCtrlEnd = ExtendedKey(scan::kCtrlEnd);
+// F2 means nothing to the key loop but writes a changed record back.
+inline const std::string kWriteBack = ExtendedKey(60);
+
+// The clock of every run.
+inline constexpr DateTime kNow{2026, 3, 14, 9, 26, 52, 0};
+
+struct Settings {
+  int scheme = kColor2;
+  int date_format = 0;
+  bool show_password = false;
+};
+
+class CommandTest : public ::testing::Test {
+ protected:
+  ~CommandTest() override {
+    for (const std::string& folder : folders_) std::filesystem::remove_all(folder);
+  }
+
+  // Writes the users with a configuration of the settings; the run starts
+  // on record 2 (zero-based 1) of the file.
+  void WriteTree(const std::vector<UserRecord>& users, Settings settings = {}) {
+    builder::BbsTree tree;
+    tree.root = builder::TemporaryFolder("tev-command");
+    tree.users = users;
+    std::array<std::uint8_t, config_offset::kSize> config{};
+    config[config_offset::kColourScheme] = static_cast<std::uint8_t>(settings.scheme);
+    config[config_offset::kDateFormat] = static_cast<std::uint8_t>(settings.date_format);
+    config[config_offset::kShowPassword] = settings.show_password ? 1 : 0;
+    tree.config = config;
+    root = tree.Write();
+    ASSERT_FALSE(root.empty());
+    folders_.push_back(root);
+    user_file = root + "/USER.BBS";
+    before = FileBytes();
+  }
+
+  // Three users with the one under test in the middle.
+  void WriteTree(const UserRecord& user, Settings settings = {}) {
+    WriteTree({builder::SampleUser(0), user, builder::SampleUser(2)}, settings);
+  }
+
+  Harness& Run(const Keys& keys) {
+    h = std::make_unique<Harness>(root);
+    h->clock.Set(kNow);
+    for (const std::string& k : keys) {
+      if (k.size() == 2 && k[0] == '\0') {
+        h->keys.Press(k);
+      } else {
+        h->keys.Type(k);
+      }
+    }
+    EXPECT_EQ(h->Run("/g2"), kScriptFinished) << h->output.str();
+    return *h;
+  }
+
+  std::string FileBytes() const {
+    std::ifstream in(user_file, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+  }
+
+  // The file as it was before the run, with record 2 holding the record.
+  std::string BeforeWith(const UserRecord& record) const {
+    std::string expected = before;
+    expected.replace(UserRecord::kSize, UserRecord::kSize,
+                     reinterpret_cast<const char*>(record.bytes.data()), UserRecord::kSize);
+    return expected;
+  }
+
+  // The loop's next key after a command: writes a changed record back.
+  std::string WrittenBack() {
+    HandleKey(h->tev, kWriteBack);
+    return FileBytes();
+  }
+
+  // The colours a cell should have, by what it shows.
+  enum class Role { kLabel, kHighlight, kHot, kMenu, kMenuOnScreen, kShadow, kPlain };
+  void ExpectColours(int row, int column, Role role) const {
+    const Palette& p = h->tev.palette;
+    const int scheme = h->tev.config.ColourScheme;
+    std::pair<int, int> expected;
+    switch (role) {
+      case Role::kLabel:
+        expected = {p.LabelText, p.BackScreen};
+        break;
+      case Role::kHighlight:
+        expected = {scheme == kMono ? 0 : p[15], p.BackInput};
+        break;
+      case Role::kHot:
+        expected = {p[9], p.BackMenu};
+        break;
+      case Role::kMenu:
+        expected = {p.MenuText, p.BackMenu};
+        break;
+      case Role::kMenuOnScreen:
+        expected = {p.MenuText, p.BackScreen};
+        break;
+      case Role::kShadow:
+        expected = {p[8], p.BackScreen};
+        break;
+      case Role::kPlain:
+        expected = scheme == kColor2 ? std::pair{p[14], 0} : std::pair{p[15], p.BackScreen};
+        break;
+    }
+    EXPECT_EQ(std::pair(h->Foreground(row, column), h->Background(row, column)), expected)
+        << "row " << row << ", column " << column << ", scheme " << scheme;
+  }
+
+  std::string root, user_file, before;
+  std::unique_ptr<Harness> h;
+
+ private:
+  std::vector<std::string> folders_;
+};
+
+// The text typed into a user record's text field when it is stored.
+inline std::string NulPadded(const std::string& text, std::size_t width) {
+  std::string field = text;
+  field.resize(width, '\0');
+  return field;
+}
+
+}  // namespace tev::testing

@@ -1,0 +1,269 @@
+// The stamp and sex editors on their own, as the expiry command and the
+// full-record editor call them.
+#include "commands/date_editors.h"
+
+#include <gtest/gtest.h>
+
+#include "bbs_builder/bbs_tree.h"
+#include "platform/keyboard.h"
+#include "support/harness.h"
+#include "support/sample_state.h"
+
+namespace tev::testing {
+namespace {
+
+using builder::MakeStamp;
+
+using Keys = std::vector<std::string>;
+const std::string kEnter = "\r", kEsc = "\x1B", kLeft = ExtendedKey(scan::kLeft),
+                  kRight = ExtendedKey(scan::kRight), kCtrlEnd = ExtendedKey(scan::kCtrlEnd);
+
+void Script(Harness& h, const Keys& keys) {
+  for (const std::string& k : keys) {
+    if (k.size() == 2 && k[0] == '\0') {
+      h.keys.Press(k);
+    } else {
+      h.keys.Type(k);
+    }
+  }
+}
+
+// True when the keys ran out with the editor still open.
+template <class Edit>
+bool KeysRunOut(Edit edit) {
+  try {
+    edit();
+  } catch (const ScriptFinished&) {
+    return true;
+  }
+  return false;
+}
+
+constexpr DateTime kNow{2026, 3, 14, 9, 26, 52, 0};
+const DateStamp kKnown = MakeStamp(2001, 5, 6, 7, 8, 10);
+// No date, but a time of day in the time word.
+const DateStamp kNoDate{0, MakeStamp(1980, 1, 1, 10, 20, 30).time};
+
+TEST(EditStamp, PacksTheEditedPart) {
+  struct Case {
+    std::string name;
+    int date_format;
+    DateStamp start;
+    char part;
+    std::string option;
+    Keys keys;
+    DateStamp expected;
+    std::string exit_key;
+  } cases[] = {
+      {"time clamped",
+       0,
+       kKnown,
+       'T',
+       "",
+       {"257099", kEnter},
+       MakeStamp(2001, 5, 6, 23, 59, 59),
+       kEnter},
+      {"short time completed with zeros",
+       0,
+       kKnown,
+       'T',
+       "",
+       {"12", kCtrlEnd, kEnter},
+       MakeStamp(2001, 5, 6, 12, 0, 0),
+       kEnter},
+      {"short time completed, then clamped",
+       0,
+       kKnown,
+       'T',
+       "",
+       {"7", kCtrlEnd, kEnter},
+       MakeStamp(2001, 5, 6, 23, 0, 0),
+       kEnter},
+      {"time of a stamp without date keeps day 0",
+       0,
+       kNoDate,
+       'T',
+       "",
+       {"1230", kEnter},
+       {0, MakeStamp(1980, 1, 1, 12, 30, 0).time},
+       kEnter},
+      {"date, day first",
+       0,
+       kKnown,
+       'D',
+       "",
+       {"311299", kEnter},
+       MakeStamp(1999, 12, 31, 7, 8, 10),
+       kEnter},
+      {"date, month first",
+       1,
+       kKnown,
+       'D',
+       "",
+       {"123199", kEnter},
+       MakeStamp(1999, 12, 31, 7, 8, 10),
+       kEnter},
+      {"date, year first",
+       2,
+       kKnown,
+       'D',
+       "",
+       {"991231", kEnter},
+       MakeStamp(1999, 12, 31, 7, 8, 10),
+       kEnter},
+      {"date typed over an unknown one starts at midnight",
+       0,
+       kNoDate,
+       'D',
+       "",
+       {"311299", kEnter},
+       MakeStamp(1999, 12, 31),
+       kEnter},
+      {"partial date is void",
+       0,
+       kKnown,
+       'D',
+       "",
+       {kCtrlEnd, "3112", kEnter},
+       {0, kKnown.time},
+       kEnter},
+      {"day 0 is void", 0, kKnown, 'D', "", {"001299", kEnter}, {0, kKnown.time}, kEnter},
+      {"month 13 is void", 0, kKnown, 'D', "", {"311399", kEnter}, {0, kKnown.time}, kEnter},
+      {"Enter alone keeps the stamp", 0, kKnown, 'D', "", {kEnter}, kKnown, kEnter},
+      {"Esc after typing a date", 0, kKnown, 'D', "", {"311299", kEsc}, kKnown, kEsc},
+      {"Esc keeps a year-2000 date",
+       0,
+       MakeStamp(2000, 1, 1, 7, 8, 10),
+       'D',
+       "",
+       {kEsc},
+       MakeStamp(2000, 1, 1, 7, 8, 10),
+       kEsc},
+      {"Esc keeps the time of a stamp without date",
+       0,
+       kNoDate,
+       'T',
+       "",
+       {"1111", kEsc},
+       kNoDate,
+       kEsc},
+      {"option C takes the time from the clock",
+       0,
+       kKnown,
+       'D',
+       "C",
+       {kEnter},
+       MakeStamp(2001, 5, 6, 9, 26, 52),
+       kEnter},
+      {"option C also on Esc",
+       0,
+       kKnown,
+       'D',
+       "C",
+       {"3112", kEsc},
+       MakeStamp(2001, 5, 6, 9, 26, 52),
+       kEsc},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Harness h;
+    FillSampleState(h.tev, kColor1);
+    h.tev.config.DateFormat = c.date_format;
+    h.clock.Set(kNow);
+    Script(h, c.keys);
+    std::string option = c.option;
+    const DateStamp result = EditStamp(h.tev, c.start, 10, 58, 15, 4, c.part, option);
+    EXPECT_EQ(result, c.expected) << result.date << " " << result.time;
+    EXPECT_EQ(option, c.exit_key);
+    EXPECT_TRUE(h.keys.Empty());
+  }
+}
+
+TEST(EditStamp, EditsInTheTemplateInTheGivenColours) {
+  struct Case {
+    int date_format;
+    DateStamp start;
+    char part;
+    std::string shown;
+  } cases[] = {
+      {1, kNoDate, 'D', "12/dd/yy"},
+      {0, kKnown, 'D', "12/05/01"},
+      {0, kNoDate, 'T', "12:00:00"},
+      {2, kKnown, 'T', "12:08:10"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.shown);
+    Harness h;
+    FillSampleState(h.tev, kColor1);
+    h.tev.config.DateFormat = c.date_format;
+    Script(h, {"12"});
+    std::string option;
+    EXPECT_TRUE(KeysRunOut([&] { EditStamp(h.tev, c.start, 10, 58, 14, 2, c.part, option); }));
+    EXPECT_EQ(h.Text(10, 58, 8), c.shown);
+    EXPECT_EQ(h.Foreground(10, 58), 14);
+    EXPECT_EQ(h.Background(10, 65), 2);
+  }
+}
+
+TEST(EditSex, ChoosesByLetterOrByMoving) {
+  struct Case {
+    std::string name;
+    int start;
+    Keys keys;
+    int expected;
+  } cases[] = {
+      {"m", 0, {"m"}, 1},
+      {"F", 0, {"F"}, 2},
+      {"u", 2, {"u"}, 0},
+      {"Enter keeps", 2, {kEnter}, 2},
+      {"Right from Male", 1, {kRight, kEnter}, 2},
+      {"Right twice from Male", 1, {kRight, kRight, kEnter}, 0},
+      {"Right wraps round", 1, {kRight, kRight, kRight, kEnter}, 1},
+      {"Left from Male", 1, {kLeft, kEnter}, 0},
+      {"Left twice from Male", 1, {kLeft, kLeft, kEnter}, 2},
+      {"Esc after moving", 2, {kRight, kRight, kEsc}, 2},
+      {"other keys ignored", 1, {"x", "1", " ", ExtendedKey(scan::kUp), kEnter}, 1},
+      {"an unknown byte stays unless changed", 7, {kEnter}, 7},
+      {"an unknown byte moves as Unknown does", 7, {kRight, kEnter}, 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Harness h;
+    FillSampleState(h.tev, kColor1);
+    Script(h, c.keys);
+    EXPECT_EQ(EditSex(h.tev, std::string(1, static_cast<char>(c.start))),
+              std::string(1, static_cast<char>(c.expected)));
+    EXPECT_TRUE(h.keys.Empty());
+  }
+}
+
+TEST(EditSex, DrawsTheChoicesAtRowNine) {
+  for (int scheme : {kMono, kColor1, kColor2}) {
+    SCOPED_TRACE(scheme);
+    Harness h;
+    FillSampleState(h.tev, scheme);
+    const Palette& p = h.tev.palette;
+    const auto colours = [&](int column) {
+      return std::pair(h.Foreground(9, column), h.Background(9, column));
+    };
+    EXPECT_TRUE(KeysRunOut([&] { EditSex(h.tev, "\x02"); }));
+    EXPECT_EQ(h.Text(9, 24, 15), " M  F  Unknown ");
+    EXPECT_EQ(colours(25), std::pair(p[9], p.BackMenu));
+    EXPECT_EQ(colours(28), std::pair(p[15], p.BackInput));
+    EXPECT_EQ(colours(31), std::pair(p[9], p.BackMenu));
+    EXPECT_EQ(colours(33), std::pair(p.MenuText, p.BackMenu));
+
+    Script(h, {kRight});
+    EXPECT_TRUE(KeysRunOut([&] { EditSex(h.tev, "\x02"); }));
+    EXPECT_EQ(colours(28), std::pair(p[9], p.BackMenu));
+    for (int column : {30, 31, 38}) EXPECT_EQ(colours(column), std::pair(p[15], p.BackInput));
+
+    Script(h, {kEnter});
+    EditSex(h.tev, "\x02");
+    EXPECT_EQ(h.Text(9, 24, 15), " M  F  " + std::string(8, ' '));
+    for (int column : {31, 38}) EXPECT_EQ(colours(column), std::pair(p[15], p.BackScreen));
+  }
+}
+
+}  // namespace
+}  // namespace tev::testing

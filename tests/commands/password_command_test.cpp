@@ -1,0 +1,112 @@
+// The password command from the key "W" of the record screen.
+#include <gtest/gtest.h>
+
+#include "commands/command_test_fixture.h"
+#include "toolkit/value_format.h"
+
+namespace tev::testing {
+namespace {
+
+const std::string kMasked(16, '*');
+const std::string kEnd = ExtendedKey(scan::kEnd);
+
+UserRecord UserWithPassword(const std::string& stored_bytes, std::uint16_t level = 30) {
+  UserRecord user = builder::SampleUser(1);
+  user.setFlags1(static_cast<std::uint8_t>(user.flags1() & ~0x40));
+  user.setAccessLevel(level);
+  for (std::size_t i = 0; i < 16; ++i) {
+    user.SetByte(user_field::password + i,
+                 static_cast<std::uint8_t>(i < stored_bytes.size() ? stored_bytes[i] : 0));
+  }
+  return user;
+}
+
+class PasswordCommandTest : public CommandTest {};
+
+TEST_F(PasswordCommandTest, EncryptedPasswordIsNotEdited) {
+  UserRecord user = UserWithPassword("\x91\x13\x7F\xE5hashhashhash\x01\x02\x03\x04");
+  user.setFlags1(static_cast<std::uint8_t>(user.flags1() | 0x40));
+  WriteTree(user);
+  Run({"w", "zz", kEnter});
+  EXPECT_FALSE(h->tev.rec.ModifiedFlag);
+  EXPECT_EQ(h->Text(4, 49, 16), kMasked);
+  ExpectColours(4, 49, Role::kPlain);
+  EXPECT_EQ(WrittenBack(), before);
+}
+
+TEST_F(PasswordCommandTest, StoresAChangedPasswordWithTodaysStamp) {
+  const std::string kGarbage = std::string("abc") + '\0' + "junkjunk1234";
+  struct Case {
+    std::string name, stored;
+    Keys keys;
+    std::string stored_after;  // "" when the password is not changed
+  } cases[] = {
+      {"Enter at once", "falcon12", {"w", kEnter}, ""},
+      {"same text typed over", "falcon12", {"w", "falcon12", kEnter}, ""},
+      {"Esc after typing", "falcon12", {"w", "xyz", kEsc}, ""},
+      {"bytes after the NUL are not a change", kGarbage, {"w", kEnter}, ""},
+      {"new text", "falcon12", {"w", kCtrlEnd, "Tiger7", kEnter}, NulPadded("Tiger7", 16)},
+      {"shortened", "falcon12", {"w", kEnd, "\b\b", kEnter}, NulPadded("falcon", 16)},
+      {"case is kept", "falcon12", {"w", "F", kEnter}, NulPadded("Falcon12", 16)},
+      {"all 16 characters", "x", {"w", "abcdefghijklmnopq", kEnter}, "abcdefghijklmnop"},
+      {"typed onto text with bytes after its NUL",
+       kGarbage,
+       {"w", kEnd, "d", kEnter},
+       NulPadded("abcd", 16)},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const UserRecord user = UserWithPassword(c.stored);
+    WriteTree(user);
+    Run(c.keys);
+    const bool changed = !c.stored_after.empty();
+    EXPECT_EQ(h->tev.rec.ModifiedFlag, changed);
+    UserRecord expected = user;
+    if (changed) {
+      expected.setPassword(c.stored_after);
+      expected.setPasswordChangeStamp(builder::MakeStamp(2026, 3, 14, 9, 26, 52));
+    }
+    EXPECT_EQ(h->Text(5, 49, 8), FormatStamp(expected.passwordChangeStamp(), 0).substr(0, 8));
+    EXPECT_EQ(h->Text(4, 49, 16), kMasked);
+    EXPECT_EQ(WrittenBack(), BeforeWith(expected));
+  }
+}
+
+TEST_F(PasswordCommandTest, EditorMasksTheTextWhereTheScreenDoes) {
+  struct Case {
+    std::string name;
+    bool show_password;
+    std::uint16_t level;
+    std::string shown_while_editing, shown_after;
+  } cases[] = {
+      {"Show Password off", false, 30, "********        ", kMasked},
+      {"Show Password on", true, 30, "ablcon12        ", NulPadded("ablcon12", 16)},
+      {"sysop level", true, 100, "********        ", kMasked},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    WriteTree(UserWithPassword("falcon12", c.level), {kColor2, 0, c.show_password});
+    Run({"w", "ab"});
+    EXPECT_EQ(h->Text(4, 49, 16), c.shown_while_editing);
+    Run({"w", "ab", kEnter});
+    EXPECT_EQ(h->Text(4, 49, 16), c.shown_after);
+  }
+}
+
+TEST_F(PasswordCommandTest, ColoursWhileEditingAndAfter) {
+  for (int scheme : {kMono, kColor1, kColor2}) {
+    WriteTree(UserWithPassword("falcon12"), {scheme, 0, true});
+    Run({"w", "x"});
+    ExpectColours(4, 49, Role::kHighlight);
+    ExpectColours(4, 64, Role::kHighlight);  // the blank fill up to the width
+    Run({"w", "x", kEnter});
+    ExpectColours(4, 49, Role::kPlain);
+    const int plain_background = scheme == kColor2 ? 0 : h->tev.palette.BackScreen;
+    EXPECT_EQ(h->Foreground(5, 49), h->tev.palette[7]);
+    EXPECT_EQ(h->Background(5, 49), plain_background);
+    EXPECT_EQ(h->Text(5, 49, 8), "14/03/26");
+  }
+}
+
+}  // namespace
+}  // namespace tev::testing
