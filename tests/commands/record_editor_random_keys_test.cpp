@@ -149,6 +149,8 @@ TEST_F(RecordEditorTest, RandomKeysChangeOnlyTheCurrentRecord) {
   EXPECT_EQ(after.substr(0, record), user_file_before.substr(0, record));
   EXPECT_EQ(after.substr(record + UserRecord::kSize),
             user_file_before.substr(record + UserRecord::kSize));
+  const auto& bytes = h->tev.rec.record.bytes;
+  EXPECT_EQ(after.substr(record, UserRecord::kSize), std::string(bytes.begin(), bytes.end()));
 }
 
 }  // namespace

@@ -87,6 +87,23 @@ TEST_F(RecordEditorTest, TextAndNumberFieldsStoreWhatIsTyped) {
        [](UserRecord& r) { r.setScreenWidth(132); }},
       {"screen length too large", ToField(11, 0, 1), {kCtrlEnd, "300\r"}, [](UserRecord&) {}},
       {"sex", ToField(kToBirthDate, 1), {"m"}, [](UserRecord& r) { r.setSex(1); }},
+      {"first call date keeps its time",
+       ToField(6),
+       {kCtrlEnd, "010203\r"},
+       [](UserRecord& r) {
+         r.setFirstCallStamp({builder::MakeStamp(2003, 2, 1).date, r.firstCallStamp().time});
+       }},
+      {"last call time",
+       ToField(7, 1),
+       {kCtrlEnd, "235959\r"},
+       [](UserRecord& r) {
+         r.setLastCallStamp(
+             {r.lastCallStamp().date, builder::MakeStamp(1980, 1, 1, 23, 59, 59).time});
+       }},
+      {"file scan date takes the time of the edit",
+       ToField(11),
+       {kCtrlEnd, "150695\r"},
+       [](UserRecord& r) { r.setLastFileScanStamp(builder::MakeStamp(1995, 6, 15, 10, 30, 0)); }},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
