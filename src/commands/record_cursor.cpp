@@ -35,8 +35,8 @@ int Sideways(int row, int column, int step) {
   return columns[static_cast<std::size_t>((index + step + n) % n)];
 }
 
-// The column a move up lands on: the field of the new row that lies over
-// the old one.
+// The column a move up lands on where the fields of the new row do not
+// line up with those of the old one.
 int ColumnAfterUp(int row, int column) {
   switch (row) {
     case 5:
@@ -56,6 +56,7 @@ int ColumnAfterUp(int row, int column) {
   }
 }
 
+// The same for a move down.
 int ColumnAfterDown(int row, int column) {
   switch (row) {
     case 4:
