@@ -6,6 +6,7 @@
 #include "commands/flag_commands.h"
 #include "commands/password_expiry.h"
 #include "commands/pick_commands.h"
+#include "commands/record_editor.h"
 #include "menus/menu_bar.h"
 #include "platform/keyboard.h"
 #include "screen/record_commands.h"
@@ -93,12 +94,14 @@ void FlipPasswordDisplay(Tev& tev) {
 // sees (255 when the command must not be seen again).
 unsigned char HandleEditingKey(Tev& tev, unsigned char key) {
   switch (key) {
+    case 27: OpenMenuBar(tev); key = 255; break;
     case 'A':
       tev.rec.record.setAccessLevel(
           AccessCommand(tev, tev.rec.record.accessLevel(), AccessMode::kRecordScreen));
       break;
     case 'C': PickByteField(tev, user_field::compressor, ArchiverCommand); break;
     case 'D': ToggleState(tev, key); break;
+    case 'E': EditWholeRecord(tev); break;
     case 'F': FlagsCommand(tev); break;
     case 'H': PickByteField(tev, user_field::helpLevel, HelpLevelCommand); break;
     case 'K': KeysCommand(tev); break;
@@ -110,7 +113,6 @@ unsigned char HandleEditingKey(Tev& tev, unsigned char key) {
     case 'V': PickByteField(tev, user_field::videoMode, VideoModeCommand); break;
     case 'W': PasswordCommand(tev); break;
     case 'X': ExpiryCommand(tev); break;
-    case 27: OpenMenuBar(tev); key = 255; break;
   }
   return key;
 }

@@ -1,0 +1,89 @@
+#include "commands/description_editor.h"
+
+#include <array>
+#include <string>
+
+#include "platform/failure.h"
+#include "toolkit/field_editor.h"
+#include "userfile/user_file.h"
+
+namespace tev {
+namespace {
+
+constexpr int kFirstRow = 18, kColumn = 3, kLines = 3;
+constexpr std::size_t kLineWidth = 55;
+
+using Lines = std::array<std::string, kLines>;
+
+std::string Padded(std::string line) {
+  line.resize(kLineWidth, ' ');
+  return line;
+}
+
+bool Blank(const std::string& line) {
+  return line.find_first_not_of(' ') == std::string::npos;
+}
+
+void PrintLine(Tev& tev, const Lines& lines, int line) {
+  const int background = tev.config.ColourScheme == kColor2 ? 0 : tev.palette.BackScreen;
+  tev.screen.SetColours(tev.palette[13], background);
+  tev.screen.PrintAt(kFirstRow + line, kColumn, lines[static_cast<std::size_t>(line)]);
+}
+
+// Edits the working lines until a key that stops; returns the line the
+// editing stopped on.
+int EditLines(Tev& tev, Lines& lines) {
+  int line = 0;
+  int cursor = 1;
+  for (;;) {
+    std::string& text = lines[static_cast<std::size_t>(line)];
+    std::string exit_key;
+    tev.screen.SetColours(tev.palette[15], tev.palette.BackInput);
+    text =
+        Padded(EditField(tev, text, kFirstRow + line, kColumn, 'E', cursor, kFillBlank, exit_key));
+    PrintLine(tev, lines, line);
+    if (exit_key == "\r") {
+      if (Blank(text) || line == kLines - 1) return line;
+      line += 1;
+      cursor = 1;
+    } else if (exit_key == "D") {
+      line = (line + 1) % kLines;
+    } else if (exit_key == "U") {
+      line = (line + kLines - 1) % kLines;
+    } else {  // Ctrl+Enter or Esc
+      return line;
+    }
+  }
+}
+
+[[noreturn]] void BadPathEnd(Tev& tev) {
+  tev.screen.SetColours(tev.palette[14], 0);
+  tev.screen.Clear();
+  EndProgram(0,
+             "Error: " + tev.paths.UserFileBase + ".Ext, Bad path or name?" + tev.config.AlertChar,
+             tev.palette[14]);
+}
+
+}  // namespace
+
+void EditDescription(Tev& tev) {
+  Lines& stored = tev.rec.DescriptionLines;
+  Lines lines = stored;
+  for (std::string& line : lines) line = Padded(line);
+  const int last_line = EditLines(tev, lines);
+
+  bool changed = false;
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    if (lines[i] == Padded(stored[i])) continue;
+    stored[i] = lines[i];
+    changed = true;
+  }
+  if (!changed) return;
+  PrintLine(tev, lines, last_line);
+  const std::string text = Padded(stored[0]) + Padded(stored[1]) + Padded(stored[2]);
+  if (!AppendDescription(tev.files, tev.paths.UserFileBase, text, tev.rec)) {
+    BadPathEnd(tev);
+  }
+}
+
+}  // namespace tev

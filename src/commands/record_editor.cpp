@@ -1,0 +1,32 @@
+#include "commands/record_editor.h"
+
+#include "commands/record_cursor.h"
+#include "commands/record_grid.h"
+#include "commands/record_grid_edit.h"
+#include "toolkit/key_text.h"
+
+namespace tev {
+
+void EditWholeRecord(Tev& tev) {
+  GridCell cell = kFirstCell;
+  DrawGridField(tev, FieldAt(cell), true);
+  for (;;) {
+    const std::string key = UpperKey(tev.console.ReadKey());
+    if (key.size() == 2 && key[0] == '\0') {
+      const int scan_code = static_cast<unsigned char>(key[1]);
+      if (!IsCursorKey(scan_code)) continue;
+      DrawGridField(tev, FieldAt(cell), false);
+      cell = MoveCursor(cell, scan_code);
+      DrawGridField(tev, FieldAt(cell), true);
+    } else if (key == "\r") {
+      EditGridField(tev, FieldAt(cell));
+      DrawGridField(tev, FieldAt(cell), true);
+      tev.rec.ModifiedFlag = true;
+    } else if (key == "\x1B") {
+      DrawGridField(tev, FieldAt(cell), false);
+      return;
+    }
+  }
+}
+
+}  // namespace tev

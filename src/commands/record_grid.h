@@ -1,0 +1,44 @@
+#pragma once
+// The fields the full-record editor walks over: where each one sits on the
+// record screen, which bytes of the record it shows and how Enter edits it.
+#include <cstddef>
+#include <string>
+
+#include "commands/record_cursor.h"
+#include "screen/tev.h"
+
+namespace tev {
+
+enum class FieldKind {
+  kText,              // a fixed text field, edited in mode "A"
+  kBirthDate,         // dobDay, dobMonth and dobYear as typed date digits
+  kSex,               // the sex byte, through EditSex
+  kDatePart,          // the date of a stamp
+  kTimePart,          // the time of a stamp, editable only while the date is known
+  kTimePartOrBlank,   // the same, shown blank while the date is unknown
+  kDatePartStampNow,  // the date of a stamp whose time becomes the time of the edit
+  kLong,              // signed 32-bit counter
+  kWord,              // unsigned 16-bit counter
+  kHundredths,        // unsigned 16-bit hundredths, shown with two decimals
+  kByte,              // unsigned byte
+  kDescription,       // the label over the three description lines
+};
+
+struct GridField {
+  GridCell cell;
+  FieldKind kind;
+  std::size_t offset;  // of the field in the record image
+  int width;           // characters edited (text and number fields)
+};
+
+// The field at the cell; the description label for a cell off the grid.
+const GridField& FieldAt(GridCell cell);
+
+// The field's value as the editor shows it.
+std::string ShownValue(const Tev& tev, const GridField& field);
+
+// Prints the field's value at its cell, highlighted or in the plain colours.
+// The first-call date brings its time along, plain.
+void DrawGridField(Tev& tev, const GridField& field, bool highlighted);
+
+}  // namespace tev

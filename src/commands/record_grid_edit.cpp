@@ -1,0 +1,148 @@
+#include "commands/record_grid_edit.h"
+
+#include <string>
+
+#include "commands/date_editors.h"
+#include "commands/description_editor.h"
+#include "toolkit/field_editor.h"
+#include "toolkit/value_format.h"
+
+namespace tev {
+namespace {
+
+using K = FieldKind;
+
+void EditText(Tev& tev, const GridField& field) {
+  const auto width = static_cast<std::size_t>(field.width);
+  std::string text = tev.rec.record.Text(field.offset, width);
+  std::string exit_key;
+  EditField(tev, text, field.cell.row, field.cell.column, 'A', field.width, kFillShade, exit_key);
+  tev.rec.record.SetText(field.offset, width, text);
+}
+
+// "dd/mm/yy" and the like without the separators; nothing for "Unknown ".
+std::string BirthDateDigits(const Tev& tev) {
+  const std::string shown = FormatBirthDate(tev.rec.record, tev.config.DateFormat);
+  if (shown == "Unknown ") return "";
+  return shown.substr(0, 2) + shown.substr(3, 2) + shown.substr(6, 2);
+}
+
+int TwoDigitNumber(const std::string& digits, std::size_t at) {
+  int n = 0;
+  for (char c : digits.substr(at, 2)) {
+    if (c >= '0' && c <= '9') n = n * 10 + (c - '0');
+  }
+  return n;
+}
+
+struct BirthDate {
+  int day = 0, month = 0, year = 80;  // "Unknown "
+};
+
+// Six digits in the order of the date format; anything else, or a day or
+// month out of range, is no date.
+BirthDate ReadBirthDate(const std::string& digits, int date_format) {
+  if (digits.size() < 6) return {};
+  const int first = TwoDigitNumber(digits, 0), middle = TwoDigitNumber(digits, 2),
+            last = TwoDigitNumber(digits, 4);
+  BirthDate date;
+  switch (date_format) {
+    case 1:
+      date = {middle, first, last};
+      break;
+    case 2:
+      date = {last, middle, first};
+      break;
+    default:
+      date = {first, middle, last};
+  }
+  if (date.day > 31 || date.month > 12) return {};
+  return date;
+}
+
+void EditBirthDate(Tev& tev, const GridField& field) {
+  std::string digits = BirthDateDigits(tev);
+  std::string exit_key;
+  EditField(tev, digits, field.cell.row, field.cell.column, 'D', field.width, "", exit_key);
+  // Esc keeps the stored date: a year like 1910 would not survive the
+  // two-digit round trip.
+  if (exit_key == "\x1B") return;
+  const BirthDate date = ReadBirthDate(digits, tev.config.DateFormat);
+  UserRecord& r = tev.rec.record;
+  r.setDobYear(static_cast<std::uint16_t>(date.year + (date.year <= 15 ? 2000 : 1900)));
+  r.setDobDay(static_cast<std::uint8_t>(date.day));
+  r.setDobMonth(static_cast<std::uint8_t>(date.month));
+}
+
+void EditSexField(Tev& tev) {
+  const std::string sex = EditSex(tev, std::string(1, static_cast<char>(tev.rec.record.sex())));
+  if (!sex.empty()) tev.rec.record.setSex(static_cast<std::uint8_t>(sex[0]));
+}
+
+void EditStampPart(Tev& tev, const GridField& field, char part, std::string option) {
+  UserRecord& r = tev.rec.record;
+  const DateStamp stamp = r.Stamp(field.offset);
+  if (part == 'T' && stamp.Day() == 0) return;
+  r.SetStamp(field.offset, EditStamp(tev, stamp, field.cell.row, field.cell.column, tev.palette[15],
+                                     tev.palette.BackInput, part, option));
+}
+
+void EditLong(Tev& tev, const GridField& field) {
+  auto value = static_cast<std::int32_t>(tev.rec.record.Long(field.offset));
+  std::string exit_key;
+  EditLongField(tev, value, field.cell.row, field.cell.column, field.width, exit_key);
+  tev.rec.record.SetLong(field.offset, static_cast<std::uint32_t>(value));
+}
+
+void EditWord(Tev& tev, const GridField& field) {
+  std::uint16_t value = tev.rec.record.Word(field.offset);
+  std::string exit_key;
+  EditWordField(tev, value, field.cell.row, field.cell.column, 'N', field.width, exit_key);
+  tev.rec.record.SetWord(field.offset, value);
+}
+
+// The value is shown in six columns but edited in five: the last one would
+// keep a stale digit.
+void EditHundredths(Tev& tev, const GridField& field) {
+  tev.screen.PrintAt(field.cell.row, field.cell.column + field.width, " ");
+  EditWord(tev, field);
+}
+
+void EditByte(Tev& tev, const GridField& field) {
+  const std::string value = std::string(1, static_cast<char>(tev.rec.record.Byte(field.offset)));
+  const std::string edited = EditByteField(tev, value, field.cell.row, field.cell.column);
+  tev.rec.record.SetByte(field.offset, static_cast<std::uint8_t>(edited[0]));
+}
+
+}  // namespace
+
+void EditGridField(Tev& tev, const GridField& field) {
+  tev.screen.SetColours(tev.palette[15], tev.palette.BackInput);
+  switch (field.kind) {
+    case K::kText:
+      return EditText(tev, field);
+    case K::kBirthDate:
+      return EditBirthDate(tev, field);
+    case K::kSex:
+      return EditSexField(tev);
+    case K::kDatePart:
+      return EditStampPart(tev, field, 'D', "");
+    case K::kTimePart:
+    case K::kTimePartOrBlank:
+      return EditStampPart(tev, field, 'T', "");
+    case K::kDatePartStampNow:
+      return EditStampPart(tev, field, 'D', "C");
+    case K::kLong:
+      return EditLong(tev, field);
+    case K::kWord:
+      return EditWord(tev, field);
+    case K::kHundredths:
+      return EditHundredths(tev, field);
+    case K::kByte:
+      return EditByte(tev, field);
+    case K::kDescription:
+      return EditDescription(tev);
+  }
+}
+
+}  // namespace tev
