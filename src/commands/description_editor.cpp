@@ -60,7 +60,7 @@ int EditLines(Tev& tev, Lines& lines) {
   tev.screen.SetColours(tev.palette[14], 0);
   tev.screen.Clear();
   EndProgram(0,
-             "Error: " + tev.paths.UserFileBase + ".Ext, Bad path or name?" + tev.config.AlertChar,
+             "\nError: " + tev.paths.UserFileBase + ".Ext, Bad path or name?" + tev.config.AlertChar,
              tev.palette[14]);
 }
 

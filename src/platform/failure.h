@@ -37,8 +37,8 @@ struct FailureExit {
 
 [[noreturn]] inline void Fail(Failure failure) { throw FailureExit{failure}; }
 
-// An end with an errorlevel. The lines, if any, are printed after the full
-// screen has been put away (CP437 text, one colour for all of them).
+// An end with an errorlevel. The text, if any, is printed after the full
+// screen has been put away (CP437 lines separated by "\n", one colour).
 struct ProgramEnd {
   int errorlevel = 0;
   std::string text;

@@ -8,6 +8,19 @@
 #include "startup/start_up.h"
 
 namespace tev {
+namespace {
+
+void PrintLines(LineOutput& out, const std::string& text, int colour) {
+  std::size_t start = 0;
+  while (start < text.size()) {
+    std::size_t end = text.find('\n', start);
+    if (end == std::string::npos) end = text.size();
+    out.Line(text.substr(start, end - start), colour);
+    start = end + 1;
+  }
+}
+
+}  // namespace
 
 void RunTev(Tev& tev, const std::string& command_tail) {
   StartUp(tev, command_tail);
@@ -22,7 +35,7 @@ int RunToErrorlevel(Tev& tev, const std::string& command_tail,
     RunTev(tev, command_tail);
   } catch (const ProgramEnd& end) {
     put_away_screen();
-    if (!end.text.empty()) tev.out.Line(end.text, end.colour);
+    PrintLines(tev.out, end.text, end.colour);
     return end.errorlevel;
   } catch (const FailureExit& failure) {
     put_away_screen();
