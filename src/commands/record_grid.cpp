@@ -47,17 +47,6 @@ constexpr std::array kGrid = {
 
 constexpr GridCell kFirstCallTime{10, 24};
 
-std::string SexName(std::uint8_t sex) {
-  switch (sex) {
-    case 1:
-      return "Male   ";
-    case 2:
-      return "Female ";
-    default:
-      return "Unknown";
-  }
-}
-
 struct Colours {
   int foreground, background;
 };

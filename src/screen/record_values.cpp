@@ -67,17 +67,6 @@ std::string VideoModeText(const UserRecord& r) {
   }
 }
 
-std::string SexText(std::uint8_t sex) {
-  switch (sex) {
-    case 1:
-      return "Male   ";
-    case 2:
-      return "Female ";
-    default:
-      return "Unknown";
-  }
-}
-
 std::string LanguageText(const BbsTables& tables, std::uint8_t language) {
   return language < tables.LanguageNames.size() ? tables.LanguageNames[language] : "";
 }
@@ -162,7 +151,7 @@ std::vector<ShownValue> RecordValues(const Tev& tev) {
       {8, 49, TextToField(r.fileArea(), 12), v},
       {8, 71, Fit(t.ArchiverNames[r.compressor()], 8), v},
       {9, 10, FormatBirthDate(r, df), v},
-      {9, 24, SexText(r.sex()) + " ", v},
+      {9, 24, SexName(r.sex()) + " ", v},
       {9, 49, TextToField(r.msgArea(), 12), v},
       {9, 71, Fit(t.ProtocolNames[r.protocol()], 8), v},
       {10, 10, first_call_date, v},

@@ -112,4 +112,15 @@ std::string FormatHundredths(std::uint32_t hundredths, int width) {
       width);
 }
 
+std::string SexName(std::uint8_t sex) {
+  switch (sex) {
+    case 1:
+      return "Male   ";
+    case 2:
+      return "Female ";
+    default:
+      return "Unknown";
+  }
+}
+
 }  // namespace tev

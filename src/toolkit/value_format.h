@@ -20,6 +20,8 @@ std::string TextToField(std::string_view text, std::size_t width);
 std::string TwoDigits(int value);
 // 16 characters: the date (8, "Unknown " for day 0) then "hh:mm:ss".
 std::string FormatStamp(DateStamp stamp, int date_format);
+// "Unknown", "Male   " or "Female " (7 characters); other values are unknown.
+std::string SexName(std::uint8_t sex);
 // 8 characters from dobDay, dobMonth, dobYear.
 std::string FormatBirthDate(const UserRecord& record, int date_format);
 // The expiry summary of the record screen.
