@@ -81,9 +81,11 @@ void DrawMenu(Tev& tev, int selected) {
   const Palette& p = tev.palette;
   s.SetColours(p[14], p.BackScreen);
   s.PrintAt(17, 25, "Search Menu:");
+  // The menu does not reach every column of the description lines; blank
+  // them all so that no letter of a description is left beside it.
+  for (int row = 18; row <= 20; ++row) s.PrintAt(row, 3, std::string(55, ' '));
   DrawItems(tev, selected);
   s.SetColours(p[14], p.BackScreen);
-  s.PrintAt(19, 3, std::string(54, ' '));
   s.PrintAt(20, 3, " Search string:   ");
   DrawSearchText(tev);
 }

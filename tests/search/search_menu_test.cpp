@@ -53,6 +53,14 @@ TEST_F(SearchMenuTest, DrawsOverTheDescriptionArea) {
   EXPECT_FALSE(h->tev.CommandsDimmed);
 }
 
+TEST_F(SearchMenuTest, LeavesNoLetterOfTheDescriptionBesideIt) {
+  tree.descriptions[0] = std::string(165, 'Q');
+  Run([](ScriptedKeyboard& k) { k.Type("s"); });
+  for (int row = 18; row <= 20; ++row) {
+    EXPECT_EQ(h->Text(row, 3, 55).find('Q'), std::string::npos) << h->Text(row, 3, 55);
+  }
+}
+
 TEST_F(SearchMenuTest, MonoShowsTheSelectedItemBlackOnGrey) {
   Run([](ScriptedKeyboard& k) { k.Type("s"); }, "/b");
   EXPECT_EQ(h->Foreground(18, 23), 0);
