@@ -69,6 +69,28 @@ TEST_F(RecordScreenEndToEnd, BrowsesEditsAndWritesBack) {
   EXPECT_TRUE(tmux.Dead());
 }
 
+TEST_F(RecordScreenEndToEnd, QuitFromTheMenuBarEndsWithErrorlevelZero) {
+  TmuxSession tmux(root, "");
+  ASSERT_TRUE(tmux.WaitFor("Tevaros User Editor"));
+  tmux.SendKeys("Escape");
+  ASSERT_TRUE(tmux.WaitFor("Configuration"));
+  tmux.SendKeys("Enter");  // the bar opens on Quit
+  for (int i = 0; i < 50 && !tmux.Dead(); ++i) usleep(50000);
+  ASSERT_TRUE(tmux.Dead());
+  EXPECT_EQ(tmux.ExitStatus(), 0);
+}
+
+TEST_F(RecordScreenEndToEnd, CtrlCEndsAtOnceWithoutWriting) {
+  const std::string before = FileBytes(root + "/USER.BBS");
+  TmuxSession tmux(root, "");
+  ASSERT_TRUE(tmux.WaitFor("Tevaros User Editor"));
+  tmux.SendKeys("C-c");
+  for (int i = 0; i < 50 && !tmux.Dead(); ++i) usleep(50000);
+  ASSERT_TRUE(tmux.Dead());
+  EXPECT_EQ(tmux.ExitStatus(), 130);
+  EXPECT_EQ(FileBytes(root + "/USER.BBS"), before);
+}
+
 TEST_F(RecordScreenEndToEnd, SmallTerminalGetsAMessage) {
   TmuxSession tmux(root, "", 70, 20);
   EXPECT_TRUE(tmux.WaitFor("80"));
