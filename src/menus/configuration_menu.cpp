@@ -52,10 +52,7 @@ constexpr int kLeft = 18, kRight = 38;
 
 // The whole screen in new colours, with the bar and this menu open on it.
 void RedrawEverything(Tev& tev) {
-  tev.screen.SetColours(7, 0);
-  tev.screen.Clear();
-  DrawFrame(tev, 0);
-  DrawRecord(tev, 0);
+  DrawWholeRecordScreen(tev);
   DrawBar(tev, kConfigurationColumn);
   DrawConfigurationMenu(tev, kColours);
 }

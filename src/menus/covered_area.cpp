@@ -25,12 +25,8 @@ void PutCell(Screen& s, int row, int column, const Cell& cell) {
 void RedrawUnder(Tev& tev, std::initializer_list<Area> areas) {
   Screen& s = tev.screen;
   const Screen before = s;
-  // The record screen as start-up draws it: cells that neither the frame nor
-  // a value writes stay blank on black, so no trace of a shadow survives.
-  s.SetColours(7, 0);
-  s.Clear();
-  DrawFrame(tev, 0);
-  DrawRecord(tev, 0);
+  // The record screen as start-up draws it, so no trace of a shadow survives.
+  DrawWholeRecordScreen(tev);
   for (int row = 1; row <= kScreenRows; ++row) {
     for (int column = 1; column <= kScreenColumns; ++column) {
       const Cell& old = before.At(row, column);

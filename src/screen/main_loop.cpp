@@ -157,10 +157,7 @@ void HandleKey(Tev& tev, const std::string& key) {
 void RunInteractive(Tev& tev) {
   tev.rec.CurrentRecord = std::clamp(tev.rec.CurrentRecord, 0, std::max(tev.rec.LastRecord, 0));
   LoadCurrent(tev.files, tev.CurrentFile(), tev.rec);
-  tev.screen.SetColours(7, 0);
-  tev.screen.Clear();
-  DrawFrame(tev, 0);
-  DrawRecord(tev, 0);
+  DrawWholeRecordScreen(tev);
   for (;;) HandleKey(tev, tev.console.ReadKey());
 }
 

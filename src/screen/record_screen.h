@@ -9,6 +9,11 @@ namespace tev {
 void DrawFrame(Tev& tev, int region);
 void DrawRecord(Tev& tev, int region);
 
+// Clears the screen and draws frame and values. The clear uses the values'
+// background, so the few cells that neither frame nor values write blend
+// with the values around them in every scheme.
+void DrawWholeRecordScreen(Tev& tev);
+
 // The value colours: palette 14 on black in Color2, else 15 on BackScreen.
 void SetValueColours(Tev& tev);
 

@@ -248,6 +248,13 @@ std::string ShownPassword(const Tev& tev) {
   return tev.rec.record.password();
 }
 
+void DrawWholeRecordScreen(Tev& tev) {
+  SetValueColours(tev);
+  tev.screen.Clear();
+  DrawFrame(tev, 0);
+  DrawRecord(tev, 0);
+}
+
 void DrawStateMark(Tev& tev) {
   Draw(tev, StateMarkValue(tev));
 }

@@ -65,9 +65,7 @@ void ShowHelp(Tev& tev) {
   DrawLines(tev, *lines);
   while (tev.console.ReadKey() != kEsc) {
   }
-  ClearToBlack(tev);
-  DrawFrame(tev, 0);
-  DrawRecord(tev, 0);
+  DrawWholeRecordScreen(tev);
 }
 
 }  // namespace tev

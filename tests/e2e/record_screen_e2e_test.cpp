@@ -5,8 +5,6 @@
 #include <filesystem>
 #include <fstream>
 
-#include <unistd.h>
-
 #include "bbs_builder/bbs_tree.h"
 #include "e2e/tmux_session.h"
 
@@ -65,8 +63,7 @@ TEST_F(RecordScreenEndToEnd, BrowsesEditsAndWritesBack) {
   EXPECT_EQ(after, expected) << "only the nulls byte of record 1 may change";
 
   tmux.SendKeys("C-c");
-  for (int i = 0; i < 50 && !tmux.Dead(); ++i) usleep(50000);
-  EXPECT_TRUE(tmux.Dead());
+  EXPECT_TRUE(tmux.WaitUntilDead());
 }
 
 TEST_F(RecordScreenEndToEnd, QuitFromTheMenuBarEndsWithErrorlevelZero) {
@@ -75,8 +72,7 @@ TEST_F(RecordScreenEndToEnd, QuitFromTheMenuBarEndsWithErrorlevelZero) {
   tmux.SendKeys("Escape");
   ASSERT_TRUE(tmux.WaitFor("Configuration"));
   tmux.SendKeys("Enter");  // the bar opens on Quit
-  for (int i = 0; i < 50 && !tmux.Dead(); ++i) usleep(50000);
-  ASSERT_TRUE(tmux.Dead());
+  ASSERT_TRUE(tmux.WaitUntilDead()) << ::testing::PrintToString(tmux.Lines());
   EXPECT_EQ(tmux.ExitStatus(), 0);
 }
 
@@ -85,8 +81,7 @@ TEST_F(RecordScreenEndToEnd, CtrlCEndsAtOnceWithoutWriting) {
   TmuxSession tmux(root, "");
   ASSERT_TRUE(tmux.WaitFor("Tevaros User Editor"));
   tmux.SendKeys("C-c");
-  for (int i = 0; i < 50 && !tmux.Dead(); ++i) usleep(50000);
-  ASSERT_TRUE(tmux.Dead());
+  ASSERT_TRUE(tmux.WaitUntilDead()) << ::testing::PrintToString(tmux.Lines());
   EXPECT_EQ(tmux.ExitStatus(), 130);
   EXPECT_EQ(FileBytes(root + "/USER.BBS"), before);
 }

@@ -147,6 +147,15 @@ std::vector<std::vector<PaneCell>> TmuxSession::Cells() {
 
 bool TmuxSession::Dead() { return Tmux("display-message -p '#{pane_dead}'").starts_with("1"); }
 
+bool TmuxSession::WaitUntilDead(int timeout_ms) {
+  auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeout_ms);
+  while (!Dead()) {
+    if (std::chrono::steady_clock::now() >= deadline) return false;
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  }
+  return true;
+}
+
 int TmuxSession::ExitStatus() {
   std::string status = Tmux("display-message -p '#{pane_dead_status}'");
   return status.empty() ? -1 : std::atoi(status.c_str());

@@ -32,6 +32,8 @@ class TmuxSession {
   std::vector<std::string> Lines();  // plain text rows
   std::vector<std::vector<PaneCell>> Cells();  // parsed from capture-pane -e
   bool Dead();
+  // Waits until the program has ended; false after the timeout.
+  bool WaitUntilDead(int timeout_ms = 10000);
   int ExitStatus();
 
  private:

@@ -104,10 +104,7 @@ class MenuTest : public ::testing::Test {
   // The record screen as a fresh start draws it in the state now.
   void ExpectWholeRecordScreen() {
     const std::string text = TextGrid(h->screen()), attributes = AttributeGrid(h->screen());
-    h->screen().SetColours(7, 0);
-    h->screen().Clear();
-    DrawFrame(h->tev, 0);
-    DrawRecord(h->tev, 0);
+    DrawWholeRecordScreen(h->tev);
     EXPECT_EQ(text, TextGrid(h->screen()));
     EXPECT_EQ(attributes, AttributeGrid(h->screen()));
   }
