@@ -82,11 +82,7 @@ void JumpTo(Tev& tev, std::int32_t record) {
 
 void FlipPasswordDisplay(Tev& tev) {
   tev.config.ShowPassword = !tev.config.ShowPassword;
-  if (tev.config.ColourScheme == kColor2) {
-    tev.screen.SetColours(tev.palette[14], 0);
-  } else {
-    tev.screen.SetColours(tev.palette[15], tev.palette.BackScreen);
-  }
+  SetValueColours(tev);
   tev.screen.PrintAt(4, 49, ShownPassword(tev));
 }
 
