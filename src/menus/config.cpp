@@ -48,9 +48,9 @@ bool Config::Descending(bool primary) const {
          1;
 }
 
-bool LoadConfig(const Files& files, const std::string& path, Config& config) {
+void LoadConfig(const Files& files, const std::string& path, Config& config) {
   auto file = files.Open(path, OpenMode::kRead);
-  if (!file) return false;
+  if (!file) Fail(Failure::kConfigRead);
   config.record.fill(0);
   file->ReadAt(0, config.record);
   const auto& r = config.record;
@@ -58,7 +58,6 @@ bool LoadConfig(const Files& files, const std::string& path, Config& config) {
   config.DateFormat = r[config_offset::kDateFormat];
   if (r[config_offset::kShowPassword] == 1) config.ShowPassword = true;
   config.AlertChar = static_cast<char>(r[config_offset::kAlert]);
-  return true;
 }
 
 void SaveConfig(const Files& files, const std::string& path, Config& config) {

@@ -53,8 +53,9 @@ struct Config {
 
 // Reads the record (a short file fills the start of it) and takes its scheme
 // (unless a switch already set one), date format, alert and Show Password.
-// False when the file cannot be opened.
-bool LoadConfig(const Files& files, const std::string& path, Config& config);
+// A file that cannot be opened ends through the failure exit: going on with
+// defaults would let a later save overwrite the operator's settings.
+void LoadConfig(const Files& files, const std::string& path, Config& config);
 
 // Stores the working copies and writes the 2050 bytes at the start of the
 // file; clears ConfigChanged. Ends through the failure exit when the file

@@ -24,11 +24,13 @@ enum class Failure : int {
   kUserFileEmpty = 33,
   kUserFileZeroStride = 34,
   kUserIndexWrite = 36,
+  kConfigRead = 40,
   kConfigWrite = 41,
   kLastUserFileRead = 60,
   kLastUserFileWrite = 61,
   kDescriptionSourceRead = 62,
   kTerminal = 90,
+  kUnexpected = 99,
 };
 
 struct FailureExit {

@@ -31,7 +31,7 @@ struct Tev {
   Paths paths;
   BbsTables bbs;
   Config config;
-  Palette palette;
+  Palette palette = ComputePalette(kColor2);
   RecordBuffer rec;
 
   // Run selectors set by the command line.

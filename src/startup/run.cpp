@@ -1,6 +1,7 @@
 #include "startup/run.h"
 
 #include <cstdio>
+#include <exception>
 
 #include "platform/failure.h"
 #include "screen/main_loop.h"
@@ -18,6 +19,19 @@ void PrintLines(LineOutput& out, const std::string& text, int colour) {
     out.Line(text.substr(start, end - start), colour);
     start = end + 1;
   }
+}
+
+// The failure exit: the screen is put away first, then the report.
+int ReportFailure(Tev& tev, Failure failure, const std::function<void()>& put_away_screen) {
+  put_away_screen();
+  char number[8];
+  std::snprintf(number, sizeof number, "%03d", static_cast<int>(failure));
+  tev.out.Line();
+  tev.out.Print(std::string("  Exiting with errorlevel 1, error code = D") + number + ".",
+                tev.palette[12]);
+  tev.out.Alert(tev.config.AlertChar);
+  tev.out.EndLine();
+  return 1;
 }
 
 }  // namespace
@@ -38,15 +52,10 @@ int RunToErrorlevel(Tev& tev, const std::string& command_tail,
     PrintLines(tev.out, end.text, end.colour);
     return end.errorlevel;
   } catch (const FailureExit& failure) {
-    put_away_screen();
-    char number[8];
-    std::snprintf(number, sizeof number, "%03d", static_cast<int>(failure.failure));
-    tev.out.Line();
-    tev.out.Print(std::string("  Exiting with errorlevel 1, error code = D") + number + ".",
-                  tev.palette[12]);
-    tev.out.Alert(tev.config.AlertChar);
-    tev.out.EndLine();
-    return 1;
+    return ReportFailure(tev, failure.failure, put_away_screen);
+  } catch (const std::exception&) {
+    // Whatever else goes wrong still restores the terminal and reports.
+    return ReportFailure(tev, Failure::kUnexpected, put_away_screen);
   }
 }
 

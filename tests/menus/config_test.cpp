@@ -23,7 +23,7 @@ std::vector<std::uint8_t> RandomBytes(std::size_t size) {
 Config Loaded(const testing::ScratchFolder& folder, const std::vector<std::uint8_t>& bytes) {
   folder.Write("TEV.CFG", bytes);
   Config config;
-  EXPECT_TRUE(LoadConfig(folder.files, "TEV.CFG", config));
+  LoadConfig(folder.files, "TEV.CFG", config);
   return config;
 }
 
@@ -68,14 +68,19 @@ TEST(Config, SchemeChosenBeforeLoadingStays) {
   folder.Write("TEV.CFG", bytes);
   Config config;
   config.ColourScheme = 0;
-  ASSERT_TRUE(LoadConfig(folder.files, "TEV.CFG", config));
+  LoadConfig(folder.files, "TEV.CFG", config);
   EXPECT_EQ(config.ColourScheme, 0);
 }
 
-TEST(Config, MissingFileLoadsNothing) {
+TEST(Config, AFileThatCannotBeOpenedEndsThroughTheFailureExit) {
   testing::ScratchFolder folder;
   Config config;
-  EXPECT_FALSE(LoadConfig(folder.files, "TEV.CFG", config));
+  try {
+    LoadConfig(folder.files, "TEV.CFG", config);
+    ADD_FAILURE() << "no failure exit";
+  } catch (const FailureExit& exit) {
+    EXPECT_EQ(exit.failure, Failure::kConfigRead);
+  }
   EXPECT_EQ(config.ColourScheme, -1);
   EXPECT_EQ(config.AlertChar, kBell);
 }
