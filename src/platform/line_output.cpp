@@ -3,12 +3,10 @@
 #include <string>
 
 #include "platform/cp437.h"
+#include "platform/dos_colours.h"
 
 namespace tev {
 namespace {
-
-// DOS colour numbers in ANSI order: DOS 1 is blue, ANSI 4 is blue.
-constexpr int kAnsiOfDos[8] = {0, 4, 2, 6, 1, 5, 3, 7};
 
 }  // namespace
 

@@ -8,6 +8,7 @@
 #include <cerrno>
 
 #include "platform/cp437.h"
+#include "platform/dos_colours.h"
 #include "platform/failure.h"
 #include "platform/terminal_capabilities.h"
 #include "platform/terminal_modes.h"
@@ -16,8 +17,6 @@
 namespace tev {
 namespace {
 
-// DOS numbers its colours blue-green-red from bit 0, ANSI red-green-blue.
-constexpr std::array<int, 8> kAnsiColour = {0, 4, 2, 6, 1, 5, 3, 7};
 
 // No real cell has this attribute (backgrounds stop at 7), so a cell
 // marked with it is always sent.
@@ -60,9 +59,9 @@ struct TerminalDisplay::Session {
     // bold over the dark colour elsewhere.
     const bool sixteen = caps.colours >= 16;
     for (int i = 0; i < 16; ++i) {
-      foreground[i] = Expand(caps.setaf, kAnsiColour[i & 7] + (sixteen && i >= 8 ? 8 : 0));
+      foreground[i] = Expand(caps.setaf, kAnsiOfDos[i & 7] + (sixteen && i >= 8 ? 8 : 0));
     }
-    for (int i = 0; i < 8; ++i) background[i] = Expand(caps.setab, kAnsiColour[i]);
+    for (int i = 0; i < 8; ++i) background[i] = Expand(caps.setab, kAnsiOfDos[i]);
     modes.emplace(in_fd);
     signals.emplace(TerminalHandback{in_fd, out_fd, modes->User(), modes->Program(), leave, enter});
   }

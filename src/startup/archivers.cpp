@@ -2,23 +2,14 @@
 #include <optional>
 
 #include "platform/failure.h"
+#include "platform/text.h"
 #include "startup/parameter_file.h"
 
 namespace tev {
 
 namespace {
 
-std::string LeftTrimmed(const std::string& text) {
-  std::size_t start = text.find_first_not_of(" \t");
-  return start == std::string::npos ? std::string() : text.substr(start);
-}
-
-std::string UpperCase(std::string text) {
-  for (char& c : text) {
-    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-  }
-  return text;
-}
+std::string LeftTrimmed(const std::string& text) { return TrimLeft(text, " \t"); }
 
 // The name an "Archiver" heading line declares. The block's end line also
 // holds the keyword, and a keyword behind some other tag belongs to

@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "platform/failure.h"
+#include "platform/little_endian.h"
+#include "platform/text.h"
 #include "userfile/record_text.h"
 #include "userfile/user_index.h"
 
@@ -40,10 +42,6 @@ bool NamesDiffer(const UserRecord& a, const UserRecord& b) {
   return UpToNul(a.userName()) != UpToNul(b.userName()) || UpToNul(a.alias()) != UpToNul(b.alias());
 }
 
-std::string WithoutTrailingBlanks(const std::string& text) {
-  return text.substr(0, text.find_last_not_of(' ') + 1);
-}
-
 // The folder part of a DOS name, separator included.
 std::string DosFolder(const std::string& dos_name) {
   return dos_name.substr(0, dos_name.find_last_of("\\/:") + 1);
@@ -56,7 +54,7 @@ std::string DescriptionAt(const Files& files, const std::string& user_file_base,
   if (!file) return {};
   std::array<std::uint8_t, 4> head;  // owner word, length word
   if (file->ReadAt(static_cast<std::uint64_t>(offset), head) != head.size()) return {};
-  const int length = head[2] | head[3] << 8;
+  const int length = LoadWord(head, 2);
   if (length < 2 || length > kLongestEntryText) return {};
   std::vector<std::uint8_t> text(static_cast<std::size_t>(length - 1));
   text.resize(file->ReadAt(static_cast<std::uint64_t>(offset) + head.size(), text));
@@ -66,10 +64,8 @@ std::string DescriptionAt(const Files& files, const std::string& user_file_base,
 std::vector<std::uint8_t> DescriptionEntry(std::uint16_t owner, const std::string& text) {
   const auto length = static_cast<std::uint16_t>(text.size());
   std::vector<std::uint8_t> entry(4 + text.size());
-  entry[0] = static_cast<std::uint8_t>(owner);
-  entry[1] = static_cast<std::uint8_t>(owner >> 8);
-  entry[2] = static_cast<std::uint8_t>(length);
-  entry[3] = static_cast<std::uint8_t>(length >> 8);
+  StoreWord(entry, 0, owner);
+  StoreWord(entry, 2, length);
   std::copy(text.begin(), text.end(), entry.begin() + 4);
   return entry;
 }
@@ -176,7 +172,7 @@ void ReadDescription(const Files& files, const std::string& user_file_base, Reco
 
 bool AppendDescription(const Files& files, const std::string& user_file_base,
                        const std::string& text, RecordBuffer& buffer) {
-  const std::string trimmed = WithoutTrailingBlanks(text);
+  const std::string trimmed = TrimRight(text);
   if (trimmed.empty()) {
     buffer.record.setDescriptionOffset(0);
     return true;

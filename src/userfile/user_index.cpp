@@ -2,14 +2,12 @@
 
 #include <array>
 
+#include "platform/little_endian.h"
+
 namespace tev {
 namespace {
 
 constexpr std::uint64_t kEntrySize = 8;
-
-void PutLong(std::uint8_t* at, std::uint32_t v) {
-  for (int i = 0; i < 4; ++i) at[i] = static_cast<std::uint8_t>(v >> (8 * i));
-}
 
 }  // namespace
 
@@ -42,8 +40,8 @@ bool UpdateIndexEntry(const Files& files, const std::string& user_file_base,
   auto file = files.Open(name, OpenMode::kWrite);
   if (!file) return false;
   std::array<std::uint8_t, kEntrySize> entry;
-  PutLong(entry.data(), NameHash(record.userName()));
-  PutLong(entry.data() + 4, NameHash(record.alias()));
+  StoreLong(entry, 0, NameHash(record.userName()));
+  StoreLong(entry, 4, NameHash(record.alias()));
   return file->WriteAt(at, entry);
 }
 
