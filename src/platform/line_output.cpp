@@ -27,6 +27,16 @@ void LineOutput::Print(std::string_view cp437, int colour) {
   }
 }
 
+void LineOutput::Lines(std::string_view cp437, int colour) {
+  std::size_t start = 0;
+  while (start < cp437.size()) {
+    std::size_t end = cp437.find('\n', start);
+    if (end == std::string_view::npos) end = cp437.size();
+    Line(cp437.substr(start, end - start), colour);
+    start = end + 1;
+  }
+}
+
 void LineOutput::EndLine() {
   if (terminal_ && coloured_) {
     out_ << "\x1b[0m";

@@ -17,6 +17,8 @@ class LineOutput {
     Print(cp437, colour);
     EndLine();
   }
+  // Each "\n"-separated part of the text as a line of its own.
+  void Lines(std::string_view cp437, int colour = -1);
   void EndLine();
   // The configured alert character: the bell, or a blank when sound is off.
   void Alert(char alert_character);

@@ -1,27 +1,18 @@
 #include "startup/command_line.h"
 
+#include <algorithm>
 #include <cctype>
+#include <cstdint>
 
 #include "platform/failure.h"
+#include "platform/text.h"
 #include "startup/banner.h"
 #include "startup/endings.h"
 
 namespace tev {
 namespace {
 
-std::string Trimmed(const std::string& text) {
-  auto first = text.find_first_not_of(' ');
-  if (first == std::string::npos) return {};
-  return text.substr(first, text.find_last_not_of(' ') - first + 1);
-}
-
-std::string Prepared(const std::string& tail) {
-  std::string text = tail;
-  for (char& c : text) {
-    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-  }
-  return Trimmed(text);
-}
+std::string Prepared(const std::string& tail) { return Trim(UpperCase(tail)); }
 
 // The /A switch: "/A" + node number + blank + the description text file.
 void ApplyDescriptionSwitch(Tev& tev, const std::string& argument) {
@@ -42,7 +33,7 @@ void ApplyDescriptionSwitch(Tev& tev, const std::string& argument) {
   } else {
     tev.LastUserFileName = "LASTUSER.BBS";
   }
-  tev.DescriptionSource = Trimmed(argument.substr(blank + 1));
+  tev.DescriptionSource = Trim(argument.substr(blank + 1));
   if (!tev.files.Exists(tev.DescriptionSource)) MissingFileEnd(tev, tev.DescriptionSource);
   tev.DescribeLastUser = true;
 }
@@ -57,7 +48,9 @@ void ApplySwitch(Tev& tev, const std::string& argument) {
   } else if (head == "/C") {
     tev.paths.ConfigPath = rest;
   } else if (head == "/G") {
-    tev.rec.CurrentRecord = static_cast<std::int32_t>(LeadingNumber(rest) - 1);
+    // Start-up clamps the record; keep huge numbers from wrapping first.
+    tev.rec.CurrentRecord = static_cast<std::int32_t>(
+        std::clamp(LeadingNumber(rest) - 1, long{INT32_MIN}, long{INT32_MAX}));
   } else if (head == "/M") {
     tev.paths.PrmPath = rest;
   } else if (head == "/P") {
@@ -108,10 +101,10 @@ std::vector<std::string> SplitCommandTail(const std::string& tail) {
   while (remaining.find('/') != std::string::npos) {
     auto next = remaining.find('/', 1);
     if (next == std::string::npos) {
-      arguments.push_back(Trimmed(remaining));
+      arguments.push_back(Trim(remaining));
       remaining.clear();
     } else {
-      arguments.push_back(Trimmed(remaining.substr(0, next)));
+      arguments.push_back(Trim(remaining.substr(0, next)));
       remaining = remaining.substr(next);
     }
   }

@@ -10,7 +10,7 @@ void MissingFileEnd(Tev& tev, const std::string& path) {
 
 void MessageEnd(Tev& tev, const std::string& line, int errorlevel) {
   tev.out.Line();
-  tev.out.Line(line);
+  tev.out.Lines(line);
   EndProgram(errorlevel);
 }
 

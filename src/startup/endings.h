@@ -9,7 +9,8 @@ namespace tev {
 // "  Error: "path" not found!", errorlevel 1.
 [[noreturn]] void MissingFileEnd(Tev& tev, const std::string& path);
 
-// A one-line message, then the end with the errorlevel.
+// An empty line and the message ("\n" separates its lines), then the end
+// with the errorlevel.
 [[noreturn]] void MessageEnd(Tev& tev, const std::string& line, int errorlevel);
 
 }  // namespace tev

@@ -11,16 +11,6 @@
 namespace tev {
 namespace {
 
-void PrintLines(LineOutput& out, const std::string& text, int colour) {
-  std::size_t start = 0;
-  while (start < text.size()) {
-    std::size_t end = text.find('\n', start);
-    if (end == std::string::npos) end = text.size();
-    out.Line(text.substr(start, end - start), colour);
-    start = end + 1;
-  }
-}
-
 // The failure exit: the screen is put away first, then the report.
 int ReportFailure(Tev& tev, Failure failure, const std::function<void()>& put_away_screen) {
   put_away_screen();
@@ -49,7 +39,7 @@ int RunToErrorlevel(Tev& tev, const std::string& command_tail,
     RunTev(tev, command_tail);
   } catch (const ProgramEnd& end) {
     put_away_screen();
-    PrintLines(tev.out, end.text, end.colour);
+    tev.out.Lines(end.text, end.colour);
     return end.errorlevel;
   } catch (const FailureExit& failure) {
     return ReportFailure(tev, failure.failure, put_away_screen);

@@ -1,6 +1,7 @@
 #include "startup/start_up.h"
 
 #include "platform/failure.h"
+#include "platform/text.h"
 #include "startup/command_line.h"
 #include "startup/endings.h"
 #include "startup/parameter_file.h"
@@ -9,26 +10,19 @@
 namespace tev {
 namespace {
 
-bool ContainsDriveOrRoot(const std::string& path) { return DosNames::IsAbsolute(path); }
-
 void FindParameterFile(Tev& tev) {
   if (tev.paths.PrmPath.empty() && tev.files.Exists("MAX.PRM")) tev.paths.PrmPath = "MAX.PRM";
   if (tev.paths.PrmPath.empty()) {
     if (auto value = tev.files.names().environment()("MAXIMUS")) {
-      std::string upper = *value;
-      for (char& c : upper) {
-        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-      }
-      tev.paths.PrmPath = upper;
+      tev.paths.PrmPath = UpperCase(*value);
     }
   }
   if (tev.paths.PrmPath.empty()) {
-    tev.out.Line();
-    tev.out.Line("  Environment 'MAXIMUS' was not found!  Use the /? command");
-    tev.out.Print("  switch for additional options.");
-    tev.out.Alert(tev.config.AlertChar);
-    tev.out.EndLine();
-    EndProgram(0);
+    MessageEnd(tev,
+               "  Environment 'MAXIMUS' was not found!  Use the /? command\n"
+               "  switch for additional options." +
+                   std::string(1, tev.config.AlertChar),
+               0);
   }
 }
 
@@ -95,15 +89,14 @@ void StartUp(Tev& tev, const std::string& command_tail) {
   paths.AreaDataPath = prm.HeapString(PrmField::kAreaDataFile);
   paths.UserFilePath = paths.UserFileBase + ".BBS";
   if (!tev.files.Exists(paths.UserFilePath)) {
-    tev.out.Line();
-    tev.out.Print("  \"" + paths.UserFilePath + "\" not found!  Run 'Max -U' to create it.");
-    tev.out.Alert(tev.config.AlertChar);
-    tev.out.EndLine();
-    EndProgram(0);
+    MessageEnd(tev,
+               "  \"" + paths.UserFilePath + "\" not found!  Run 'Max -U' to create it." +
+                   tev.config.AlertChar,
+               0);
   }
   // Only a relative tag folder hangs off the system folder: testing for a
   // drive colon alone would prefix absolute host paths too.
-  if (!ContainsDriveOrRoot(paths.TagDataPath)) {
+  if (!DosNames::IsAbsolute(paths.TagDataPath)) {
     paths.TagDataPath = tev.bbs.SystemPath + paths.TagDataPath;
   }
 

@@ -47,7 +47,7 @@ TEST(SortKeyOfLetter, TableAndUnknownLetters) {
   EXPECT_EQ(SortKeyOfLetter('Z'), 0);
 }
 
-TEST(LeadingNumber, ReadsLikeVal) {
+TEST(LeadingNumber, ReadsTheDigitsAtTheStart) {
   EXPECT_EQ(LeadingNumber("12"), 12);
   EXPECT_EQ(LeadingNumber(" 7x"), 7);
   EXPECT_EQ(LeadingNumber("-3"), -3);
@@ -82,6 +82,11 @@ TEST_F(ParseCommandLineTest, PathAndSettingSwitches) {
 TEST_F(ParseCommandLineTest, UserFileWithAndWithoutExtensionAgree) {
   Parse("/uC:\\Max\\User");
   EXPECT_EQ(h.tev.paths.UserFileBase, "C:\\MAX\\USER");
+}
+
+TEST_F(ParseCommandLineTest, HugeGoToNumbersDoNotWrap) {
+  Parse("/g4294967297");
+  EXPECT_EQ(h.tev.rec.CurrentRecord, INT32_MAX);
 }
 
 TEST_F(ParseCommandLineTest, LaterSwitchesOverrideEarlierOnes) {
