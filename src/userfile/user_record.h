@@ -28,158 +28,8 @@ struct DateStamp {
 inline constexpr std::uint16_t kStateNormal = 0, kStateDeleted = 1, kStatePermanent = 2,
                                kStateTagged = 4;
 
-class UserRecord {
- public:
-  static constexpr std::size_t kSize = 460;
-
-  std::array<std::uint8_t, kSize> bytes{};
-
-  std::string userName() const { return Text(0, 36); }
-  void setUserName(std::string_view v) { SetText(0, 36, v); }
-  std::string city() const { return Text(36, 36); }
-  void setCity(std::string_view v) { SetText(36, 36, v); }
-  std::string alias() const { return Text(72, 21); }
-  void setAlias(std::string_view v) { SetText(72, 21, v); }
-  std::string phone() const { return Text(93, 15); }
-  void setPhone(std::string_view v) { SetText(93, 15, v); }
-  std::uint16_t lastReadIndex() const { return Word(108); }
-  void setLastReadIndex(std::uint16_t v) { SetWord(108, v); }
-  std::string password() const { return Text(112, 16); }
-  void setPassword(std::string_view v) { SetText(112, 16, v); }
-  std::uint16_t callCount() const { return Word(128); }
-  void setCallCount(std::uint16_t v) { SetWord(128, v); }
-  std::uint8_t helpLevel() const { return Byte(130); }
-  void setHelpLevel(std::uint8_t v) { SetByte(130, v); }
-  std::uint8_t videoMode() const { return Byte(133); }
-  void setVideoMode(std::uint8_t v) { SetByte(133, v); }
-  std::uint8_t nulls() const { return Byte(134); }
-  void setNulls(std::uint8_t v) { SetByte(134, v); }
-  std::uint8_t flags1() const { return Byte(135); }
-  void setFlags1(std::uint8_t v) { SetByte(135, v); }
-  std::uint16_t dobYear() const { return Word(136); }
-  void setDobYear(std::uint16_t v) { SetWord(136, v); }
-  std::uint16_t flags2() const { return Word(138); }
-  void setFlags2(std::uint16_t v) { SetWord(138, v); }
-  std::uint16_t classOldLevel() const { return Word(140); }
-  void setClassOldLevel(std::uint16_t v) { SetWord(140, v); }
-  std::string dataPhone() const { return Text(142, 19); }
-  void setDataPhone(std::string_view v) { SetText(142, 19, v); }
-  std::uint8_t recordLength20() const { return Byte(161); }
-  void setRecordLength20(std::uint8_t v) { SetByte(161, v); }
-  std::uint16_t timeToday() const { return Word(162); }
-  void setTimeToday(std::uint16_t v) { SetWord(162, v); }
-  std::uint16_t recordState() const { return Word(164); }
-  void setRecordState(std::uint16_t v) { SetWord(164, v); }
-  std::int32_t msgsWritten() const { return static_cast<std::int32_t>(Long(166)); }
-  void setMsgsWritten(std::int32_t v) { SetLong(166, static_cast<std::uint32_t>(v)); }
-  std::int32_t msgsRead() const { return static_cast<std::int32_t>(Long(170)); }
-  void setMsgsRead(std::int32_t v) { SetLong(170, static_cast<std::uint32_t>(v)); }
-  std::uint8_t screenWidth() const { return Byte(174); }
-  void setScreenWidth(std::uint8_t v) { SetByte(174, v); }
-  std::uint8_t screenLength() const { return Byte(175); }
-  void setScreenLength(std::uint8_t v) { SetByte(175, v); }
-  std::uint16_t matrixCredit() const { return Word(176); }
-  void setMatrixCredit(std::uint16_t v) { SetWord(176, v); }
-  std::uint16_t matrixDebit() const { return Word(178); }
-  void setMatrixDebit(std::uint16_t v) { SetWord(178, v); }
-  std::uint16_t expiryDemoteLevel() const { return Word(180); }
-  void setExpiryDemoteLevel(std::uint16_t v) { SetWord(180, v); }
-  DateStamp expiryDate() const { return Stamp(182); }
-  void setExpiryDate(DateStamp v) { SetStamp(182, v); }
-  std::int32_t expiryMinutes() const { return static_cast<std::int32_t>(Long(186)); }
-  void setExpiryMinutes(std::int32_t v) { SetLong(186, static_cast<std::uint32_t>(v)); }
-  std::uint8_t expiryFlags() const { return Byte(190); }
-  void setExpiryFlags(std::uint8_t v) { SetByte(190, v); }
-  std::uint8_t sex() const { return Byte(191); }
-  void setSex(std::uint8_t v) { SetByte(191, v); }
-  DateStamp lastCallStamp() const { return Stamp(192); }
-  void setLastCallStamp(DateStamp v) { SetStamp(192, v); }
-  std::uint32_t keys() const { return Long(196); }
-  void setKeys(std::uint32_t v) { SetLong(196, v); }
-  std::uint8_t language() const { return Byte(200); }
-  void setLanguage(std::uint8_t v) { SetByte(200, v); }
-  std::uint8_t protocol() const { return Byte(201); }
-  void setProtocol(std::uint8_t v) { SetByte(201, v); }
-  std::int32_t kbUploaded() const { return static_cast<std::int32_t>(Long(202)); }
-  void setKbUploaded(std::int32_t v) { SetLong(202, static_cast<std::uint32_t>(v)); }
-  std::int32_t kbDownloaded() const { return static_cast<std::int32_t>(Long(206)); }
-  void setKbDownloaded(std::int32_t v) { SetLong(206, static_cast<std::uint32_t>(v)); }
-  std::int32_t kbDownloadedToday() const { return static_cast<std::int32_t>(Long(210)); }
-  void setKbDownloadedToday(std::int32_t v) { SetLong(210, static_cast<std::uint32_t>(v)); }
-  std::uint16_t callsToday() const { return Word(232); }
-  void setCallsToday(std::uint16_t v) { SetWord(232, v); }
-  std::uint8_t compressor() const { return Byte(234); }
-  void setCompressor(std::uint8_t v) { SetByte(234, v); }
-  std::int32_t descriptionOffset() const { return static_cast<std::int32_t>(Long(236)); }
-  void setDescriptionOffset(std::int32_t v) { SetLong(236, static_cast<std::uint32_t>(v)); }
-  DateStamp firstCallStamp() const { return Stamp(240); }
-  void setFirstCallStamp(DateStamp v) { SetStamp(240, v); }
-  DateStamp passwordChangeStamp() const { return Stamp(244); }
-  void setPasswordChangeStamp(DateStamp v) { SetStamp(244, v); }
-  std::int32_t filesUploaded() const { return static_cast<std::int32_t>(Long(248)); }
-  void setFilesUploaded(std::int32_t v) { SetLong(248, static_cast<std::uint32_t>(v)); }
-  std::int32_t filesDownloaded() const { return static_cast<std::int32_t>(Long(252)); }
-  void setFilesDownloaded(std::int32_t v) { SetLong(252, static_cast<std::uint32_t>(v)); }
-  std::int32_t filesDownloadedToday() const { return static_cast<std::int32_t>(Long(256)); }
-  void setFilesDownloadedToday(std::int32_t v) { SetLong(256, static_cast<std::uint32_t>(v)); }
-  std::uint16_t timeCredit() const { return Word(260); }
-  void setTimeCredit(std::uint16_t v) { SetWord(260, v); }
-  std::string msgArea() const { return Text(262, 64); }
-  void setMsgArea(std::string_view v) { SetText(262, 64, v); }
-  std::string fileArea() const { return Text(326, 64); }
-  void setFileArea(std::string_view v) { SetText(326, 64, v); }
-  std::uint8_t dobDay() const { return Byte(390); }
-  void setDobDay(std::uint8_t v) { SetByte(390, v); }
-  std::uint8_t dobMonth() const { return Byte(391); }
-  void setDobMonth(std::uint8_t v) { SetByte(391, v); }
-  std::int32_t pointCredit() const { return static_cast<std::int32_t>(Long(392)); }
-  void setPointCredit(std::int32_t v) { SetLong(392, static_cast<std::uint32_t>(v)); }
-  std::int32_t pointDebit() const { return static_cast<std::int32_t>(Long(396)); }
-  void setPointDebit(std::int32_t v) { SetLong(396, static_cast<std::uint32_t>(v)); }
-  DateStamp lastFileScanStamp() const { return Stamp(400); }
-  void setLastFileScanStamp(DateStamp v) { SetStamp(400, v); }
-  std::uint16_t accessLevel() const { return Word(404); }
-  void setAccessLevel(std::uint16_t v) { SetWord(404, v); }
-
-  // Raw access at an offset, for the fields above and for whole-file work.
-  std::uint8_t Byte(std::size_t offset) const { return bytes[offset]; }
-  void SetByte(std::size_t offset, std::uint8_t v) { bytes[offset] = v; }
-  std::uint16_t Word(std::size_t offset) const {
-    return static_cast<std::uint16_t>(bytes[offset] | (bytes[offset + 1] << 8));
-  }
-  void SetWord(std::size_t offset, std::uint16_t v) {
-    bytes[offset] = static_cast<std::uint8_t>(v);
-    bytes[offset + 1] = static_cast<std::uint8_t>(v >> 8);
-  }
-  std::uint32_t Long(std::size_t offset) const {
-    return static_cast<std::uint32_t>(Word(offset)) |
-           (static_cast<std::uint32_t>(Word(offset + 2)) << 16);
-  }
-  void SetLong(std::size_t offset, std::uint32_t v) {
-    SetWord(offset, static_cast<std::uint16_t>(v));
-    SetWord(offset + 2, static_cast<std::uint16_t>(v >> 16));
-  }
-  DateStamp Stamp(std::size_t offset) const { return {Word(offset), Word(offset + 2)}; }
-  void SetStamp(std::size_t offset, DateStamp v) {
-    SetWord(offset, v.date);
-    SetWord(offset + 2, v.time);
-  }
-  // The field's bytes as stored, NULs included.
-  std::string Text(std::size_t offset, std::size_t width) const {
-    return std::string(reinterpret_cast<const char*>(bytes.data() + offset), width);
-  }
-  // Stores exactly width bytes: the text cut, or padded with NULs.
-  void SetText(std::size_t offset, std::size_t width, std::string_view v) {
-    for (std::size_t i = 0; i < width; ++i) {
-      bytes[offset + i] = i < v.size() ? static_cast<std::uint8_t>(v[i]) : 0;
-    }
-  }
-
-  bool operator==(const UserRecord&) const = default;
-};
-
-// Field offsets, for code that addresses fields by position (sorting, the
-// full-record editor's grid).
+// Field offsets; the accessors below and the code that addresses fields by
+// position (the full-record editor's grid) both use them.
 namespace user_field {
 enum : std::size_t {
   userName = 0,
@@ -237,5 +87,156 @@ enum : std::size_t {
   accessLevel = 404,
 };
 }  // namespace user_field
+
+class UserRecord {
+ public:
+  static constexpr std::size_t kSize = 460;
+
+  std::array<std::uint8_t, kSize> bytes{};
+
+  std::string userName() const { return Text(user_field::userName, 36); }
+  void setUserName(std::string_view v) { SetText(user_field::userName, 36, v); }
+  std::string city() const { return Text(user_field::city, 36); }
+  void setCity(std::string_view v) { SetText(user_field::city, 36, v); }
+  std::string alias() const { return Text(user_field::alias, 21); }
+  void setAlias(std::string_view v) { SetText(user_field::alias, 21, v); }
+  std::string phone() const { return Text(user_field::phone, 15); }
+  void setPhone(std::string_view v) { SetText(user_field::phone, 15, v); }
+  std::uint16_t lastReadIndex() const { return Word(user_field::lastReadIndex); }
+  void setLastReadIndex(std::uint16_t v) { SetWord(user_field::lastReadIndex, v); }
+  std::string password() const { return Text(user_field::password, 16); }
+  void setPassword(std::string_view v) { SetText(user_field::password, 16, v); }
+  std::uint16_t callCount() const { return Word(user_field::callCount); }
+  void setCallCount(std::uint16_t v) { SetWord(user_field::callCount, v); }
+  std::uint8_t helpLevel() const { return Byte(user_field::helpLevel); }
+  void setHelpLevel(std::uint8_t v) { SetByte(user_field::helpLevel, v); }
+  std::uint8_t videoMode() const { return Byte(user_field::videoMode); }
+  void setVideoMode(std::uint8_t v) { SetByte(user_field::videoMode, v); }
+  std::uint8_t nulls() const { return Byte(user_field::nulls); }
+  void setNulls(std::uint8_t v) { SetByte(user_field::nulls, v); }
+  std::uint8_t flags1() const { return Byte(user_field::flags1); }
+  void setFlags1(std::uint8_t v) { SetByte(user_field::flags1, v); }
+  std::uint16_t dobYear() const { return Word(user_field::dobYear); }
+  void setDobYear(std::uint16_t v) { SetWord(user_field::dobYear, v); }
+  std::uint16_t flags2() const { return Word(user_field::flags2); }
+  void setFlags2(std::uint16_t v) { SetWord(user_field::flags2, v); }
+  std::uint16_t classOldLevel() const { return Word(user_field::classOldLevel); }
+  void setClassOldLevel(std::uint16_t v) { SetWord(user_field::classOldLevel, v); }
+  std::string dataPhone() const { return Text(user_field::dataPhone, 19); }
+  void setDataPhone(std::string_view v) { SetText(user_field::dataPhone, 19, v); }
+  std::uint8_t recordLength20() const { return Byte(user_field::recordLength20); }
+  void setRecordLength20(std::uint8_t v) { SetByte(user_field::recordLength20, v); }
+  std::uint16_t timeToday() const { return Word(user_field::timeToday); }
+  void setTimeToday(std::uint16_t v) { SetWord(user_field::timeToday, v); }
+  std::uint16_t recordState() const { return Word(user_field::recordState); }
+  void setRecordState(std::uint16_t v) { SetWord(user_field::recordState, v); }
+  std::int32_t msgsWritten() const { return static_cast<std::int32_t>(Long(user_field::msgsWritten)); }
+  void setMsgsWritten(std::int32_t v) { SetLong(user_field::msgsWritten, static_cast<std::uint32_t>(v)); }
+  std::int32_t msgsRead() const { return static_cast<std::int32_t>(Long(user_field::msgsRead)); }
+  void setMsgsRead(std::int32_t v) { SetLong(user_field::msgsRead, static_cast<std::uint32_t>(v)); }
+  std::uint8_t screenWidth() const { return Byte(user_field::screenWidth); }
+  void setScreenWidth(std::uint8_t v) { SetByte(user_field::screenWidth, v); }
+  std::uint8_t screenLength() const { return Byte(user_field::screenLength); }
+  void setScreenLength(std::uint8_t v) { SetByte(user_field::screenLength, v); }
+  std::uint16_t matrixCredit() const { return Word(user_field::matrixCredit); }
+  void setMatrixCredit(std::uint16_t v) { SetWord(user_field::matrixCredit, v); }
+  std::uint16_t matrixDebit() const { return Word(user_field::matrixDebit); }
+  void setMatrixDebit(std::uint16_t v) { SetWord(user_field::matrixDebit, v); }
+  std::uint16_t expiryDemoteLevel() const { return Word(user_field::expiryDemoteLevel); }
+  void setExpiryDemoteLevel(std::uint16_t v) { SetWord(user_field::expiryDemoteLevel, v); }
+  DateStamp expiryDate() const { return Stamp(user_field::expiryDate); }
+  void setExpiryDate(DateStamp v) { SetStamp(user_field::expiryDate, v); }
+  std::int32_t expiryMinutes() const { return static_cast<std::int32_t>(Long(user_field::expiryMinutes)); }
+  void setExpiryMinutes(std::int32_t v) { SetLong(user_field::expiryMinutes, static_cast<std::uint32_t>(v)); }
+  std::uint8_t expiryFlags() const { return Byte(user_field::expiryFlags); }
+  void setExpiryFlags(std::uint8_t v) { SetByte(user_field::expiryFlags, v); }
+  std::uint8_t sex() const { return Byte(user_field::sex); }
+  void setSex(std::uint8_t v) { SetByte(user_field::sex, v); }
+  DateStamp lastCallStamp() const { return Stamp(user_field::lastCallStamp); }
+  void setLastCallStamp(DateStamp v) { SetStamp(user_field::lastCallStamp, v); }
+  std::uint32_t keys() const { return Long(user_field::keys); }
+  void setKeys(std::uint32_t v) { SetLong(user_field::keys, v); }
+  std::uint8_t language() const { return Byte(user_field::language); }
+  void setLanguage(std::uint8_t v) { SetByte(user_field::language, v); }
+  std::uint8_t protocol() const { return Byte(user_field::protocol); }
+  void setProtocol(std::uint8_t v) { SetByte(user_field::protocol, v); }
+  std::int32_t kbUploaded() const { return static_cast<std::int32_t>(Long(user_field::kbUploaded)); }
+  void setKbUploaded(std::int32_t v) { SetLong(user_field::kbUploaded, static_cast<std::uint32_t>(v)); }
+  std::int32_t kbDownloaded() const { return static_cast<std::int32_t>(Long(user_field::kbDownloaded)); }
+  void setKbDownloaded(std::int32_t v) { SetLong(user_field::kbDownloaded, static_cast<std::uint32_t>(v)); }
+  std::int32_t kbDownloadedToday() const { return static_cast<std::int32_t>(Long(user_field::kbDownloadedToday)); }
+  void setKbDownloadedToday(std::int32_t v) { SetLong(user_field::kbDownloadedToday, static_cast<std::uint32_t>(v)); }
+  std::uint16_t callsToday() const { return Word(user_field::callsToday); }
+  void setCallsToday(std::uint16_t v) { SetWord(user_field::callsToday, v); }
+  std::uint8_t compressor() const { return Byte(user_field::compressor); }
+  void setCompressor(std::uint8_t v) { SetByte(user_field::compressor, v); }
+  std::int32_t descriptionOffset() const { return static_cast<std::int32_t>(Long(user_field::descriptionOffset)); }
+  void setDescriptionOffset(std::int32_t v) { SetLong(user_field::descriptionOffset, static_cast<std::uint32_t>(v)); }
+  DateStamp firstCallStamp() const { return Stamp(user_field::firstCallStamp); }
+  void setFirstCallStamp(DateStamp v) { SetStamp(user_field::firstCallStamp, v); }
+  DateStamp passwordChangeStamp() const { return Stamp(user_field::passwordChangeStamp); }
+  void setPasswordChangeStamp(DateStamp v) { SetStamp(user_field::passwordChangeStamp, v); }
+  std::int32_t filesUploaded() const { return static_cast<std::int32_t>(Long(user_field::filesUploaded)); }
+  void setFilesUploaded(std::int32_t v) { SetLong(user_field::filesUploaded, static_cast<std::uint32_t>(v)); }
+  std::int32_t filesDownloaded() const { return static_cast<std::int32_t>(Long(user_field::filesDownloaded)); }
+  void setFilesDownloaded(std::int32_t v) { SetLong(user_field::filesDownloaded, static_cast<std::uint32_t>(v)); }
+  std::int32_t filesDownloadedToday() const { return static_cast<std::int32_t>(Long(user_field::filesDownloadedToday)); }
+  void setFilesDownloadedToday(std::int32_t v) { SetLong(user_field::filesDownloadedToday, static_cast<std::uint32_t>(v)); }
+  std::uint16_t timeCredit() const { return Word(user_field::timeCredit); }
+  void setTimeCredit(std::uint16_t v) { SetWord(user_field::timeCredit, v); }
+  std::string msgArea() const { return Text(user_field::msgArea, 64); }
+  void setMsgArea(std::string_view v) { SetText(user_field::msgArea, 64, v); }
+  std::string fileArea() const { return Text(user_field::fileArea, 64); }
+  void setFileArea(std::string_view v) { SetText(user_field::fileArea, 64, v); }
+  std::uint8_t dobDay() const { return Byte(user_field::dobDay); }
+  void setDobDay(std::uint8_t v) { SetByte(user_field::dobDay, v); }
+  std::uint8_t dobMonth() const { return Byte(user_field::dobMonth); }
+  void setDobMonth(std::uint8_t v) { SetByte(user_field::dobMonth, v); }
+  std::int32_t pointCredit() const { return static_cast<std::int32_t>(Long(user_field::pointCredit)); }
+  void setPointCredit(std::int32_t v) { SetLong(user_field::pointCredit, static_cast<std::uint32_t>(v)); }
+  std::int32_t pointDebit() const { return static_cast<std::int32_t>(Long(user_field::pointDebit)); }
+  void setPointDebit(std::int32_t v) { SetLong(user_field::pointDebit, static_cast<std::uint32_t>(v)); }
+  DateStamp lastFileScanStamp() const { return Stamp(user_field::lastFileScanStamp); }
+  void setLastFileScanStamp(DateStamp v) { SetStamp(user_field::lastFileScanStamp, v); }
+  std::uint16_t accessLevel() const { return Word(user_field::accessLevel); }
+  void setAccessLevel(std::uint16_t v) { SetWord(user_field::accessLevel, v); }
+
+  // Raw access at an offset, for the fields above and for whole-file work.
+  std::uint8_t Byte(std::size_t offset) const { return bytes[offset]; }
+  void SetByte(std::size_t offset, std::uint8_t v) { bytes[offset] = v; }
+  std::uint16_t Word(std::size_t offset) const {
+    return static_cast<std::uint16_t>(bytes[offset] | (bytes[offset + 1] << 8));
+  }
+  void SetWord(std::size_t offset, std::uint16_t v) {
+    bytes[offset] = static_cast<std::uint8_t>(v);
+    bytes[offset + 1] = static_cast<std::uint8_t>(v >> 8);
+  }
+  std::uint32_t Long(std::size_t offset) const {
+    return static_cast<std::uint32_t>(Word(offset)) |
+           (static_cast<std::uint32_t>(Word(offset + 2)) << 16);
+  }
+  void SetLong(std::size_t offset, std::uint32_t v) {
+    SetWord(offset, static_cast<std::uint16_t>(v));
+    SetWord(offset + 2, static_cast<std::uint16_t>(v >> 16));
+  }
+  DateStamp Stamp(std::size_t offset) const { return {Word(offset), Word(offset + 2)}; }
+  void SetStamp(std::size_t offset, DateStamp v) {
+    SetWord(offset, v.date);
+    SetWord(offset + 2, v.time);
+  }
+  // The field's bytes as stored, NULs included.
+  std::string Text(std::size_t offset, std::size_t width) const {
+    return std::string(reinterpret_cast<const char*>(bytes.data() + offset), width);
+  }
+  // Stores exactly width bytes: the text cut, or padded with NULs.
+  void SetText(std::size_t offset, std::size_t width, std::string_view v) {
+    for (std::size_t i = 0; i < width; ++i) {
+      bytes[offset + i] = i < v.size() ? static_cast<std::uint8_t>(v[i]) : 0;
+    }
+  }
+
+  bool operator==(const UserRecord&) const = default;
+};
+
 
 }  // namespace tev
