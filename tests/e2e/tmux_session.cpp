@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <fstream>
 #include <sstream>
 #include <thread>
 
@@ -81,14 +82,24 @@ TmuxSession::TmuxSession(const std::string& folder, const std::string& arguments
   socket_ = "tev-e2e-" + std::to_string(::getpid()) + "-" + std::to_string(++counter);
   std::string env;
   for (const auto& [name, value] : environment) env += name + "=" + Quoted(value) + " ";
-  std::string command = "cd " + Quoted(folder) + " && exec env TERM=xterm-256color " + env +
-                        Quoted(TEV_BINARY) + " " + arguments;
-  // The pane must outlive the program so that its exit status can be read.
-  Tmux("-f /dev/null start-server \\; set-option -g remain-on-exit on \\; new-session -d -x " +
-       std::to_string(columns) + " -y " + std::to_string(rows) + " " + Quoted(command));
+  // tmux 3.3 sometimes marks a pane dead without its exit status, so the
+  // status goes through a file. bash waits out a Ctrl+C that the program
+  // handled itself and then writes it.
+  status_file_ = "/tmp/" + socket_ + ".status";
+  std::remove(status_file_.c_str());
+  const std::string program = "cd " + Quoted(folder) + " && env TERM=xterm-256color " + env +
+                              Quoted(TEV_BINARY) + " " + arguments;
+  const std::string command = "bash -c " + Quoted(program + "; echo $? > " + status_file_ +
+                                                  ".part && mv " + status_file_ + ".part " +
+                                                  status_file_);
+  Tmux("-f /dev/null new-session -d -x " + std::to_string(columns) + " -y " +
+       std::to_string(rows) + " " + Quoted(command));
 }
 
-TmuxSession::~TmuxSession() { Tmux("kill-server"); }
+TmuxSession::~TmuxSession() {
+  Tmux("kill-server");
+  std::remove(status_file_.c_str());
+}
 
 std::string TmuxSession::Tmux(const std::string& arguments) {
   return Capture("tmux -L " + socket_ + " " + arguments + " 2>/dev/null");
@@ -145,7 +156,7 @@ std::vector<std::vector<PaneCell>> TmuxSession::Cells() {
   return rows;
 }
 
-bool TmuxSession::Dead() { return Tmux("display-message -p '#{pane_dead}'").starts_with("1"); }
+bool TmuxSession::Dead() { return ExitStatus() >= 0; }
 
 bool TmuxSession::WaitUntilDead(int timeout_ms) {
   auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeout_ms);
@@ -157,8 +168,9 @@ bool TmuxSession::WaitUntilDead(int timeout_ms) {
 }
 
 int TmuxSession::ExitStatus() {
-  std::string status = Tmux("display-message -p '#{pane_dead_status}'");
-  return status.empty() ? -1 : std::atoi(status.c_str());
+  std::ifstream in(status_file_);
+  int status = -1;
+  return in >> status ? status : -1;
 }
 
 }  // namespace tev::testing

@@ -32,6 +32,8 @@ class TmuxSession {
   std::vector<std::string> Lines();  // plain text rows
   std::vector<std::vector<PaneCell>> Cells();  // parsed from capture-pane -e
   bool Dead();
+  // The program's exit status once it has ended, else -1.
+  // The program's exit status once it has ended, else -1.
   // Waits until the program has ended; false after the timeout.
   bool WaitUntilDead(int timeout_ms = 10000);
   int ExitStatus();
@@ -39,6 +41,7 @@ class TmuxSession {
  private:
   std::string Tmux(const std::string& arguments);
   std::string socket_;
+  std::string status_file_;
 };
 
 }  // namespace tev::testing
