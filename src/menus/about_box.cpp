@@ -10,7 +10,7 @@ namespace tev {
 
 namespace {
 
-constexpr int kLeft = 12, kRight = 67, kBottom = 9, kBarBottom = 4;
+constexpr int kLeft = 12, kRight = 67, kBottom = 9;
 constexpr std::size_t kWidth = 54;
 constexpr double kShownSeconds = 30;
 

@@ -7,7 +7,7 @@ namespace tev {
 namespace {
 
 constexpr int kLeft = 4, kRight = 76;
-constexpr int kTop = 2, kTitleRow = 3, kBottom = 4;
+constexpr int kTop = 2, kTitleRow = 3, kBottom = kBarBottom;
 
 void DrawBarFrame(Tev& tev) {
   Screen& s = tev.screen;

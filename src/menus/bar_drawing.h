@@ -24,7 +24,8 @@ void DrawBarTitle(Tev& tev, int column, bool selected);
 void DrawBarBottomLine(Tev& tev);
 
 // The first row below the bar, where the boxes hanging from it begin.
-inline constexpr int kBelowBar = 5;
+inline constexpr int kBarBottom = 4;  // the bar's bottom line, which boxes hang from
+inline constexpr int kBelowBar = kBarBottom + 1;
 
 // Closes a box whose top line lies on the bar's bottom line (the ends of the
 // box joined to it): the bottom line and the bar's shadow come back, and

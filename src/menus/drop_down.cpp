@@ -10,7 +10,6 @@ namespace tev {
 
 namespace {
 
-constexpr int kBarBottom = 4;
 
 int Count(const DropDown& menu) {
   return static_cast<int>(menu.items.size());

@@ -9,6 +9,7 @@
 #include "toolkit/field_editor.h"
 #include "toolkit/key_text.h"
 #include "toolkit/value_format.h"
+#include "userfile/record_text.h"
 
 namespace tev {
 
@@ -21,10 +22,6 @@ constexpr int kLabelWidth = 20;
 // Key k = 1..32 sits in the left half for 1-16.
 int KeyNumber(int row, bool right_half) {
   return right_half ? row + 11 : row - 5;
-}
-
-char KeyCharacter(int k) {
-  return static_cast<char>(k <= 8 ? k + 48 : k + 56);
 }
 
 int LetterColumn(bool right_half) {
@@ -96,7 +93,7 @@ class KeyLabelBox {
     const ItemColours colours = selected ? SelectedColours(tev_) : BoxColours(tev_);
     tev_.screen.SetColours(colours.hot, colours.background);
     tev_.screen.PrintAt(row, LetterColumn(right_half) - 1,
-                        std::string{' ', KeyCharacter(KeyNumber(row, right_half)), ' '});
+                        std::string{' ', KeyCharacter(KeyNumber(row, right_half) - 1), ' '});
   }
 
   void DrawLabel(int row, bool right_half, bool edited) {

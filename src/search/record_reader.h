@@ -40,7 +40,6 @@ class RecordReader {
   std::vector<std::uint8_t> block_;
   std::int32_t first_ = 0;  // physical number of the block's first record
   std::int32_t held_ = 0;   // whole records in the block
-  UserRecord record_;
 };
 
 }  // namespace tev
