@@ -42,7 +42,7 @@ TEST(DemoTree, ARealisticMixOfUsers) {
   const BbsTree tree = DemoTree("demo");
   ASSERT_GE(tree.users.size(), 200u);
   std::uint16_t sysop_level = 0;
-  for (const ClassSpec& c : tree.classes) {
+  for (const ClassDefinition& c : tree.classes) {
     if (c.level != 65535) sysop_level = std::max(sysop_level, c.level);
   }
   EXPECT_EQ(tree.users[0].accessLevel(), sysop_level);

@@ -12,7 +12,7 @@ TEST(SampleUser, SameNumberSameUser) {
 }
 
 TEST(SampleUser, EveryUserIsConsistent) {
-  const std::vector<ClassSpec> classes = StandardClasses();
+  const std::vector<ClassDefinition> classes = StandardClasses();
   auto valid = [](DateStamp s) {
     return s.Day() >= 1 && s.Day() <= 31 && s.Month() >= 1 && s.Month() <= 12 && s.Hours() < 24 &&
            s.Minutes() < 60;
@@ -27,7 +27,7 @@ TEST(SampleUser, EveryUserIsConsistent) {
     EXPECT_TRUE(valid(user.lastCallStamp()));
     EXPECT_LE(user.firstCallStamp().date, user.lastCallStamp().date);
     auto cls = std::find_if(classes.begin(), classes.end(),
-                            [&](const ClassSpec& c) { return c.level == user.accessLevel(); });
+                            [&](const ClassDefinition& c) { return c.level == user.accessLevel(); });
     ASSERT_NE(cls, classes.end()) << user.accessLevel();
     EXPECT_EQ(user.classOldLevel(), static_cast<std::uint16_t>(cls->old_level));
     EXPECT_EQ(user.descriptionOffset(), 0);

@@ -9,7 +9,7 @@
 namespace tev {
 namespace {
 
-struct ClassSpec {
+struct ClassDefinition {
   std::uint16_t level;
   char key;
   std::string name;
@@ -23,7 +23,7 @@ void PutWord(std::vector<std::uint8_t>& bytes, std::size_t offset, std::uint16_t
 
 // An access-class file as the BBS's compiler lays it out: header, records
 // of `size` bytes from `first`, then the name table.
-std::vector<std::uint8_t> AccessFile(const std::vector<ClassSpec>& classes,
+std::vector<std::uint8_t> AccessFile(const std::vector<ClassDefinition>& classes,
                                      std::uint16_t first = 12, std::uint16_t size = 48) {
   std::vector<std::uint8_t> bytes(first + classes.size() * size, 0);
   std::string names(1, '\0');
@@ -66,7 +66,7 @@ TEST(AccessClasses, LoadsTheRealBbsFile) {
       DosNames([](const std::string&) { return std::optional<std::string>(); }, TEV_REAL_BBS_DIR));
   BbsTables tables;
   LoadAccessClasses(files, "access.dat", tables);
-  const ClassSpec expected[] = {
+  const ClassDefinition expected[] = {
       {0, 'T', "Transient", 0xFFFE}, {10, 'D', "Demoted  ", 0},   {20, 'L', "Limited  ", 1},
       {30, 'N', "Normal   ", 2},     {40, 'W', "Worthy   ", 3},   {50, 'P', "Privil   ", 4},
       {60, 'F', "Favored  ", 5},     {70, 'E', "Extra    ", 6},   {80, 'C', "Clerk    ", 7},
@@ -94,7 +94,7 @@ TEST(AccessClasses, SysopLevelIsTheHighestLevelBelowHidden) {
       {{100, 0x8000}, 0x8000},  // unsigned: a level above 32767 is not negative
   };
   for (const Case& c : cases) {
-    std::vector<ClassSpec> classes;
+    std::vector<ClassDefinition> classes;
     for (std::uint16_t level : c.levels) classes.push_back({level, 'X', "Class", 0});
     BbsTables tables = Load(AccessFile(classes));
     EXPECT_EQ(tables.AccessClasses.size(), c.levels.size());
@@ -115,14 +115,14 @@ TEST(AccessClasses, FollowsTheHeaderAndFitsNamesToNineCharacters) {
 }
 
 TEST(AccessClasses, TakesFortyNineClassesAndNoMore) {
-  std::vector<ClassSpec> classes(kMaxAccessClasses, {1, 'K', "Class", 0});
+  std::vector<ClassDefinition> classes(kMaxAccessClasses, {1, 'K', "Class", 0});
   EXPECT_EQ(Load(AccessFile(classes)).AccessClasses.size(), 49u);
   classes.push_back({2, 'L', "One more", 0});
   EXPECT_EQ(FailureOf([&] { Load(AccessFile(classes)); }), Failure::kTooManyAccessClasses);
 }
 
 TEST(AccessClasses, DamagedFilesEndThroughTheFailureExit) {
-  const std::vector<ClassSpec> two = {{10, 'A', "First", 0}, {20, 'B', "Second", 0}};
+  const std::vector<ClassDefinition> two = {{10, 'A', "First", 0}, {20, 'B', "Second", 0}};
   struct Case {
     const char* name;
     std::function<std::vector<std::uint8_t>()> bytes;

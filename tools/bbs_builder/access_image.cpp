@@ -10,11 +10,11 @@ constexpr std::uint16_t kRecordSize = 48;
 
 }  // namespace
 
-Bytes AccessFileImage(const std::vector<ClassSpec>& classes) {
+Bytes AccessFileImage(const std::vector<ClassDefinition>& classes) {
   StringHeap heap;
   ByteImage records(classes.size() * kRecordSize);
   for (std::size_t i = 0; i < classes.size(); ++i) {
-    const ClassSpec& c = classes[i];
+    const ClassDefinition& c = classes[i];
     const std::size_t at = i * kRecordSize;
     const std::uint16_t name = heap.Add(c.name);
     records.PutWord(at + 0, c.level);

@@ -69,7 +69,7 @@ bool WriteSystemFiles(const BbsTree& tree) {
 
 }  // namespace
 
-std::vector<ClassSpec> StandardClasses() {
+std::vector<ClassDefinition> StandardClasses() {
   return {
       {0, 'T', "Transient", -2}, {10, 'D', "Demoted", 0}, {20, 'L', "Limited", 1},
       {30, 'N', "Normal", 2},    {40, 'W', "Worthy", 3},  {50, 'P', "Privil", 4},

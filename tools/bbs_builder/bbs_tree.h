@@ -14,7 +14,7 @@
 
 namespace tev::builder {
 
-struct ClassSpec {
+struct ClassDefinition {
   std::uint16_t level;
   char key;
   std::string name;
@@ -22,7 +22,7 @@ struct ClassSpec {
 };
 
 // The twelve classes of the BBS's sample configuration.
-std::vector<ClassSpec> StandardClasses();
+std::vector<ClassDefinition> StandardClasses();
 
 struct MessageArea {
   std::string name;
@@ -56,7 +56,7 @@ struct BbsTree {
   std::vector<std::string> protocols;             // at most 16 are stored
   std::vector<std::string> languages{"English"};  // at most 8 are stored
 
-  std::vector<ClassSpec> classes = StandardClasses();
+  std::vector<ClassDefinition> classes = StandardClasses();
   std::vector<std::string> compression_lines;  // empty: a small default file
 
   // User file (file name user_file + ".BBS"); stride = record_length20 x 20,

@@ -99,7 +99,7 @@ DateStamp StampOfDay(std::chrono::sys_days day, int n, std::uint32_t property) {
 }
 
 std::uint16_t OldLevelOf(std::uint16_t level) {
-  for (const ClassSpec& c : StandardClasses()) {
+  for (const ClassDefinition& c : StandardClasses()) {
     if (c.level == level) return static_cast<std::uint16_t>(c.old_level);
   }
   return 0;

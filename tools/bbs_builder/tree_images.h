@@ -11,7 +11,7 @@ namespace tev::builder {
 using Bytes = std::vector<std::uint8_t>;
 
 Bytes ParameterFileImage(const BbsTree& tree);
-Bytes AccessFileImage(const std::vector<ClassSpec>& classes);
+Bytes AccessFileImage(const std::vector<ClassDefinition>& classes);
 Bytes AreaDataImage(const std::vector<MessageArea>& areas);
 // Slot size 2 for *.MSG areas, 4 for Squish; one slot up to the highest
 // lastReadIndex of the users.
