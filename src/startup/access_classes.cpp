@@ -1,9 +1,10 @@
+#include "startup/access_classes.h"
+
 #include <algorithm>
 #include <array>
 
 #include "platform/failure.h"
 #include "platform/little_endian.h"
-#include "startup/parameter_file.h"
 
 namespace tev {
 

@@ -1,9 +1,10 @@
+#include "startup/archivers.h"
+
 #include <algorithm>
 #include <optional>
 
 #include "platform/failure.h"
 #include "platform/text.h"
-#include "startup/parameter_file.h"
 
 namespace tev {
 

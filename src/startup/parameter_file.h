@@ -49,11 +49,4 @@ class ParameterFile {
 // Protocol names (scan bounded by the language table) and language names.
 void LoadProtocolAndLanguageNames(const ParameterFile& prm, BbsTables& tables);
 
-// Access classes and SysopLevel. Ends through the failure exit for more
-// than 49 classes or a file shorter than its header says.
-void LoadAccessClasses(const Files& files, const std::string& path, BbsTables& tables);
-
-// Archiver names from the compression configuration, reversed.
-void LoadArchivers(const Files& files, const std::string& path, BbsTables& tables);
-
 }  // namespace tev

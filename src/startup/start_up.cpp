@@ -2,6 +2,8 @@
 
 #include "platform/failure.h"
 #include "platform/text.h"
+#include "startup/access_classes.h"
+#include "startup/archivers.h"
 #include "startup/command_line.h"
 #include "startup/endings.h"
 #include "startup/parameter_file.h"

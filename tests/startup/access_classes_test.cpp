@@ -3,7 +3,7 @@
 #include <functional>
 
 #include "platform/failure.h"
-#include "startup/parameter_file.h"
+#include "startup/access_classes.h"
 #include "support/scratch_folder.h"
 
 namespace tev {

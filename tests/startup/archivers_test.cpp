@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/failure.h"
-#include "startup/parameter_file.h"
+#include "startup/archivers.h"
 #include "support/scratch_folder.h"
 
 namespace tev {

@@ -1,0 +1,13 @@
+#pragma once
+// The archivers of the BBS's compression configuration.
+#include <string>
+
+#include "platform/files.h"
+#include "startup/bbs_tables.h"
+
+namespace tev {
+
+// Archiver names from the compression configuration, reversed.
+void LoadArchivers(const Files& files, const std::string& path, BbsTables& tables);
+
+}  // namespace tev
