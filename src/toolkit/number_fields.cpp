@@ -66,7 +66,9 @@ std::uint16_t EditWordField(Tev& tev, std::uint16_t& value, int row, int column,
 
 std::int32_t EditLongField(Tev& tev, std::int32_t& value, int row, int column, int width,
                            std::string& exit_key) {
-  const std::string digits = std::to_string(std::llabs(static_cast<long long>(value)));
+  std::string digits = std::to_string(std::llabs(static_cast<long long>(value)));
+  // Digits wider than the field would be drawn over its neighbour.
+  if (static_cast<int>(digits.size()) > width) digits.clear();
   std::string text = digits;
   EditField(tev, text, row, column, 'N', width, kFillShade, exit_key);
   if (text != digits) {
