@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "commands/command_colours.h"
 #include "platform/keyboard.h"
+#include "screen/colours.h"
 #include "screen/record_screen.h"
 #include "toolkit/field_editor.h"
 #include "toolkit/key_text.h"
@@ -46,7 +46,7 @@ void SetShadow(Tev& tev) {
 }
 
 void Highlight(Tev& tev, int row) {
-  SetHighlightColours(tev);
+  SetColours(tev, HighlightColours(tev));
   tev.screen.PrintAt(row, 4, row == kFileRow ? " File: " : " MsgA: ");
 }
 
@@ -107,7 +107,7 @@ void EditName(Tev& tev, int& current, int row) {
   current = row;
   std::string name = AreaName(tev.rec.record, row);
   std::string exit_key;
-  SetHighlightColours(tev);
+  SetColours(tev, HighlightColours(tev));
   EditField(tev, name, row, kNameColumn, 'U', kNameWidth, kFillShade, exit_key);
   SetAreaName(tev.rec.record, row, name);
   Highlight(tev, current);

@@ -2,7 +2,6 @@
 
 #include <array>
 
-#include "commands/command_colours.h"
 #include "platform/keyboard.h"
 #include "toolkit/field_editor.h"
 #include "toolkit/key_text.h"

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "platform/failure.h"
+#include "screen/colours.h"
 #include "toolkit/field_editor.h"
 #include "userfile/user_file.h"
 
@@ -25,8 +26,7 @@ bool Blank(const std::string& line) {
 }
 
 void PrintLine(Tev& tev, const Lines& lines, int line) {
-  const int background = tev.config.ColourScheme == kColor2 ? 0 : tev.palette.BackScreen;
-  tev.screen.SetColours(tev.palette[13], background);
+  tev.screen.SetColours(tev.palette[13], ValueColours(tev).background);
   tev.screen.PrintAt(kFirstRow + line, kColumn, lines[static_cast<std::size_t>(line)]);
 }
 
@@ -59,9 +59,9 @@ int EditLines(Tev& tev, Lines& lines) {
 [[noreturn]] void BadPathEnd(Tev& tev) {
   tev.screen.SetColours(tev.palette[14], 0);
   tev.screen.Clear();
-  EndProgram(0,
-             "\nError: " + tev.paths.UserFileBase + ".Ext, Bad path or name?" + tev.config.AlertChar,
-             tev.palette[14]);
+  EndProgram(
+      0, "\nError: " + tev.paths.UserFileBase + ".Ext, Bad path or name?" + tev.config.AlertChar,
+      tev.palette[14]);
 }
 
 }  // namespace

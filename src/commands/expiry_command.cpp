@@ -5,11 +5,11 @@
 #include <string>
 #include <vector>
 
-#include "commands/command_colours.h"
 #include "commands/date_editors.h"
 #include "commands/password_expiry.h"
 #include "commands/pick_commands.h"
 #include "platform/keyboard.h"
+#include "screen/colours.h"
 #include "screen/record_screen.h"
 #include "toolkit/field_editor.h"
 #include "toolkit/key_text.h"
@@ -41,7 +41,7 @@ void PrintLabel(Tev& tev, int column, const std::string& text) {
 }
 
 void PrintHighlighted(Tev& tev, int column, const std::string& text) {
-  SetHighlightColours(tev);
+  SetColours(tev, HighlightColours(tev));
   tev.screen.PrintAt(kRow, column, text);
 }
 
@@ -96,7 +96,7 @@ bool EditExpiryDate(Tev& tev) {
   PrintLabel(tev, 45, "ation date:" + std::string(23, ' '));
   PrintHighlighted(tev, 57, std::string(10, ' '));
   std::string exit_key;
-  const DateStamp date = EditStamp(tev, r.expiryDate(), kRow, 58, HighlightForeground(tev),
+  const DateStamp date = EditStamp(tev, r.expiryDate(), kRow, 58, HighlightColours(tev).foreground,
                                    tev.palette[4], 'D', exit_key);
   r.setExpiryDate(date);
   return exit_key != kEsc && date.Day() != 0;

@@ -1,5 +1,6 @@
 // The password command.
 #include "commands/password_expiry.h"
+#include "screen/colours.h"
 #include "screen/record_screen.h"
 #include "toolkit/field_editor.h"
 #include "toolkit/value_format.h"
@@ -24,8 +25,7 @@ bool ShownMasked(const Tev& tev) {
 }
 
 void DrawChangeDate(Tev& tev) {
-  const int background = tev.config.ColourScheme == kColor2 ? 0 : tev.palette.BackScreen;
-  tev.screen.SetColours(tev.palette[7], background);
+  tev.screen.SetColours(tev.palette[7], ValueColours(tev).background);
   const std::string shown =
       FormatStamp(tev.rec.record.passwordChangeStamp(), tev.config.DateFormat);
   tev.screen.PrintAt(5, kColumn, shown.substr(0, 8));

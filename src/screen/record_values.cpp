@@ -2,6 +2,7 @@
 #include <string>
 #include <vector>
 
+#include "screen/colours.h"
 #include "screen/record_screen.h"
 #include "toolkit/boxes.h"
 #include "toolkit/value_format.h"
@@ -9,15 +10,6 @@
 namespace tev {
 
 namespace {
-
-struct Colours {
-  int foreground, background;
-};
-
-Colours ValueColours(const Tev& tev) {
-  if (tev.config.ColourScheme == kColor2) return {tev.palette[14], 0};
-  return {tev.palette[15], tev.palette.BackScreen};
-}
 
 // Palette colour k on the background the values use.
 Colours OnValueBackground(const Tev& tev, int k) {
@@ -109,9 +101,7 @@ ShownValue StateMarkValue(const Tev& tev) {
   const StateText mark = StateMark(tev.rec.record.recordState());
   const Palette& p = tev.palette;
   Colours colours{p[12], p.BackScreen};
-  if (mark.highlighted) {
-    colours = tev.config.ColourScheme == kMono ? Colours{0, 7} : Colours{p[15], p.BackInput};
-  }
+  if (mark.highlighted) colours = HighlightColours(tev);
   return {4, 70, mark.text, colours};
 }
 
@@ -230,15 +220,14 @@ bool At(const ShownValue& value, int row, int column) {
 }
 
 void Draw(Tev& tev, const ShownValue& value) {
-  tev.screen.SetColours(value.colours.foreground, value.colours.background);
+  SetColours(tev, value.colours);
   tev.screen.PrintAt(value.row, value.column, value.text);
 }
 
 }  // namespace
 
 void SetValueColours(Tev& tev) {
-  const Colours v = ValueColours(tev);
-  tev.screen.SetColours(v.foreground, v.background);
+  SetColours(tev, ValueColours(tev));
 }
 
 std::string ShownPassword(const Tev& tev) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/keyboard.h"
+#include "screen/colours.h"
 #include "toolkit/key_text.h"
 #include "toolkit/value_format.h"
 
@@ -182,7 +183,7 @@ class LineEditor {
 
 std::string EditField(Tev& tev, std::string& text, int row, int column, char mode, int& width,
                       const std::string& fill, std::string& exit_key, bool mask) {
-  if (tev.config.ColourScheme == kMono) tev.screen.SetColours(0, tev.palette.BackInput);
+  if (tev.config.ColourScheme == kMono) SetColours(tev, HighlightColours(tev));
   exit_key.clear();
   const bool record_text = mode == 'A' || mode == 'U';
   int cursor = 1;

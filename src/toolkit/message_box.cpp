@@ -1,6 +1,7 @@
 #include <string>
 #include <utility>
 
+#include "screen/colours.h"
 #include "toolkit/boxes.h"
 
 namespace tev {
@@ -60,7 +61,7 @@ void DrawMessageBox(Tev& tev, const std::string& text, bool log_name) {
 void DrawDescriptionArea(Tev& tev) {
   Screen& s = tev.screen;
   const Palette& p = tev.palette;
-  const int line_background = tev.config.ColourScheme == kColor2 ? 0 : p.BackScreen;
+  const int line_background = ValueColours(tev).background;
 
   s.SetColours(p.LabelText, p.BackScreen);
   s.PrintAt(17, 23,

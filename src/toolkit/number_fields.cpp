@@ -2,6 +2,7 @@
 #include <cstdlib>
 #include <limits>
 
+#include "screen/colours.h"
 #include "toolkit/field_editor.h"
 
 namespace tev {
@@ -20,20 +21,6 @@ std::uint64_t LeadingNumber(const std::string& text) {
   return n;
 }
 
-void SetByteColours(Tev& tev) {
-  const Palette& p = tev.palette;
-  switch (tev.config.ColourScheme) {
-    case kMono:
-      tev.screen.SetColours(15, 0);
-      break;
-    case kColor2:
-      tev.screen.SetColours(p[14], 0);
-      break;
-    default:
-      tev.screen.SetColours(p[15], p[1]);
-  }
-}
-
 }  // namespace
 
 std::string EditByteField(Tev& tev, const std::string& value, int row, int column) {
@@ -48,7 +35,7 @@ std::string EditByteField(Tev& tev, const std::string& value, int row, int colum
   }
   std::string shown = std::to_string(byte);
   shown.resize(3, ' ');
-  SetByteColours(tev);
+  SetColours(tev, ValueColours(tev));
   tev.screen.PrintAt(row, column, shown);
   return std::string(1, static_cast<char>(byte));
 }
