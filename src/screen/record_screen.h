@@ -8,6 +8,9 @@ namespace tev {
 
 void DrawFrame(Tev& tev, int region);
 void DrawRecord(Tev& tev, int region);
+// The three description lines, or the restore banner over them in restore
+// mode.
+void DrawDescriptionLines(Tev& tev);
 
 // Clears the screen and draws frame and values. The clear uses the values'
 // background, so the few cells that neither frame nor values write blend

@@ -22,7 +22,7 @@ struct ShownValue {
   int row, column;
   std::string text;
   Colours colours;
-  bool description = false;  // replaced by the restore banner in restore mode
+  bool description = false;  // stands for the description lines
 };
 
 std::string Fit(std::string text, std::size_t width) {
@@ -113,7 +113,6 @@ std::vector<ShownValue> RecordValues(const Tev& tev) {
   const Colours v = ValueColours(tev);
   const Colours title = OnValueBackground(tev, 15);
   const Colours dim = OnValueBackground(tev, 7);
-  const Colours description = OnValueBackground(tev, 13);
   const std::string& f1 = tev.rec.Flags1Text;
   const std::string& f2 = tev.rec.Flags2Text;
   const std::string first_call_date = DatePart(r.firstCallStamp(), df);
@@ -169,9 +168,7 @@ std::vector<ShownValue> RecordValues(const Tev& tev) {
       {16, 39, number(r.pointDebit(), 8), v},
       {16, 58, number(r.timeCredit(), 5), v},
       {16, 71, screen_size(r.screenLength()), v},
-      {18, 3, Fit(tev.rec.DescriptionLines[0], 55), description, true},
-      {19, 3, Fit(tev.rec.DescriptionLines[1], 55), description, true},
-      {20, 3, Fit(tev.rec.DescriptionLines[2], 55), description, true},
+      {18, 3, "", v, true},
       {18, 68, Flag(f2, 1), v},
       {18, 78, InverseFlag(f1, 5), v},
       {19, 68, InverseFlag(f1, 2), v},
@@ -209,7 +206,7 @@ ValueRegion ValueRegionOf(int region) {
     case 11:
       return {13, 41, 16, 39};
     case 12:
-      return {5, 3, 20, 3};
+      return {5, 3, 18, 3};
     default:
       return {2, 63, 23, 78};
   }
@@ -248,16 +245,25 @@ void DrawStateMark(Tev& tev) {
   Draw(tev, StateMarkValue(tev));
 }
 
+void DrawDescriptionLines(Tev& tev) {
+  if (tev.rec.RestoreMode) {
+    RestoreBanner(tev);
+    return;
+  }
+  tev.screen.SetColours(tev.palette[13], ValueColours(tev).background);
+  int row = 18;
+  for (const std::string& line : tev.rec.DescriptionLines)
+    tev.screen.PrintAt(row++, 3, Fit(line, 55));
+}
+
 void DrawRecord(Tev& tev, int region) {
   const ValueRegion r = ValueRegionOf(region);
   bool drawing = false;
-  bool banner_drawn = false;
   for (const ShownValue& value : RecordValues(tev)) {
     drawing = drawing || At(value, r.first_row, r.first_column);
     if (!drawing) continue;
-    if (value.description && tev.rec.RestoreMode) {
-      if (!banner_drawn) RestoreBanner(tev);
-      banner_drawn = true;
+    if (value.description) {
+      DrawDescriptionLines(tev);
     } else {
       Draw(tev, value);
     }
