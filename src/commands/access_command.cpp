@@ -21,15 +21,6 @@ std::vector<PickItem> ClassItems(const BbsTables& tables) {
   return items;
 }
 
-// Of several classes with the level, the BBS goes by the last.
-std::uint16_t OldLevelOf(const BbsTables& tables, std::uint16_t level) {
-  std::uint16_t old_level = 0;
-  for (const AccessClass& c : tables.AccessClasses) {
-    if (c.level == level) old_level = c.oldLevel;
-  }
-  return old_level;
-}
-
 std::string WithoutTrailingBlanks(const std::string& text) {
   return text.substr(0, text.find_last_not_of(' ') + 1);
 }

@@ -5,6 +5,7 @@
 
 #include "commands/pick_commands.h"
 #include "commands/pick_field.h"
+#include "toolkit/value_format.h"
 
 namespace tev {
 
@@ -63,10 +64,7 @@ std::string ArchiverCommand(Tev& tev, const std::string& value) {
 
 std::string HelpLevelCommand(Tev& tev, const std::string& value) {
   const std::vector<PickItem> levels{{"Expert", "E", 2}, {"Regular", "R", 4}, {"Novice", "N", 6}};
-  std::string current;
-  for (const PickItem& level : levels) {
-    if (level.value == ByteOf(value)) current = level.label;
-  }
+  const std::string current = HelpLevelName(ByteOf(value));
   return PickByte(tev, value, {7, 49, kHelpLabelWidth, current, levels, 2});
 }
 

@@ -20,10 +20,6 @@ std::string PasswordText(const std::string& field) {
   return text;
 }
 
-bool ShownMasked(const Tev& tev) {
-  return !tev.config.ShowPassword || tev.rec.record.accessLevel() == tev.bbs.SysopLevel;
-}
-
 void DrawChangeDate(Tev& tev) {
   tev.screen.SetColours(tev.palette[7], ValueColours(tev).background);
   const std::string shown =
@@ -41,7 +37,7 @@ void PasswordCommand(Tev& tev) {
   std::string password = before;
   std::string exit_key;
   tev.screen.SetColours(tev.palette[15], tev.palette.BackInput);
-  EditField(tev, password, kRow, kColumn, 'A', kWidth, kFillBlank, exit_key, ShownMasked(tev));
+  EditField(tev, password, kRow, kColumn, 'A', kWidth, kFillBlank, exit_key, PasswordMasked(tev));
 
   // Bytes after the NUL are left alone when the text itself is the same, so
   // that looking at a password does not count as changing it.

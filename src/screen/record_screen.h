@@ -20,6 +20,9 @@ void DrawWholeRecordScreen(Tev& tev);
 // The value colours: palette 14 on black in Color2, else 15 on BackScreen.
 void SetValueColours(Tev& tev);
 
+// Whether the password is hidden: an encrypted one, the sysop's, or any
+// when showing passwords is switched off.
+bool PasswordMasked(const Tev& tev);
 // The password as the record screen shows it (stored text or 16 asterisks).
 std::string ShownPassword(const Tev& tev);
 // The state mark at row 4, column 70, in its colours.

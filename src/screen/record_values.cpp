@@ -35,30 +35,6 @@ std::string Cleared(const std::string& text, int column, int clear_to) {
   return Fit(text, static_cast<std::size_t>(clear_to - column + 1));
 }
 
-std::string HelpLevelText(std::uint8_t level) {
-  switch (level) {
-    case 6:
-      return "Novice";
-    case 4:
-      return "Regular";
-    case 2:
-      return "Expert";
-    default:
-      return "";
-  }
-}
-
-std::string VideoModeText(const UserRecord& r) {
-  switch (r.videoMode()) {
-    case 0:
-      return "TTY";
-    case 1:
-      return (r.flags1() & 0x80) != 0 ? "Rip" : "ANSI";
-    default:
-      return "Avatar";
-  }
-}
-
 std::string LanguageText(const BbsTables& tables, std::uint8_t language) {
   return language < tables.LanguageNames.size() ? tables.LanguageNames[language] : "";
 }
@@ -134,8 +110,8 @@ std::vector<ShownValue> RecordValues(const Tev& tev) {
       {6, 49, Cleared(ClassName(t, r.accessLevel()), 49, 60), v},
       {6, 71, Fit(LanguageText(t, r.language()), 8), v},
       {7, 10, Cleared(r.phone(), 10, 38), v},
-      {7, 49, Fit(HelpLevelText(r.helpLevel()), 12), v},
-      {7, 71, Fit(VideoModeText(r), 8), v},
+      {7, 49, Fit(HelpLevelName(r.helpLevel()), 12), v},
+      {7, 71, Fit(VideoModeName(r.videoMode(), r.flags1()), 8), v},
       {8, 10, Cleared(TextToField(r.dataPhone(), 19), 10, 38), v},
       {8, 49, TextToField(r.fileArea(), 12), v},
       {8, 71, Fit(t.ArchiverNames[r.compressor()], 8), v},
@@ -227,11 +203,14 @@ void SetValueColours(Tev& tev) {
   SetColours(tev, ValueColours(tev));
 }
 
-std::string ShownPassword(const Tev& tev) {
+bool PasswordMasked(const Tev& tev) {
   const bool encrypted = tev.rec.Flags1Text[6] != 'N';
   const bool sysop = tev.rec.record.accessLevel() == tev.bbs.SysopLevel;
-  if (encrypted || sysop || !tev.config.ShowPassword) return std::string(16, '*');
-  return tev.rec.record.password();
+  return encrypted || sysop || !tev.config.ShowPassword;
+}
+
+std::string ShownPassword(const Tev& tev) {
+  return PasswordMasked(tev) ? std::string(16, '*') : tev.rec.record.password();
 }
 
 void DrawWholeRecordScreen(Tev& tev) {

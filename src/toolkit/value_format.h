@@ -22,6 +22,11 @@ std::string TwoDigits(int value);
 std::string FormatStamp(DateStamp stamp, int date_format);
 // "Unknown", "Male   " or "Female " (7 characters); other values are unknown.
 std::string SexName(std::uint8_t sex);
+// "TTY", "ANSI" ("Rip" with the RIP bit of flags1) or "Avatar" for any other
+// mode.
+std::string VideoModeName(std::uint8_t mode, std::uint8_t flags1);
+// "Expert", "Regular" or "Novice" for 2, 4 and 6; "" for any other level.
+std::string HelpLevelName(std::uint8_t level);
 // 8 characters from dobDay, dobMonth, dobYear.
 std::string FormatBirthDate(const UserRecord& record, int date_format);
 // The expiry summary of the record screen.
