@@ -23,10 +23,6 @@ struct ByteList {
   int fallback = 0;  // the item opened on when none has the stored value
 };
 
-std::string ByteText(std::uint16_t value) {
-  return std::string(1, static_cast<char>(value));
-}
-
 std::string DigitKey(std::size_t index) {
   return std::string(1, static_cast<char>('0' + index));
 }
@@ -43,7 +39,7 @@ std::string PickByte(Tev& tev, const std::string& value, const ByteList& list) {
   const PickItem& chosen = list.items[static_cast<std::size_t>(chosen_index)];
   if (chosen.value != stored) tev.rec.ModifiedFlag = true;
   DrawPlain(tev, list.row, list.column, FitName(chosen.label, list.width));
-  return ByteText(chosen.value);
+  return ByteText(static_cast<std::uint8_t>(chosen.value));
 }
 
 bool IsBlank(const std::string& name) {

@@ -143,7 +143,7 @@ std::string EditSex(Tev& tev, const std::string& value) {
   }
   tev.screen.SetColours(tev.palette[15], tev.palette.BackScreen);
   tev.screen.PrintAt(9, 31, std::string(8, ' '));
-  return std::string(1, static_cast<char>(result));
+  return ByteText(static_cast<std::uint8_t>(result));
 }
 
 }  // namespace tev

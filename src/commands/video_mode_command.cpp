@@ -55,7 +55,7 @@ std::string VideoModeCommand(Tev& tev, const std::string& value) {
     tev.rec.Flags1Text = FlagText(new_flags1);
   }
   DrawPlain(tev, kRow, kColumn, FitName(item.label, kNameWidth));
-  return std::string(1, static_cast<char>(mode));
+  return ByteText(mode);
 }
 
 }  // namespace tev

@@ -4,6 +4,7 @@
 
 #include "screen/colours.h"
 #include "toolkit/field_editor.h"
+#include "toolkit/value_format.h"
 
 namespace tev {
 
@@ -25,7 +26,7 @@ std::uint64_t LeadingNumber(const std::string& text) {
 
 std::string EditByteField(Tev& tev, const std::string& value, int row, int column) {
   tev.screen.SetColours(tev.palette[15], tev.palette.BackInput);
-  auto byte = static_cast<std::uint8_t>(value[0]);
+  std::uint8_t byte = ByteOf(value);
   std::uint16_t typed = byte;
   std::string exit_key;
   EditWordField(tev, typed, row, column, 'N', 3, exit_key);
@@ -37,7 +38,7 @@ std::string EditByteField(Tev& tev, const std::string& value, int row, int colum
   shown.resize(3, ' ');
   SetColours(tev, ValueColours(tev));
   tev.screen.PrintAt(row, column, shown);
-  return std::string(1, static_cast<char>(byte));
+  return ByteText(byte);
 }
 
 std::uint16_t EditWordField(Tev& tev, std::uint16_t& value, int row, int column, char mode,
