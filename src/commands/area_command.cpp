@@ -114,18 +114,6 @@ void EditName(Tev& tev, int& current, int row) {
   DrawName(tev, row);
 }
 
-void RedrawRecordScreen(Tev& tev) {
-  DrawFrame(tev, 0);
-  tev.screen.SetColours(tev.palette.LabelText, tev.palette.BackScreen);
-  tev.screen.PrintAt(17, 4,
-                     Repeat("\xC4", 20) +
-                         "\xB4"
-                         "Description:"
-                         "\xC3" +
-                         Repeat("\xC4", 21) + "\xC2" + Repeat("\xC4", 20));
-  DrawRecord(tev, 0);
-}
-
 }  // namespace
 
 void AreaCommand(Tev& tev) {

@@ -12,6 +12,9 @@ void DrawRecord(Tev& tev, int region);
 // mode.
 void DrawDescriptionLines(Tev& tev);
 
+// Draws frame and values over whatever covered them, without a clear.
+void RedrawRecordScreen(Tev& tev);
+
 // Clears the screen and draws frame and values. The clear uses the values'
 // background, so the few cells that neither frame nor values write blend
 // with the values around them in every scheme.

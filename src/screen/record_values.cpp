@@ -213,11 +213,15 @@ std::string ShownPassword(const Tev& tev) {
   return PasswordMasked(tev) ? std::string(16, '*') : tev.rec.record.password();
 }
 
+void RedrawRecordScreen(Tev& tev) {
+  DrawFrame(tev, 0);
+  DrawRecord(tev, 0);
+}
+
 void DrawWholeRecordScreen(Tev& tev) {
   SetValueColours(tev);
   tev.screen.Clear();
-  DrawFrame(tev, 0);
-  DrawRecord(tev, 0);
+  RedrawRecordScreen(tev);
 }
 
 void DrawStateMark(Tev& tev) {
