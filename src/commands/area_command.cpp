@@ -13,7 +13,6 @@ namespace tev {
 namespace {
 
 constexpr int kFileRow = 14, kMsgRow = 15, kNameColumn = 12, kNameWidth = 64;
-const std::string kEnter = "\r", kEsc = "\x1B";
 
 std::string Repeat(const char* glyph, int count) {
   std::string text;
@@ -123,12 +122,12 @@ void AreaCommand(Tev& tev) {
   int current = kFileRow;
   for (;;) {
     const std::string key = UpperKey(tev.console.ReadKey());
-    if (key == kEsc) break;
+    if (key == std::string{ascii::kEsc}) break;
     if (key == ExtendedKey(scan::kUp) || key == ExtendedKey(scan::kDown)) {
       Unhighlight(tev, current);
       current = current == kFileRow ? kMsgRow : kFileRow;
       Highlight(tev, current);
-    } else if (key == kEnter) {
+    } else if (key == std::string{ascii::kEnter}) {
       EditName(tev, current, current);
     } else if (key == "F" || key == "M") {
       EditName(tev, current, key == "F" ? kFileRow : kMsgRow);

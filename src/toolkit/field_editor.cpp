@@ -12,7 +12,8 @@ namespace tev {
 namespace {
 
 constexpr int kLineWidth = 55;  // "E" mode
-constexpr char kBackspace = '\b', kTab = '\t', kCtrlEnter = '\n', kEnter = '\r', kEsc = '\x1B';
+constexpr char kBackspace = '\b', kTab = '\t';
+using ascii::kCtrlEnter, ascii::kEnter, ascii::kEsc;
 
 std::string TrimRight(std::string text) {
   text.erase(text.find_last_not_of(' ') + 1);
