@@ -5,6 +5,7 @@
 
 #include "commands/pick_commands.h"
 #include "commands/pick_field.h"
+#include "platform/text.h"
 #include "toolkit/value_format.h"
 
 namespace tev {
@@ -29,21 +30,17 @@ std::string DigitKey(std::size_t index) {
 
 std::string PickByte(Tev& tev, const std::string& value, const ByteList& list) {
   const std::uint8_t stored = ByteOf(value);
-  DrawHighlighted(tev, list.row, list.column, FitName(list.current, list.width));
+  DrawHighlighted(tev, list.row, list.column, FitText(list.current, list.width));
   if (list.items.empty()) {
     // Nothing to choose from (a BBS without languages): the value stays.
-    DrawPlain(tev, list.row, list.column, FitName(list.current, list.width));
+    DrawPlain(tev, list.row, list.column, FitText(list.current, list.width));
     return value;
   }
   const int chosen_index = ChooseItem(tev, list.items, stored, list.fallback);
   const PickItem& chosen = list.items[static_cast<std::size_t>(chosen_index)];
   if (chosen.value != stored) tev.rec.ModifiedFlag = true;
-  DrawPlain(tev, list.row, list.column, FitName(chosen.label, list.width));
+  DrawPlain(tev, list.row, list.column, FitText(chosen.label, list.width));
   return ByteText(static_cast<std::uint8_t>(chosen.value));
-}
-
-bool IsBlank(const std::string& name) {
-  return name.find_first_not_of(' ') == std::string::npos;
 }
 
 }  // namespace
@@ -68,7 +65,7 @@ std::string LanguageCommand(Tev& tev, const std::string& value) {
   const auto& names = tev.bbs.LanguageNames;
   const std::uint8_t stored = ByteOf(value);
   ByteList list{6, 71, kNameWidth, stored < names.size() ? names[stored] : "", {}};
-  for (std::size_t i = 0; i < names.size() && !IsBlank(names[i]); ++i) {
+  for (std::size_t i = 0; i < names.size() && !TrimRight(names[i]).empty(); ++i) {
     list.items.push_back({names[i], DigitKey(i), static_cast<std::uint16_t>(i)});
   }
   return PickByte(tev, value, list);

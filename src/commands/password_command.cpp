@@ -1,5 +1,6 @@
 // The password command.
 #include "commands/password_expiry.h"
+#include "platform/text.h"
 #include "screen/colours.h"
 #include "screen/record_screen.h"
 #include "toolkit/field_editor.h"
@@ -15,9 +16,7 @@ constexpr int kRow = 4, kColumn = 49, kWidth = 16;
 // The password as the BBS reads it: up to the first NUL, trailing blanks
 // not counting.
 std::string PasswordText(const std::string& field) {
-  std::string text = FieldToText(field);
-  text.erase(text.find_last_not_of(' ') + 1);
-  return text;
+  return TrimRight(FieldToText(field));
 }
 
 void DrawChangeDate(Tev& tev) {

@@ -4,6 +4,7 @@
 
 #include "commands/pick_commands.h"
 #include "commands/pick_field.h"
+#include "platform/text.h"
 #include "toolkit/value_format.h"
 #include "userfile/record_text.h"
 
@@ -34,7 +35,7 @@ std::string VideoModeCommand(Tev& tev, const std::string& value) {
   const std::vector<PickItem> modes = Modes();
   const std::uint8_t flags1 = record.flags1();
   const bool rip_user = (flags1 & kRipBit) != 0;
-  DrawHighlighted(tev, kRow, kColumn, FitName(VideoModeName(stored, flags1), kNameWidth));
+  DrawHighlighted(tev, kRow, kColumn, FitText(VideoModeName(stored, flags1), kNameWidth));
 
   const int chosen =
       rip_user ? ChooseItemFrom(tev, modes, kRipItem) : ChooseItem(tev, modes, stored, 0);
@@ -54,7 +55,7 @@ std::string VideoModeCommand(Tev& tev, const std::string& value) {
     record.setFlags1(new_flags1);
     tev.rec.Flags1Text = FlagText(new_flags1);
   }
-  DrawPlain(tev, kRow, kColumn, FitName(item.label, kNameWidth));
+  DrawPlain(tev, kRow, kColumn, FitText(item.label, kNameWidth));
   return ByteText(mode);
 }
 

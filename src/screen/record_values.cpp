@@ -2,6 +2,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/text.h"
 #include "screen/colours.h"
 #include "screen/record_screen.h"
 #include "toolkit/boxes.h"
@@ -25,14 +26,9 @@ struct ShownValue {
   bool description = false;  // stands for the description lines
 };
 
-std::string Fit(std::string text, std::size_t width) {
-  text.resize(width, ' ');
-  return text;
-}
-
 // Fits the text and clears after it up to and including clear_to.
 std::string Cleared(const std::string& text, int column, int clear_to) {
-  return Fit(text, static_cast<std::size_t>(clear_to - column + 1));
+  return FitText(text, static_cast<std::size_t>(clear_to - column + 1));
 }
 
 std::string LanguageText(const BbsTables& tables, std::uint8_t language) {
@@ -108,23 +104,23 @@ std::vector<ShownValue> RecordValues(const Tev& tev) {
       {5, 71, Cleared(std::to_string(r.nulls()), 71, 78), v},
       {6, 10, Cleared(FieldToText(r.alias()), 10, 38), v},
       {6, 49, Cleared(ClassName(t, r.accessLevel()), 49, 60), v},
-      {6, 71, Fit(LanguageText(t, r.language()), 8), v},
+      {6, 71, FitText(LanguageText(t, r.language()), 8), v},
       {7, 10, Cleared(r.phone(), 10, 38), v},
-      {7, 49, Fit(HelpLevelName(r.helpLevel()), 12), v},
-      {7, 71, Fit(VideoModeName(r.videoMode(), r.flags1()), 8), v},
+      {7, 49, FitText(HelpLevelName(r.helpLevel()), 12), v},
+      {7, 71, FitText(VideoModeName(r.videoMode(), r.flags1()), 8), v},
       {8, 10, Cleared(TextToField(r.dataPhone(), 19), 10, 38), v},
       {8, 49, TextToField(r.fileArea(), 12), v},
-      {8, 71, Fit(t.ArchiverNames[r.compressor()], 8), v},
+      {8, 71, FitText(t.ArchiverNames[r.compressor()], 8), v},
       {9, 10, FormatBirthDate(r, df), v},
       {9, 24, SexName(r.sex()) + " ", v},
       {9, 49, TextToField(r.msgArea(), 12), v},
-      {9, 71, Fit(t.ProtocolNames[r.protocol()], 8), v},
+      {9, 71, FitText(t.ProtocolNames[r.protocol()], 8), v},
       {10, 10, first_call_date, v},
       {10, 24, first_call_time, v},
       {10, 49, Cleared(FormatExpiry(r, t, df), 49, 78), v},
       {11, 10, DatePart(r.lastCallStamp(), df), v},
       {11, 24, TimePart(r.lastCallStamp(), df), v},
-      {11, 47, Fit(tev.rec.KeysText, 32), v},
+      {11, 47, FitText(tev.rec.KeysText, 32), v},
       {13, 12, number(r.filesDownloadedToday(), 8), v},
       {13, 21, number(r.kbDownloadedToday(), 8), v},
       {13, 41, FormatHundredths(r.matrixCredit(), 6), v},
@@ -236,7 +232,7 @@ void DrawDescriptionLines(Tev& tev) {
   tev.screen.SetColours(tev.palette[13], ValueColours(tev).background);
   int row = 18;
   for (const std::string& line : tev.rec.DescriptionLines)
-    tev.screen.PrintAt(row++, 3, Fit(line, 55));
+    tev.screen.PrintAt(row++, 3, FitText(line, 55));
 }
 
 void DrawRecord(Tev& tev, int region) {

@@ -1,5 +1,7 @@
 #include "startup/bbs_tables.h"
 
+#include "platform/text.h"
+
 namespace tev {
 
 BbsTables::BbsTables() {
@@ -25,9 +27,7 @@ std::uint16_t OldLevelOf(const BbsTables& tables, std::uint16_t level) {
 }
 
 std::string FitName(const std::string& text, std::size_t width) {
-  std::string name = text.substr(0, width);
-  name.resize(width, ' ');
-  return name;
+  return FitText(text, width);
 }
 
 }  // namespace tev

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/keyboard.h"
+#include "platform/text.h"
 #include "screen/colours.h"
 #include "toolkit/key_text.h"
 #include "toolkit/value_format.h"
@@ -14,11 +15,6 @@ namespace {
 constexpr int kLineWidth = 55;  // "E" mode
 constexpr char kBackspace = '\b', kTab = '\t';
 using ascii::kCtrlEnter, ascii::kEnter, ascii::kEsc;
-
-std::string TrimRight(std::string text) {
-  text.erase(text.find_last_not_of(' ') + 1);
-  return text;
-}
 
 std::string Template(char mode, int date_format) {
   if (mode == 'T') return "hh:mm:ss";

@@ -1,5 +1,6 @@
 #include <string>
 
+#include "platform/text.h"
 #include "toolkit/pick_list.h"
 #include "toolkit/value_format.h"
 
@@ -8,11 +9,6 @@ namespace tev {
 namespace {
 
 constexpr int kBlack = 0, kLightGrey = 7;
-
-std::string Fitted(std::string text, std::size_t width) {
-  text.resize(width, ' ');
-  return text;
-}
 
 std::int32_t LoadLong(const Config& config, std::size_t offset) {
   const auto& r = config.record;
@@ -59,8 +55,8 @@ void DrawPickItem(Tev& tev, int index, int row, int column, int foreground, int 
     if (background == kBlack) s.SetColours(kLightGrey, background);
   };
   const auto i = static_cast<std::size_t>(index);
-  const std::string label = Fitted(tev.PickLabels[i], 9);
-  const std::string key = Fitted(tev.PickKeys[i], 1);
+  const std::string label = FitText(tev.PickLabels[i], 9);
+  const std::string key = FitText(tev.PickKeys[i], 1);
 
   s.SetColours(foreground, background);
   s.PrintAt(row, column, " ");
