@@ -190,7 +190,7 @@ void ExpiryCommand(Tev& tev) {
   UserRecord& r = tev.rec.record;
   const ExpiryFields before = ReadExpiry(r);
   const std::uint8_t flags = ChooseFlags(tev);
-  if (flags != r.expiryFlags()) r.setExpiryFlags(flags);
+  r.setExpiryFlags(flags);
   if (ReadExpiry(r) != before) tev.rec.ModifiedFlag = true;
   RedrawExpiryLine(tev);
 }
