@@ -4,6 +4,7 @@
 
 #include "commands/pick_commands.h"
 #include "commands/pick_field.h"
+#include "platform/text.h"
 #include "toolkit/key_text.h"
 
 namespace tev {
@@ -21,26 +22,13 @@ std::vector<PickItem> ClassItems(const BbsTables& tables) {
   return items;
 }
 
-// Of several classes with the level, the BBS goes by the last.
-std::uint16_t OldLevelOf(const BbsTables& tables, std::uint16_t level) {
-  std::uint16_t old_level = 0;
-  for (const AccessClass& c : tables.AccessClasses) {
-    if (c.level == level) old_level = c.oldLevel;
-  }
-  return old_level;
-}
-
-std::string WithoutTrailingBlanks(const std::string& text) {
-  return text.substr(0, text.find_last_not_of(' ') + 1);
-}
-
 }  // namespace
 
 std::uint16_t AccessCommand(Tev& tev, std::uint16_t level, AccessMode mode) {
   const bool on_screen = mode == AccessMode::kRecordScreen;
   const std::vector<PickItem> items = ClassItems(tev.bbs);
   if (on_screen) {
-    DrawHighlighted(tev, kRow, kColumn, WithoutTrailingBlanks(ClassName(tev.bbs, level)));
+    DrawHighlighted(tev, kRow, kColumn, TrimRight(ClassName(tev.bbs, level)));
   }
   if (items.empty()) {
     if (on_screen) DrawPlain(tev, kRow, kColumn, ClassName(tev.bbs, level));
@@ -52,7 +40,7 @@ std::uint16_t AccessCommand(Tev& tev, std::uint16_t level, AccessMode mode) {
     tev.rec.ModifiedFlag = true;
     tev.rec.record.setClassOldLevel(OldLevelOf(tev.bbs, chosen.value));
   }
-  DrawPlain(tev, kRow, kColumn, FitName(chosen.label, kNameWidth));
+  DrawPlain(tev, kRow, kColumn, FitText(chosen.label, kNameWidth));
   return chosen.value;
 }
 

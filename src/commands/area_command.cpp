@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "commands/command_colours.h"
 #include "platform/keyboard.h"
+#include "screen/colours.h"
 #include "screen/record_screen.h"
 #include "toolkit/field_editor.h"
 #include "toolkit/key_text.h"
@@ -13,7 +13,6 @@ namespace tev {
 namespace {
 
 constexpr int kFileRow = 14, kMsgRow = 15, kNameColumn = 12, kNameWidth = 64;
-const std::string kEnter = "\r", kEsc = "\x1B";
 
 std::string Repeat(const char* glyph, int count) {
   std::string text;
@@ -46,7 +45,7 @@ void SetShadow(Tev& tev) {
 }
 
 void Highlight(Tev& tev, int row) {
-  SetHighlightColours(tev);
+  SetColours(tev, HighlightColours(tev));
   tev.screen.PrintAt(row, 4, row == kFileRow ? " File: " : " MsgA: ");
 }
 
@@ -107,23 +106,11 @@ void EditName(Tev& tev, int& current, int row) {
   current = row;
   std::string name = AreaName(tev.rec.record, row);
   std::string exit_key;
-  SetHighlightColours(tev);
+  SetColours(tev, HighlightColours(tev));
   EditField(tev, name, row, kNameColumn, 'U', kNameWidth, kFillShade, exit_key);
   SetAreaName(tev.rec.record, row, name);
   Highlight(tev, current);
   DrawName(tev, row);
-}
-
-void RedrawRecordScreen(Tev& tev) {
-  DrawFrame(tev, 0);
-  tev.screen.SetColours(tev.palette.LabelText, tev.palette.BackScreen);
-  tev.screen.PrintAt(17, 4,
-                     Repeat("\xC4", 20) +
-                         "\xB4"
-                         "Description:"
-                         "\xC3" +
-                         Repeat("\xC4", 21) + "\xC2" + Repeat("\xC4", 20));
-  DrawRecord(tev, 0);
 }
 
 }  // namespace
@@ -135,12 +122,12 @@ void AreaCommand(Tev& tev) {
   int current = kFileRow;
   for (;;) {
     const std::string key = UpperKey(tev.console.ReadKey());
-    if (key == kEsc) break;
+    if (key == std::string{ascii::kEsc}) break;
     if (key == ExtendedKey(scan::kUp) || key == ExtendedKey(scan::kDown)) {
       Unhighlight(tev, current);
       current = current == kFileRow ? kMsgRow : kFileRow;
       Highlight(tev, current);
-    } else if (key == kEnter) {
+    } else if (key == std::string{ascii::kEnter}) {
       EditName(tev, current, current);
     } else if (key == "F" || key == "M") {
       EditName(tev, current, key == "F" ? kFileRow : kMsgRow);

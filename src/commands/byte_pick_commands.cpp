@@ -5,6 +5,8 @@
 
 #include "commands/pick_commands.h"
 #include "commands/pick_field.h"
+#include "platform/text.h"
+#include "toolkit/value_format.h"
 
 namespace tev {
 
@@ -22,31 +24,23 @@ struct ByteList {
   int fallback = 0;  // the item opened on when none has the stored value
 };
 
-std::string ByteText(std::uint16_t value) {
-  return std::string(1, static_cast<char>(value));
-}
-
 std::string DigitKey(std::size_t index) {
   return std::string(1, static_cast<char>('0' + index));
 }
 
 std::string PickByte(Tev& tev, const std::string& value, const ByteList& list) {
   const std::uint8_t stored = ByteOf(value);
-  DrawHighlighted(tev, list.row, list.column, FitName(list.current, list.width));
+  DrawHighlighted(tev, list.row, list.column, FitText(list.current, list.width));
   if (list.items.empty()) {
     // Nothing to choose from (a BBS without languages): the value stays.
-    DrawPlain(tev, list.row, list.column, FitName(list.current, list.width));
+    DrawPlain(tev, list.row, list.column, FitText(list.current, list.width));
     return value;
   }
   const int chosen_index = ChooseItem(tev, list.items, stored, list.fallback);
   const PickItem& chosen = list.items[static_cast<std::size_t>(chosen_index)];
   if (chosen.value != stored) tev.rec.ModifiedFlag = true;
-  DrawPlain(tev, list.row, list.column, FitName(chosen.label, list.width));
-  return ByteText(chosen.value);
-}
-
-bool IsBlank(const std::string& name) {
-  return name.find_first_not_of(' ') == std::string::npos;
+  DrawPlain(tev, list.row, list.column, FitText(chosen.label, list.width));
+  return ByteText(static_cast<std::uint8_t>(chosen.value));
 }
 
 }  // namespace
@@ -63,10 +57,7 @@ std::string ArchiverCommand(Tev& tev, const std::string& value) {
 
 std::string HelpLevelCommand(Tev& tev, const std::string& value) {
   const std::vector<PickItem> levels{{"Expert", "E", 2}, {"Regular", "R", 4}, {"Novice", "N", 6}};
-  std::string current;
-  for (const PickItem& level : levels) {
-    if (level.value == ByteOf(value)) current = level.label;
-  }
+  const std::string current = HelpLevelName(ByteOf(value));
   return PickByte(tev, value, {7, 49, kHelpLabelWidth, current, levels, 2});
 }
 
@@ -74,7 +65,7 @@ std::string LanguageCommand(Tev& tev, const std::string& value) {
   const auto& names = tev.bbs.LanguageNames;
   const std::uint8_t stored = ByteOf(value);
   ByteList list{6, 71, kNameWidth, stored < names.size() ? names[stored] : "", {}};
-  for (std::size_t i = 0; i < names.size() && !IsBlank(names[i]); ++i) {
+  for (std::size_t i = 0; i < names.size() && !TrimRight(names[i]).empty(); ++i) {
     list.items.push_back({names[i], DigitKey(i), static_cast<std::uint16_t>(i)});
   }
   return PickByte(tev, value, list);

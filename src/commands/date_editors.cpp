@@ -2,7 +2,6 @@
 
 #include <array>
 
-#include "commands/command_colours.h"
 #include "platform/keyboard.h"
 #include "toolkit/field_editor.h"
 #include "toolkit/key_text.h"
@@ -11,8 +10,6 @@
 
 namespace tev {
 namespace {
-
-const std::string kEnter = "\r", kEsc = "\x1B";
 
 // The typed forms of a stamp: 6 date digits in DateFormat order and 6 time
 // digits hhmmss.
@@ -87,8 +84,8 @@ void DrawSexChoice(Tev& tev, int value, bool highlighted) {
 
 // The value a finishing key gives, or -1 when the key does not finish.
 int FinishedSex(const std::string& key, int choice, int start) {
-  if (key == kEnter) return choice;
-  if (key == kEsc) return start;
+  if (key == std::string{ascii::kEnter}) return choice;
+  if (key == std::string{ascii::kEsc}) return start;
   if (key == "F") return 2;
   if (key == "M") return 1;
   if (key == "U") return 0;
@@ -113,7 +110,7 @@ DateStamp EditStamp(Tev& tev, DateStamp stamp, int row, int column, int foregrou
   // A cancelled edit hands the stamp back as stored: going through the
   // digits would lose what they cannot express (the year 2000, the time of
   // a stamp without a date).
-  if (option == kEsc) {
+  if (option == std::string{ascii::kEsc}) {
     if (from_clock) stamp.time = PackStampParts("", digits.time, date_format).time;
     return stamp;
   }
@@ -144,7 +141,7 @@ std::string EditSex(Tev& tev, const std::string& value) {
   }
   tev.screen.SetColours(tev.palette[15], tev.palette.BackScreen);
   tev.screen.PrintAt(9, 31, std::string(8, ' '));
-  return std::string(1, static_cast<char>(result));
+  return ByteText(static_cast<std::uint8_t>(result));
 }
 
 }  // namespace tev

@@ -4,6 +4,8 @@
 #include <string>
 
 #include "platform/failure.h"
+#include "platform/text.h"
+#include "screen/colours.h"
 #include "toolkit/field_editor.h"
 #include "userfile/user_file.h"
 
@@ -15,18 +17,12 @@ constexpr std::size_t kLineWidth = 55;
 
 using Lines = std::array<std::string, kLines>;
 
-std::string Padded(std::string line) {
-  line.resize(kLineWidth, ' ');
-  return line;
-}
-
-bool Blank(const std::string& line) {
-  return line.find_first_not_of(' ') == std::string::npos;
+std::string Padded(const std::string& line) {
+  return FitText(line, kLineWidth);
 }
 
 void PrintLine(Tev& tev, const Lines& lines, int line) {
-  const int background = tev.config.ColourScheme == kColor2 ? 0 : tev.palette.BackScreen;
-  tev.screen.SetColours(tev.palette[13], background);
+  tev.screen.SetColours(tev.palette[13], ValueColours(tev).background);
   tev.screen.PrintAt(kFirstRow + line, kColumn, lines[static_cast<std::size_t>(line)]);
 }
 
@@ -43,7 +39,7 @@ int EditLines(Tev& tev, Lines& lines) {
         Padded(EditField(tev, text, kFirstRow + line, kColumn, 'E', cursor, kFillBlank, exit_key));
     PrintLine(tev, lines, line);
     if (exit_key == "\r") {
-      if (Blank(text) || line == kLines - 1) return line;
+      if (TrimRight(text).empty() || line == kLines - 1) return line;
       line += 1;
       cursor = 1;
     } else if (exit_key == "D") {
@@ -59,9 +55,9 @@ int EditLines(Tev& tev, Lines& lines) {
 [[noreturn]] void BadPathEnd(Tev& tev) {
   tev.screen.SetColours(tev.palette[14], 0);
   tev.screen.Clear();
-  EndProgram(0,
-             "\nError: " + tev.paths.UserFileBase + ".Ext, Bad path or name?" + tev.config.AlertChar,
-             tev.palette[14]);
+  EndProgram(
+      0, "\nError: " + tev.paths.UserFileBase + ".Ext, Bad path or name?" + tev.config.AlertChar,
+      tev.palette[14]);
 }
 
 }  // namespace

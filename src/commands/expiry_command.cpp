@@ -5,11 +5,11 @@
 #include <string>
 #include <vector>
 
-#include "commands/command_colours.h"
 #include "commands/date_editors.h"
 #include "commands/password_expiry.h"
 #include "commands/pick_commands.h"
 #include "platform/keyboard.h"
+#include "screen/colours.h"
 #include "screen/record_screen.h"
 #include "toolkit/field_editor.h"
 #include "toolkit/key_text.h"
@@ -20,7 +20,6 @@ namespace {
 
 constexpr int kRow = 10;
 constexpr std::uint8_t kByDate = 1, kByMinutes = 2, kDemote = 4, kHangUp = 8;
-const std::string kEnter = "\r", kEsc = "\x1B";
 constexpr char kFillBullet[] = "\xF9";
 
 struct ExpiryFields {
@@ -41,7 +40,7 @@ void PrintLabel(Tev& tev, int column, const std::string& text) {
 }
 
 void PrintHighlighted(Tev& tev, int column, const std::string& text) {
-  SetHighlightColours(tev);
+  SetColours(tev, HighlightColours(tev));
   tev.screen.PrintAt(kRow, column, text);
 }
 
@@ -76,8 +75,8 @@ int ChooseOnBar(Tev& tev, const std::vector<Choice>& choices) {
   int current = 0;
   for (;;) {
     const std::string key = UpperKey(tev.console.ReadKey());
-    if (key == kEsc) return -1;
-    if (key == kEnter) return current;
+    if (key == std::string{ascii::kEsc}) return -1;
+    if (key == std::string{ascii::kEnter}) return current;
     if (key == ExtendedKey(scan::kLeft) || key == ExtendedKey(scan::kRight)) {
       DrawChoice(tev, choices[current], false);
       current = (current + (key == ExtendedKey(scan::kRight) ? 1 : count - 1)) % count;
@@ -96,10 +95,10 @@ bool EditExpiryDate(Tev& tev) {
   PrintLabel(tev, 45, "ation date:" + std::string(23, ' '));
   PrintHighlighted(tev, 57, std::string(10, ' '));
   std::string exit_key;
-  const DateStamp date = EditStamp(tev, r.expiryDate(), kRow, 58, HighlightForeground(tev),
+  const DateStamp date = EditStamp(tev, r.expiryDate(), kRow, 58, HighlightColours(tev).foreground,
                                    tev.palette[4], 'D', exit_key);
   r.setExpiryDate(date);
-  return exit_key != kEsc && date.Day() != 0;
+  return exit_key != std::string{ascii::kEsc} && date.Day() != 0;
 }
 
 std::string DigitsWithoutSign(std::int32_t value) {
@@ -126,7 +125,7 @@ bool EditExpiryMinutes(Tev& tev) {
   std::string digits = before;
   std::string exit_key;
   EditField(tev, digits, kRow, 65, 'N', 7, kFillBullet, exit_key);
-  if (exit_key == kEsc) return false;
+  if (exit_key == std::string{ascii::kEsc}) return false;
   if (digits != before) r.setExpiryMinutes(MinutesOf(digits));
   return r.expiryMinutes() != 0;
 }
@@ -191,7 +190,7 @@ void ExpiryCommand(Tev& tev) {
   UserRecord& r = tev.rec.record;
   const ExpiryFields before = ReadExpiry(r);
   const std::uint8_t flags = ChooseFlags(tev);
-  if (flags != r.expiryFlags()) r.setExpiryFlags(flags);
+  r.setExpiryFlags(flags);
   if (ReadExpiry(r) != before) tev.rec.ModifiedFlag = true;
   RedrawExpiryLine(tev);
 }

@@ -2,6 +2,7 @@
 
 #include "commands/flag_commands.h"
 #include "platform/keyboard.h"
+#include "screen/colours.h"
 #include "userfile/record_text.h"
 
 namespace tev {
@@ -9,9 +10,6 @@ namespace {
 
 constexpr int kFirstRow = 18;
 constexpr int kRows = 6;
-constexpr int kBlack = 0;
-constexpr int kLightGrey = 7;
-constexpr int kWhite = 15;
 constexpr unsigned kRipBit = 0x80;
 
 enum class Text { kFlags1, kFlags2 };
@@ -52,30 +50,19 @@ struct Place {
   const FlagCell& cell() const { return kCells[block][row]; }
 };
 
-struct Colours {
-  int foreground, background;
-};
 struct CellColours {
   Colours label, value;
 };
 
 CellColours PlainColours(const Tev& tev) {
-  const Palette& p = tev.palette;
-  const Colours label{p.FlagLabel, p.BackScreen};
-  switch (tev.config.ColourScheme) {
-    case kColor1:
-      return {label, {p[15], p.BackScreen}};
-    case kColor2:
-      return {label, {p[14], kBlack}};
-    default:
-      return {{p.FlagLabel, kBlack}, {kWhite, kBlack}};
-  }
+  return {{tev.palette.FlagLabel, tev.palette.BackScreen}, ValueColours(tev)};
 }
 
 CellColours CursorColours(const Tev& tev) {
   const Palette& p = tev.palette;
-  if (tev.config.ColourScheme == kMono) return {{kBlack, kLightGrey}, {kBlack, kLightGrey}};
-  return {{p[11], p.BackInput}, {p[15], p.BackInput}};
+  const Colours value = HighlightColours(tev);
+  if (tev.config.ColourScheme == kMono) return {value, value};
+  return {{p[11], p.BackInput}, value};
 }
 
 char& StoredCharacter(Tev& tev, const FlagCell& cell) {
@@ -92,7 +79,7 @@ void DrawCell(Tev& tev, Place place, bool cursor) {
   const CellColours colours = cursor ? CursorColours(tev) : PlainColours(tev);
   const FlagCell& cell = place.cell();
   const auto print = [&](Colours c, const std::string& text) {
-    tev.screen.SetColours(c.foreground, c.background);
+    SetColours(tev, c);
     tev.screen.Print(text);
   };
   tev.screen.MoveTo(kFirstRow + place.row, kBlockColumn[place.block]);

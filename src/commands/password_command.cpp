@@ -1,5 +1,7 @@
 // The password command.
 #include "commands/password_expiry.h"
+#include "platform/text.h"
+#include "screen/colours.h"
 #include "screen/record_screen.h"
 #include "toolkit/field_editor.h"
 #include "toolkit/value_format.h"
@@ -14,18 +16,11 @@ constexpr int kRow = 4, kColumn = 49, kWidth = 16;
 // The password as the BBS reads it: up to the first NUL, trailing blanks
 // not counting.
 std::string PasswordText(const std::string& field) {
-  std::string text = FieldToText(field);
-  text.erase(text.find_last_not_of(' ') + 1);
-  return text;
-}
-
-bool ShownMasked(const Tev& tev) {
-  return !tev.config.ShowPassword || tev.rec.record.accessLevel() == tev.bbs.SysopLevel;
+  return TrimRight(FieldToText(field));
 }
 
 void DrawChangeDate(Tev& tev) {
-  const int background = tev.config.ColourScheme == kColor2 ? 0 : tev.palette.BackScreen;
-  tev.screen.SetColours(tev.palette[7], background);
+  tev.screen.SetColours(tev.palette[7], ValueColours(tev).background);
   const std::string shown =
       FormatStamp(tev.rec.record.passwordChangeStamp(), tev.config.DateFormat);
   tev.screen.PrintAt(5, kColumn, shown.substr(0, 8));
@@ -41,7 +36,7 @@ void PasswordCommand(Tev& tev) {
   std::string password = before;
   std::string exit_key;
   tev.screen.SetColours(tev.palette[15], tev.palette.BackInput);
-  EditField(tev, password, kRow, kColumn, 'A', kWidth, kFillBlank, exit_key, ShownMasked(tev));
+  EditField(tev, password, kRow, kColumn, 'A', kWidth, kFillBlank, exit_key, PasswordMasked(tev));
 
   // Bytes after the NUL are left alone when the text itself is the same, so
   // that looking at a password does not count as changing it.

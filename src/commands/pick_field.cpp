@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "screen/colours.h"
 #include "screen/record_screen.h"
 #include "toolkit/pick_list.h"
 
@@ -27,11 +28,7 @@ int ChooseItemFrom(Tev& tev, const std::vector<PickItem>& items, int start) {
 }
 
 void DrawHighlighted(Tev& tev, int row, int column, const std::string& text) {
-  if (tev.config.ColourScheme == kMono) {
-    tev.screen.SetColours(0, 7);
-  } else {
-    tev.screen.SetColours(tev.palette[15], tev.palette.BackInput);
-  }
+  SetColours(tev, HighlightColours(tev));
   tev.screen.PrintAt(row, column, text);
 }
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "screen/tev.h"
+#include "toolkit/value_format.h"
 
 namespace tev {
 
@@ -21,11 +22,6 @@ struct PickItem {
 int ChooseItem(Tev& tev, const std::vector<PickItem>& items, int value, int fallback);
 // The same, opening on the item `start`.
 int ChooseItemFrom(Tev& tev, const std::vector<PickItem>& items, int start);
-
-// The byte a one-character text stands for; an empty text is a blank.
-inline std::uint8_t ByteOf(const std::string& value) {
-  return value.empty() ? ' ' : static_cast<std::uint8_t>(value[0]);
-}
 
 // The value under edit: palette 15 on BackInput, black on light grey in Mono.
 void DrawHighlighted(Tev& tev, int row, int column, const std::string& text);

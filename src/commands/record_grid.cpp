@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "screen/colours.h"
 #include "toolkit/value_format.h"
 
 namespace tev {
@@ -47,23 +48,7 @@ constexpr std::array kGrid = {
 
 constexpr GridCell kFirstCallTime{10, 24};
 
-struct Colours {
-  int foreground, background;
-};
-
-Colours PlainColours(const Tev& tev) {
-  const Palette& p = tev.palette;
-  switch (tev.config.ColourScheme) {
-    case kColor1:
-      return {p[15], p.BackScreen};
-    case kColor2:
-      return {p[14], 0};
-    default:
-      return {p[15], 0};
-  }
-}
-
-Colours HighlightColours(const Tev& tev) {
+Colours CursorColours(const Tev& tev) {
   const Palette& p = tev.palette;
   return tev.config.ColourScheme == kMono ? Colours{0, p[2]} : Colours{p[15], p[2]};
 }
@@ -71,12 +56,12 @@ Colours HighlightColours(const Tev& tev) {
 // The label belongs to the frame: where the values stand on black, it keeps
 // the frame's background.
 Colours DescriptionLabelColours(const Tev& tev) {
-  const Colours plain = PlainColours(tev);
+  const Colours plain = ValueColours(tev);
   return plain.background == 0 ? Colours{tev.palette[14], tev.palette.BackScreen} : plain;
 }
 
 void Print(Tev& tev, GridCell cell, Colours colours, const std::string& text) {
-  tev.screen.SetColours(colours.foreground, colours.background);
+  SetColours(tev, colours);
   tev.screen.PrintAt(cell.row, cell.column, text);
 }
 
@@ -122,12 +107,12 @@ std::string ShownValue(const Tev& tev, const GridField& field) {
 }
 
 void DrawGridField(Tev& tev, const GridField& field, bool highlighted) {
-  Colours colours = highlighted ? HighlightColours(tev) : PlainColours(tev);
+  Colours colours = highlighted ? CursorColours(tev) : ValueColours(tev);
   if (field.kind == K::kDescription && !highlighted) colours = DescriptionLabelColours(tev);
   Print(tev, field.cell, colours, ShownValue(tev, field));
   if (field.cell == GridCell{10, 10}) {
     const GridField& time = FieldAt(kFirstCallTime);
-    Print(tev, time.cell, PlainColours(tev), ShownValue(tev, time));
+    Print(tev, time.cell, ValueColours(tev), ShownValue(tev, time));
   }
 }
 

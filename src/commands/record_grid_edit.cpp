@@ -75,7 +75,7 @@ void EditBirthDate(Tev& tev, const GridField& field) {
 }
 
 void EditSexField(Tev& tev) {
-  const std::string sex = EditSex(tev, std::string(1, static_cast<char>(tev.rec.record.sex())));
+  const std::string sex = EditSex(tev, ByteText(tev.rec.record.sex()));
   if (!sex.empty()) tev.rec.record.setSex(static_cast<std::uint8_t>(sex[0]));
 }
 
@@ -109,9 +109,9 @@ void EditHundredths(Tev& tev, const GridField& field) {
 }
 
 void EditByte(Tev& tev, const GridField& field) {
-  const std::string value = std::string(1, static_cast<char>(tev.rec.record.Byte(field.offset)));
+  const std::string value = ByteText(tev.rec.record.Byte(field.offset));
   const std::string edited = EditByteField(tev, value, field.cell.row, field.cell.column);
-  tev.rec.record.SetByte(field.offset, static_cast<std::uint8_t>(edited[0]));
+  tev.rec.record.SetByte(field.offset, ByteOf(edited));
 }
 
 }  // namespace

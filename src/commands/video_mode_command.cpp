@@ -4,6 +4,8 @@
 
 #include "commands/pick_commands.h"
 #include "commands/pick_field.h"
+#include "platform/text.h"
+#include "toolkit/value_format.h"
 #include "userfile/record_text.h"
 
 namespace tev {
@@ -20,13 +22,6 @@ std::vector<PickItem> Modes() {
   return {{"TTY", "0", 0}, {"ANSI", "1", 1}, {"Avatar", "2", 2}, {"Rip", "3", 3}};
 }
 
-// The mode as the record screen names it.
-std::string ModeName(std::uint8_t mode, std::uint8_t flags1) {
-  if (mode == 0) return "TTY";
-  if (mode == kAnsi) return (flags1 & kRipBit) != 0 ? "Rip" : "ANSI";
-  return "Avatar";
-}
-
 void ShowHotKeysSet(Tev& tev) {
   tev.screen.SetColours(tev.palette[15], tev.palette.BackScreen);
   tev.screen.PrintAt(22, 68, "Y");
@@ -40,7 +35,7 @@ std::string VideoModeCommand(Tev& tev, const std::string& value) {
   const std::vector<PickItem> modes = Modes();
   const std::uint8_t flags1 = record.flags1();
   const bool rip_user = (flags1 & kRipBit) != 0;
-  DrawHighlighted(tev, kRow, kColumn, FitName(ModeName(stored, flags1), kNameWidth));
+  DrawHighlighted(tev, kRow, kColumn, FitText(VideoModeName(stored, flags1), kNameWidth));
 
   const int chosen =
       rip_user ? ChooseItemFrom(tev, modes, kRipItem) : ChooseItem(tev, modes, stored, 0);
@@ -60,8 +55,8 @@ std::string VideoModeCommand(Tev& tev, const std::string& value) {
     record.setFlags1(new_flags1);
     tev.rec.Flags1Text = FlagText(new_flags1);
   }
-  DrawPlain(tev, kRow, kColumn, FitName(item.label, kNameWidth));
-  return std::string(1, static_cast<char>(mode));
+  DrawPlain(tev, kRow, kColumn, FitText(item.label, kNameWidth));
+  return ByteText(mode);
 }
 
 }  // namespace tev

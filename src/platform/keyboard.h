@@ -28,6 +28,11 @@ inline constexpr int kShiftTab = 15, kF1 = 59, kHome = 71, kUp = 72, kPgUp = 73,
                      kCtrlEnd = 117;
 }  // namespace scan
 
+// The ordinary keys that end an edit or a choice.
+namespace ascii {
+inline constexpr char kEnter = 13, kEsc = 27, kCtrlEnter = 10;
+}  // namespace ascii
+
 // Thrown by the scripted keyboard when a test's keys have all been read: the
 // program unwinds to the harness, which treats it as a clean stop.
 struct ScriptFinished {};

@@ -15,6 +15,7 @@
 #include "search/search.h"
 #include "toolkit/boxes.h"
 #include "toolkit/field_editor.h"
+#include "toolkit/value_format.h"
 #include "userfile/user_file.h"
 
 namespace tev {
@@ -22,8 +23,14 @@ namespace {
 
 bool IsNavigation(int scan_code) {
   switch (scan_code) {
-    case scan::kHome: case scan::kUp: case scan::kPgUp: case scan::kLeft:
-    case scan::kRight: case scan::kEnd: case scan::kDown: case scan::kPgDn:
+    case scan::kHome:
+    case scan::kUp:
+    case scan::kPgUp:
+    case scan::kLeft:
+    case scan::kRight:
+    case scan::kEnd:
+    case scan::kDown:
+    case scan::kPgDn:
       return true;
     default:
       return false;
@@ -33,12 +40,26 @@ bool IsNavigation(int scan_code) {
 void Navigate(Tev& tev, int scan_code) {
   std::int32_t& current = tev.rec.CurrentRecord;
   switch (scan_code) {
-    case scan::kHome: current = 0; break;
-    case scan::kUp: case scan::kLeft: current -= 1; break;
-    case scan::kPgUp: current -= 10; break;
-    case scan::kRight: case scan::kDown: current += 1; break;
-    case scan::kEnd: current = tev.rec.LastRecord; break;
-    case scan::kPgDn: current += 10; break;
+    case scan::kHome:
+      current = 0;
+      break;
+    case scan::kUp:
+    case scan::kLeft:
+      current -= 1;
+      break;
+    case scan::kPgUp:
+      current -= 10;
+      break;
+    case scan::kRight:
+    case scan::kDown:
+      current += 1;
+      break;
+    case scan::kEnd:
+      current = tev.rec.LastRecord;
+      break;
+    case scan::kPgDn:
+      current += 10;
+      break;
   }
   current = std::clamp(current, 0, std::max(tev.rec.LastRecord, 0));
   ShowCurrentRecord(tev);
@@ -53,24 +74,17 @@ void HandleExtendedKey(Tev& tev, int scan_code) {
   if (!tev.rec.RestoreMode && IsAltKey(scan_code)) ToggleAltKey(tev, scan_code);
 }
 
-// Byte fields edited in place hand back a one-character text; an empty
-// result stores a blank.
-void StoreByte(std::uint8_t& field, const std::string& value) {
-  field = value.empty() ? ' ' : static_cast<std::uint8_t>(value[0]);
-}
-
 void EditNulls(Tev& tev) {
   std::uint8_t nulls = tev.rec.record.nulls();
-  StoreByte(nulls, EditByteField(tev, std::string(1, static_cast<char>(nulls)), 5, 71));
+  nulls = ByteOf(EditByteField(tev, ByteText(nulls), 5, 71));
   tev.rec.record.setNulls(nulls);
 }
 
 // A byte field chosen by a command that takes and returns its one-character
 // text.
-void PickByteField(Tev& tev, std::size_t offset,
-                   std::string (*command)(Tev&, const std::string&)) {
+void PickByteField(Tev& tev, std::size_t offset, std::string (*command)(Tev&, const std::string&)) {
   std::uint8_t value = tev.rec.record.Byte(offset);
-  StoreByte(value, command(tev, std::string(1, static_cast<char>(value))));
+  value = ByteOf(command(tev, ByteText(value)));
   tev.rec.record.SetByte(offset, value);
 }
 
@@ -90,25 +104,56 @@ void FlipPasswordDisplay(Tev& tev) {
 // sees (255 when the command must not be seen again).
 unsigned char HandleEditingKey(Tev& tev, unsigned char key) {
   switch (key) {
-    case 27: OpenMenuBar(tev); key = 255; break;
+    case 27:
+      OpenMenuBar(tev);
+      key = 255;
+      break;
     case 'A':
       tev.rec.record.setAccessLevel(
           AccessCommand(tev, tev.rec.record.accessLevel(), AccessMode::kRecordScreen));
       break;
-    case 'C': PickByteField(tev, user_field::compressor, ArchiverCommand); break;
-    case 'D': ToggleState(tev, key); break;
-    case 'E': EditWholeRecord(tev); break;
-    case 'F': FlagsCommand(tev); break;
-    case 'H': PickByteField(tev, user_field::helpLevel, HelpLevelCommand); break;
-    case 'K': KeysCommand(tev); break;
-    case 'L': PickByteField(tev, user_field::language, LanguageCommand); break;
-    case 'N': EditNulls(tev); break;
-    case 'P': ToggleState(tev, key); break;
-    case 'R': AreaCommand(tev); break;
-    case 'T': PickByteField(tev, user_field::protocol, ProtocolCommand); break;
-    case 'V': PickByteField(tev, user_field::videoMode, VideoModeCommand); break;
-    case 'W': PasswordCommand(tev); break;
-    case 'X': ExpiryCommand(tev); break;
+    case 'C':
+      PickByteField(tev, user_field::compressor, ArchiverCommand);
+      break;
+    case 'D':
+      ToggleState(tev, key);
+      break;
+    case 'E':
+      EditWholeRecord(tev);
+      break;
+    case 'F':
+      FlagsCommand(tev);
+      break;
+    case 'H':
+      PickByteField(tev, user_field::helpLevel, HelpLevelCommand);
+      break;
+    case 'K':
+      KeysCommand(tev);
+      break;
+    case 'L':
+      PickByteField(tev, user_field::language, LanguageCommand);
+      break;
+    case 'N':
+      EditNulls(tev);
+      break;
+    case 'P':
+      ToggleState(tev, key);
+      break;
+    case 'R':
+      AreaCommand(tev);
+      break;
+    case 'T':
+      PickByteField(tev, user_field::protocol, ProtocolCommand);
+      break;
+    case 'V':
+      PickByteField(tev, user_field::videoMode, VideoModeCommand);
+      break;
+    case 'W':
+      PasswordCommand(tev);
+      break;
+    case 'X':
+      ExpiryCommand(tev);
+      break;
   }
   return key;
 }
@@ -117,12 +162,26 @@ void HandleOrdinaryKey(Tev& tev, unsigned char key) {
   if (key >= 'a' && key <= 'z') key = static_cast<unsigned char>(key - 'a' + 'A');
   if (!tev.rec.RestoreMode) key = HandleEditingKey(tev, key);
   switch (key) {
-    case ' ': if (tev.rec.RestoreMode) ToggleTag(tev); break;
-    case '1': JumpTo(tev, 0); break;
-    case 'J': JumpTo(tev, tev.rec.LastRecord); break;
-    case '=': FlipPasswordDisplay(tev); break;
-    case 'G': WriteBackIfModified(tev); GoToRecord(tev); break;
-    case 'S': SearchCommand(tev); if (tev.rec.RestoreMode) RestoreBanner(tev); break;
+    case ' ':
+      if (tev.rec.RestoreMode) ToggleTag(tev);
+      break;
+    case '1':
+      JumpTo(tev, 0);
+      break;
+    case 'J':
+      JumpTo(tev, tev.rec.LastRecord);
+      break;
+    case '=':
+      FlipPasswordDisplay(tev);
+      break;
+    case 'G':
+      WriteBackIfModified(tev);
+      GoToRecord(tev);
+      break;
+    case 'S':
+      SearchCommand(tev);
+      if (tev.rec.RestoreMode) RestoreBanner(tev);
+      break;
   }
 }
 

@@ -10,7 +10,8 @@ namespace tev {
 // which never returns: the program ends from inside a command.
 [[noreturn]] void RunInteractive(Tev& tev);
 
-// One key of the loop, for tests and for the commands that replay keys.
+// One key of the loop RunInteractive runs; tests drive the loop key by key
+// through it.
 void HandleKey(Tev& tev, const std::string& key);
 
 // Writes the record back when it was changed.

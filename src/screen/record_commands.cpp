@@ -14,16 +14,6 @@ namespace {
 
 constexpr double kRefusalSeconds = 3;
 
-// The compatibility level of the last class with the level: the BBS takes
-// the last of several classes that share one.
-std::uint16_t OldLevelOf(const BbsTables& tables, std::uint16_t level) {
-  std::uint16_t old_level = 0;
-  for (const AccessClass& c : tables.AccessClasses) {
-    if (c.level == level) old_level = c.oldLevel;
-  }
-  return old_level;
-}
-
 NewUserDefaults NewUserDefaultsOf(const Tev& tev, std::uint16_t slot) {
   NewUserDefaults defaults;
   defaults.lastReadIndex = slot;

@@ -8,6 +8,12 @@ namespace tev {
 
 void DrawFrame(Tev& tev, int region);
 void DrawRecord(Tev& tev, int region);
+// The three description lines, or the restore banner over them in restore
+// mode.
+void DrawDescriptionLines(Tev& tev);
+
+// Draws frame and values over whatever covered them, without a clear.
+void RedrawRecordScreen(Tev& tev);
 
 // Clears the screen and draws frame and values. The clear uses the values'
 // background, so the few cells that neither frame nor values write blend
@@ -17,6 +23,9 @@ void DrawWholeRecordScreen(Tev& tev);
 // The value colours: palette 14 on black in Color2, else 15 on BackScreen.
 void SetValueColours(Tev& tev);
 
+// Whether the password is hidden: an encrypted one, the sysop's, or any
+// when showing passwords is switched off.
+bool PasswordMasked(const Tev& tev);
 // The password as the record screen shows it (stored text or 16 asterisks).
 std::string ShownPassword(const Tev& tev);
 // The state mark at row 4, column 70, in its colours.

@@ -2,6 +2,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/text.h"
+#include "screen/colours.h"
 #include "screen/record_screen.h"
 #include "toolkit/boxes.h"
 #include "toolkit/value_format.h"
@@ -9,15 +11,6 @@
 namespace tev {
 
 namespace {
-
-struct Colours {
-  int foreground, background;
-};
-
-Colours ValueColours(const Tev& tev) {
-  if (tev.config.ColourScheme == kColor2) return {tev.palette[14], 0};
-  return {tev.palette[15], tev.palette.BackScreen};
-}
 
 // Palette colour k on the background the values use.
 Colours OnValueBackground(const Tev& tev, int k) {
@@ -30,41 +23,12 @@ struct ShownValue {
   int row, column;
   std::string text;
   Colours colours;
-  bool description = false;  // replaced by the restore banner in restore mode
+  bool description = false;  // stands for the description lines
 };
-
-std::string Fit(std::string text, std::size_t width) {
-  text.resize(width, ' ');
-  return text;
-}
 
 // Fits the text and clears after it up to and including clear_to.
 std::string Cleared(const std::string& text, int column, int clear_to) {
-  return Fit(text, static_cast<std::size_t>(clear_to - column + 1));
-}
-
-std::string HelpLevelText(std::uint8_t level) {
-  switch (level) {
-    case 6:
-      return "Novice";
-    case 4:
-      return "Regular";
-    case 2:
-      return "Expert";
-    default:
-      return "";
-  }
-}
-
-std::string VideoModeText(const UserRecord& r) {
-  switch (r.videoMode()) {
-    case 0:
-      return "TTY";
-    case 1:
-      return (r.flags1() & 0x80) != 0 ? "Rip" : "ANSI";
-    default:
-      return "Avatar";
-  }
+  return FitText(text, static_cast<std::size_t>(clear_to - column + 1));
 }
 
 std::string LanguageText(const BbsTables& tables, std::uint8_t language) {
@@ -109,9 +73,7 @@ ShownValue StateMarkValue(const Tev& tev) {
   const StateText mark = StateMark(tev.rec.record.recordState());
   const Palette& p = tev.palette;
   Colours colours{p[12], p.BackScreen};
-  if (mark.highlighted) {
-    colours = tev.config.ColourScheme == kMono ? Colours{0, 7} : Colours{p[15], p.BackInput};
-  }
+  if (mark.highlighted) colours = HighlightColours(tev);
   return {4, 70, mark.text, colours};
 }
 
@@ -123,7 +85,6 @@ std::vector<ShownValue> RecordValues(const Tev& tev) {
   const Colours v = ValueColours(tev);
   const Colours title = OnValueBackground(tev, 15);
   const Colours dim = OnValueBackground(tev, 7);
-  const Colours description = OnValueBackground(tev, 13);
   const std::string& f1 = tev.rec.Flags1Text;
   const std::string& f2 = tev.rec.Flags2Text;
   const std::string first_call_date = DatePart(r.firstCallStamp(), df);
@@ -143,23 +104,23 @@ std::vector<ShownValue> RecordValues(const Tev& tev) {
       {5, 71, Cleared(std::to_string(r.nulls()), 71, 78), v},
       {6, 10, Cleared(FieldToText(r.alias()), 10, 38), v},
       {6, 49, Cleared(ClassName(t, r.accessLevel()), 49, 60), v},
-      {6, 71, Fit(LanguageText(t, r.language()), 8), v},
+      {6, 71, FitText(LanguageText(t, r.language()), 8), v},
       {7, 10, Cleared(r.phone(), 10, 38), v},
-      {7, 49, Fit(HelpLevelText(r.helpLevel()), 12), v},
-      {7, 71, Fit(VideoModeText(r), 8), v},
+      {7, 49, FitText(HelpLevelName(r.helpLevel()), 12), v},
+      {7, 71, FitText(VideoModeName(r.videoMode(), r.flags1()), 8), v},
       {8, 10, Cleared(TextToField(r.dataPhone(), 19), 10, 38), v},
       {8, 49, TextToField(r.fileArea(), 12), v},
-      {8, 71, Fit(t.ArchiverNames[r.compressor()], 8), v},
+      {8, 71, FitText(t.ArchiverNames[r.compressor()], 8), v},
       {9, 10, FormatBirthDate(r, df), v},
       {9, 24, SexName(r.sex()) + " ", v},
       {9, 49, TextToField(r.msgArea(), 12), v},
-      {9, 71, Fit(t.ProtocolNames[r.protocol()], 8), v},
+      {9, 71, FitText(t.ProtocolNames[r.protocol()], 8), v},
       {10, 10, first_call_date, v},
       {10, 24, first_call_time, v},
       {10, 49, Cleared(FormatExpiry(r, t, df), 49, 78), v},
       {11, 10, DatePart(r.lastCallStamp(), df), v},
       {11, 24, TimePart(r.lastCallStamp(), df), v},
-      {11, 47, Fit(tev.rec.KeysText, 32), v},
+      {11, 47, FitText(tev.rec.KeysText, 32), v},
       {13, 12, number(r.filesDownloadedToday(), 8), v},
       {13, 21, number(r.kbDownloadedToday(), 8), v},
       {13, 41, FormatHundredths(r.matrixCredit(), 6), v},
@@ -179,9 +140,7 @@ std::vector<ShownValue> RecordValues(const Tev& tev) {
       {16, 39, number(r.pointDebit(), 8), v},
       {16, 58, number(r.timeCredit(), 5), v},
       {16, 71, screen_size(r.screenLength()), v},
-      {18, 3, Fit(tev.rec.DescriptionLines[0], 55), description, true},
-      {19, 3, Fit(tev.rec.DescriptionLines[1], 55), description, true},
-      {20, 3, Fit(tev.rec.DescriptionLines[2], 55), description, true},
+      {18, 3, "", v, true},
       {18, 68, Flag(f2, 1), v},
       {18, 78, InverseFlag(f1, 5), v},
       {19, 68, InverseFlag(f1, 2), v},
@@ -219,7 +178,7 @@ ValueRegion ValueRegionOf(int region) {
     case 11:
       return {13, 41, 16, 39};
     case 12:
-      return {5, 3, 20, 3};
+      return {5, 3, 18, 3};
     default:
       return {2, 63, 23, 78};
   }
@@ -230,45 +189,60 @@ bool At(const ShownValue& value, int row, int column) {
 }
 
 void Draw(Tev& tev, const ShownValue& value) {
-  tev.screen.SetColours(value.colours.foreground, value.colours.background);
+  SetColours(tev, value.colours);
   tev.screen.PrintAt(value.row, value.column, value.text);
 }
 
 }  // namespace
 
 void SetValueColours(Tev& tev) {
-  const Colours v = ValueColours(tev);
-  tev.screen.SetColours(v.foreground, v.background);
+  SetColours(tev, ValueColours(tev));
+}
+
+bool PasswordMasked(const Tev& tev) {
+  const bool encrypted = tev.rec.Flags1Text[6] != 'N';
+  const bool sysop = tev.rec.record.accessLevel() == tev.bbs.SysopLevel;
+  return encrypted || sysop || !tev.config.ShowPassword;
 }
 
 std::string ShownPassword(const Tev& tev) {
-  const bool encrypted = tev.rec.Flags1Text[6] != 'N';
-  const bool sysop = tev.rec.record.accessLevel() == tev.bbs.SysopLevel;
-  if (encrypted || sysop || !tev.config.ShowPassword) return std::string(16, '*');
-  return tev.rec.record.password();
+  return PasswordMasked(tev) ? std::string(16, '*') : tev.rec.record.password();
+}
+
+void RedrawRecordScreen(Tev& tev) {
+  DrawFrame(tev, 0);
+  DrawRecord(tev, 0);
 }
 
 void DrawWholeRecordScreen(Tev& tev) {
   SetValueColours(tev);
   tev.screen.Clear();
-  DrawFrame(tev, 0);
-  DrawRecord(tev, 0);
+  RedrawRecordScreen(tev);
 }
 
 void DrawStateMark(Tev& tev) {
   Draw(tev, StateMarkValue(tev));
 }
 
+void DrawDescriptionLines(Tev& tev) {
+  if (tev.rec.RestoreMode) {
+    RestoreBanner(tev);
+    return;
+  }
+  tev.screen.SetColours(tev.palette[13], ValueColours(tev).background);
+  int row = 18;
+  for (const std::string& line : tev.rec.DescriptionLines)
+    tev.screen.PrintAt(row++, 3, FitText(line, 55));
+}
+
 void DrawRecord(Tev& tev, int region) {
   const ValueRegion r = ValueRegionOf(region);
   bool drawing = false;
-  bool banner_drawn = false;
   for (const ShownValue& value : RecordValues(tev)) {
     drawing = drawing || At(value, r.first_row, r.first_column);
     if (!drawing) continue;
-    if (value.description && tev.rec.RestoreMode) {
-      if (!banner_drawn) RestoreBanner(tev);
-      banner_drawn = true;
+    if (value.description) {
+      DrawDescriptionLines(tev);
     } else {
       Draw(tev, value);
     }

@@ -1,5 +1,7 @@
 #include "startup/bbs_tables.h"
 
+#include "platform/text.h"
+
 namespace tev {
 
 BbsTables::BbsTables() {
@@ -16,10 +18,16 @@ std::string ClassName(const BbsTables& tables, std::uint16_t level) {
   return {};
 }
 
+std::uint16_t OldLevelOf(const BbsTables& tables, std::uint16_t level) {
+  std::uint16_t old_level = 0;
+  for (const AccessClass& c : tables.AccessClasses) {
+    if (c.level == level) old_level = c.oldLevel;
+  }
+  return old_level;
+}
+
 std::string FitName(const std::string& text, std::size_t width) {
-  std::string name = text.substr(0, width);
-  name.resize(width, ' ');
-  return name;
+  return FitText(text, width);
 }
 
 }  // namespace tev

@@ -35,6 +35,9 @@ struct BbsTables {
 
 // The 9-character name of the first class with the level, or "".
 std::string ClassName(const BbsTables& tables, std::uint16_t level);
+// The compatibility level of the last class with the level, or 0: the BBS
+// takes the last of several classes that share one.
+std::uint16_t OldLevelOf(const BbsTables& tables, std::uint16_t level);
 
 // The tables' names are fixed-width: cut to the width or blank-padded.
 std::string FitName(const std::string& text, std::size_t width);

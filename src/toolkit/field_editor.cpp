@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "platform/keyboard.h"
+#include "platform/text.h"
+#include "screen/colours.h"
 #include "toolkit/key_text.h"
 #include "toolkit/value_format.h"
 
@@ -11,12 +13,8 @@ namespace tev {
 namespace {
 
 constexpr int kLineWidth = 55;  // "E" mode
-constexpr char kBackspace = '\b', kTab = '\t', kCtrlEnter = '\n', kEnter = '\r', kEsc = '\x1B';
-
-std::string TrimRight(std::string text) {
-  text.erase(text.find_last_not_of(' ') + 1);
-  return text;
-}
+constexpr char kBackspace = '\b', kTab = '\t';
+using ascii::kCtrlEnter, ascii::kEnter, ascii::kEsc;
 
 std::string Template(char mode, int date_format) {
   if (mode == 'T') return "hh:mm:ss";
@@ -182,7 +180,7 @@ class LineEditor {
 
 std::string EditField(Tev& tev, std::string& text, int row, int column, char mode, int& width,
                       const std::string& fill, std::string& exit_key, bool mask) {
-  if (tev.config.ColourScheme == kMono) tev.screen.SetColours(0, tev.palette.BackInput);
+  if (tev.config.ColourScheme == kMono) SetColours(tev, HighlightColours(tev));
   exit_key.clear();
   const bool record_text = mode == 'A' || mode == 'U';
   int cursor = 1;

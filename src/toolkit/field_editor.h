@@ -42,7 +42,9 @@ std::string EditByteField(Tev& tev, const std::string& value, int row, int colum
 // The value changes only when the digits were changed.
 std::uint16_t EditWordField(Tev& tev, std::uint16_t& value, int row, int column, char mode,
                             int width, std::string& exit_key);
-// A signed long, shown without its sign, edited in mode "N".
+// A signed long, shown without its sign, edited in mode "N". Digits wider
+// than the field start the edit empty; the value changes only when the text
+// was changed.
 std::int32_t EditLongField(Tev& tev, std::int32_t& value, int row, int column, int width,
                            std::string& exit_key);
 

@@ -1,6 +1,7 @@
 #include <string>
 #include <utility>
 
+#include "screen/record_screen.h"
 #include "toolkit/boxes.h"
 
 namespace tev {
@@ -8,7 +9,6 @@ namespace tev {
 namespace {
 
 constexpr std::size_t kMessageWidth = 52;
-constexpr std::size_t kDescriptionWidth = 55;
 
 // A path longer than the box shows as its file name. Centring puts the odd
 // blank behind the text.
@@ -60,22 +60,15 @@ void DrawMessageBox(Tev& tev, const std::string& text, bool log_name) {
 void DrawDescriptionArea(Tev& tev) {
   Screen& s = tev.screen;
   const Palette& p = tev.palette;
-  const int line_background = tev.config.ColourScheme == kColor2 ? 0 : p.BackScreen;
-
   s.SetColours(p.LabelText, p.BackScreen);
   s.PrintAt(17, 23,
             "\xC4\xB4"
             "Description:\xC3\xC4");
-  for (int i = 0; i < 3; ++i) {
-    std::string line = tev.rec.DescriptionLines[i];
-    line.resize(kDescriptionWidth, ' ');
-    s.SetColours(p.LabelText, p.BackScreen);
-    s.PrintAt(18 + i, 2, " ");
-    s.SetColours(p[13], line_background);
-    s.Print(line);
-    s.SetColours(p.LabelText, p.BackScreen);
-    s.Print(" ");
+  for (int row = 18; row <= 20; ++row) {
+    s.PrintAt(row, 2, " ");
+    s.PrintAt(row, 58, " ");
   }
+  DrawDescriptionLines(tev);
   s.SetColours(p.LabelText, p.BackScreen);
   s.PrintAt(21, 3, std::string(56, '\xC4'));
 }

@@ -2,7 +2,9 @@
 #include <cstdlib>
 #include <limits>
 
+#include "screen/colours.h"
 #include "toolkit/field_editor.h"
+#include "toolkit/value_format.h"
 
 namespace tev {
 
@@ -20,25 +22,11 @@ std::uint64_t LeadingNumber(const std::string& text) {
   return n;
 }
 
-void SetByteColours(Tev& tev) {
-  const Palette& p = tev.palette;
-  switch (tev.config.ColourScheme) {
-    case kMono:
-      tev.screen.SetColours(15, 0);
-      break;
-    case kColor2:
-      tev.screen.SetColours(p[14], 0);
-      break;
-    default:
-      tev.screen.SetColours(p[15], p[1]);
-  }
-}
-
 }  // namespace
 
 std::string EditByteField(Tev& tev, const std::string& value, int row, int column) {
   tev.screen.SetColours(tev.palette[15], tev.palette.BackInput);
-  auto byte = static_cast<std::uint8_t>(value[0]);
+  std::uint8_t byte = ByteOf(value);
   std::uint16_t typed = byte;
   std::string exit_key;
   EditWordField(tev, typed, row, column, 'N', 3, exit_key);
@@ -48,9 +36,9 @@ std::string EditByteField(Tev& tev, const std::string& value, int row, int colum
   }
   std::string shown = std::to_string(byte);
   shown.resize(3, ' ');
-  SetByteColours(tev);
+  SetColours(tev, ValueColours(tev));
   tev.screen.PrintAt(row, column, shown);
-  return std::string(1, static_cast<char>(byte));
+  return ByteText(byte);
 }
 
 std::uint16_t EditWordField(Tev& tev, std::uint16_t& value, int row, int column, char mode,
@@ -66,7 +54,9 @@ std::uint16_t EditWordField(Tev& tev, std::uint16_t& value, int row, int column,
 
 std::int32_t EditLongField(Tev& tev, std::int32_t& value, int row, int column, int width,
                            std::string& exit_key) {
-  const std::string digits = std::to_string(std::llabs(static_cast<long long>(value)));
+  std::string digits = std::to_string(std::llabs(static_cast<long long>(value)));
+  // Digits wider than the field would be drawn over its neighbour.
+  if (static_cast<int>(digits.size()) > width) digits.clear();
   std::string text = digits;
   EditField(tev, text, row, column, 'N', width, kFillShade, exit_key);
   if (text != digits) {

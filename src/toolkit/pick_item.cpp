@@ -1,5 +1,7 @@
 #include <string>
 
+#include "platform/little_endian.h"
+#include "platform/text.h"
 #include "toolkit/pick_list.h"
 #include "toolkit/value_format.h"
 
@@ -9,26 +11,16 @@ namespace {
 
 constexpr int kBlack = 0, kLightGrey = 7;
 
-std::string Fitted(std::string text, std::size_t width) {
-  text.resize(width, ' ');
-  return text;
-}
-
-std::int32_t LoadLong(const Config& config, std::size_t offset) {
-  const auto& r = config.record;
-  const std::uint32_t bits = r[offset] | r[offset + 1] << 8 | r[offset + 2] << 16 |
-                             static_cast<std::uint32_t>(r[offset + 3]) << 24;
-  return static_cast<std::int32_t>(bits);
-}
-
 void DrawRuleColumns(Tev& tev, int index) {
   Screen& s = tev.screen;
   const Palette& p = tev.palette;
   const int rule_background = tev.config.ColourScheme == kColor2 ? kBlack : p.BackMenu;
   const auto i = static_cast<std::size_t>(index);
   const bool purge = tev.config.record[config_offset::kPurgeSwitch + i] == 1;
-  const std::int32_t days = LoadLong(tev.config, config_offset::kPurgeDays + 4 * i);
-  const std::int32_t calls = LoadLong(tev.config, config_offset::kPurgeCalls + 4 * i);
+  const std::int32_t days =
+      static_cast<std::int32_t>(LoadLong(tev.config.record, config_offset::kPurgeDays + 4 * i));
+  const std::int32_t calls =
+      static_cast<std::int32_t>(LoadLong(tev.config.record, config_offset::kPurgeCalls + 4 * i));
 
   s.SetColours(p.LabelText, p.BackMenu);
   s.Print(" ");
@@ -59,8 +51,8 @@ void DrawPickItem(Tev& tev, int index, int row, int column, int foreground, int 
     if (background == kBlack) s.SetColours(kLightGrey, background);
   };
   const auto i = static_cast<std::size_t>(index);
-  const std::string label = Fitted(tev.PickLabels[i], 9);
-  const std::string key = Fitted(tev.PickKeys[i], 1);
+  const std::string label = FitText(tev.PickLabels[i], 9);
+  const std::string key = FitText(tev.PickKeys[i], 1);
 
   s.SetColours(foreground, background);
   s.PrintAt(row, column, " ");

@@ -190,23 +190,12 @@ class PickWindow {
   int row_ = kFirstRow;
 };
 
-void RedrawCoveredLines(Tev& tev) {
-  Screen& s = tev.screen;
-  s.SetColours(tev.palette.LabelText, tev.palette.BackScreen);
-  s.PrintAt(12, 23, std::string(16, '\xC4'));
-  s.PrintAt(17, 23,
-            "\xC4\xB4"
-            "Description:\xC3\xC4");
-}
-
 }  // namespace
 
 std::uint16_t PickList(Tev& tev, int last_index, int& selection, int visible, int escape_index) {
   PickWindow window(tev, last_index, selection, visible);
   selection = window.Run(escape_index);
-  DrawFrame(tev, 0);
-  DrawRecord(tev, 0);
-  RedrawCoveredLines(tev);
+  RedrawRecordScreen(tev);
   return tev.PickValues[static_cast<std::size_t>(selection)];
 }
 

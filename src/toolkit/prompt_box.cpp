@@ -90,10 +90,7 @@ std::string PromptBox(Tev& tev, const std::string& kind) {
   DrawPromptBox(tev, *found);
   if (!found->asks) return "";
   std::string answer = AwaitAnswer(tev);
-  if (found->redraws_screen) {
-    DrawFrame(tev, 0);
-    DrawRecord(tev, 0);
-  }
+  if (found->redraws_screen) RedrawRecordScreen(tev);
   return answer;
 }
 

@@ -1,3 +1,4 @@
+#include "screen/colours.h"
 #include "toolkit/boxes.h"
 
 namespace tev {
@@ -22,9 +23,8 @@ constexpr CommandWords kRestoreOffWords[] = {
 
 void DrawBanner(Tev& tev) {
   Screen& s = tev.screen;
-  const Palette& p = tev.palette;
   const std::string line(53, '\xC4');
-  s.SetColours(tev.config.ColourScheme == kMono ? 0 : p[15], p.BackInput);
+  SetColours(tev, HighlightColours(tev));
   s.PrintAt(18, 3, "\xDA" + line + "\xBF");
   s.PrintAt(19, 3, "\xB3       RESTORE USER MODE!  Space toggles tags.       \xB3");
   s.PrintAt(20, 3, "\xC0" + line + "\xD9");

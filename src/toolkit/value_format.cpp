@@ -123,4 +123,29 @@ std::string SexName(std::uint8_t sex) {
   }
 }
 
+std::string VideoModeName(std::uint8_t mode, std::uint8_t flags1) {
+  constexpr std::uint8_t kRipBit = 0x80;
+  switch (mode) {
+    case 0:
+      return "TTY";
+    case 1:
+      return (flags1 & kRipBit) != 0 ? "Rip" : "ANSI";
+    default:
+      return "Avatar";
+  }
+}
+
+std::string HelpLevelName(std::uint8_t level) {
+  switch (level) {
+    case 2:
+      return "Expert";
+    case 4:
+      return "Regular";
+    case 6:
+      return "Novice";
+    default:
+      return "";
+  }
+}
+
 }  // namespace tev

@@ -169,6 +169,17 @@ TEST(MessageBox, RestoresTheDescriptionAreaAsTheRecordScreenShowsIt) {
   }
 }
 
+TEST(MessageBox, PutsTheRestoreBannerBackInRestoreMode) {
+  for (int scheme : {kMono, kColor1, kColor2}) {
+    OnRecordScreen s(scheme, true);
+    ASSERT_EQ(s.h.Text(19, 11, 18), "RESTORE USER MODE!");
+    s.h.keys.Type("x");
+    std::string text = "Record restored";
+    MessageBox(s.h.tev, text, 0, 3);
+    s.ExpectRecordScreenBack();
+  }
+}
+
 TEST_F(MessageBoxTest, DescriptionColours) {
   struct Case {
     int scheme;

@@ -74,6 +74,24 @@ TEST(EditLongField, NumberBeyondALongKeepsTheLargestLong) {
   EXPECT_EQ(EditLongField(h.tev, value, kRow, kColumn, 11, exit_key), 2147483647);
 }
 
+TEST(EditLongField, DigitsWiderThanTheFieldStartEmpty) {
+  struct Case {
+    Keys keys;
+    std::int32_t expected;
+  };
+  for (const Case& c : {Case{{"\r"}, 1234567890}, Case{{"42\r"}, 42}}) {
+    Harness h;
+    UseScheme(h, kColor1);
+    h.screen().PrintAt(kRow, kColumn + 8, "|");
+    Script(h, c.keys);
+    std::int32_t value = 1234567890;
+    std::string exit_key;
+    EXPECT_EQ(EditLongField(h.tev, value, kRow, kColumn, 8, exit_key), c.expected);
+    EXPECT_EQ(value, c.expected);
+    EXPECT_EQ(h.Text(kRow, kColumn + 8, 1), "|");
+  }
+}
+
 TEST(EditByteField, KeepsTheOldValueAbove255) {
   Harness h;
   UseScheme(h, kColor1);

@@ -46,8 +46,9 @@ bool RunUntilKeysRunOut(Operation run) {
 // A harness on the sample state with the record screen drawn, as the boxes
 // and lists find it.
 struct OnRecordScreen {
-  explicit OnRecordScreen(int scheme) {
+  explicit OnRecordScreen(int scheme, bool restore_mode = false) {
     FillSampleState(h.tev, scheme);
+    h.tev.rec.RestoreMode = restore_mode;
     h.screen().SetColours(h.tev.palette.LabelText, h.tev.palette.BackScreen);
     h.screen().Clear();
     DrawFrame(h.tev, 0);
