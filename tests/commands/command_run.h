@@ -18,6 +18,7 @@
 #include "platform/keyboard.h"
 #include "support/harness.h"
 #include "support/scratch_folder.h"
+#include "support/file_bytes.h"
 
 namespace tev::testing {
 
@@ -27,11 +28,6 @@ using Keys = std::vector<std::string>;
 inline const std::string kEnter = "\r", kEsc = "\x1B", kCtrlEnter = "\n";
 inline const std::string kUp = ExtendedKey(scan::kUp), kDown = ExtendedKey(scan::kDown),
                          kLeft = ExtendedKey(scan::kLeft), kRight = ExtendedKey(scan::kRight);
-
-inline std::string FileBytes(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), {});
-}
 
 class CommandRun {
  public:

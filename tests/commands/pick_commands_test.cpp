@@ -13,19 +13,17 @@
 #include "support/harness.h"
 #include "toolkit/toolkit_support.h"
 #include "userfile/record_text.h"
+#include "support/file_bytes.h"
 
 namespace tev {
 namespace {
+
+using testing::FileBytes;
 
 using Changes = std::map<std::size_t, std::uint8_t>;  // record 0 offset -> byte
 
 const std::string kDown = ExtendedKey(scan::kDown), kUp = ExtendedKey(scan::kUp),
                   kEnd = ExtendedKey(scan::kEnd);
-
-std::string FileBytes(const std::filesystem::path& path) {
-  const builder::testing::Bytes bytes = builder::testing::ReadAll(path);
-  return std::string(bytes.begin(), bytes.end());
-}
 
 class PickCommandsTest : public ::testing::Test {
  protected:

@@ -14,6 +14,7 @@
 
 #include "bbs_builder/bbs_tree.h"
 #include "toolkit/toolkit_support.h"
+#include "support/file_bytes.h"
 
 namespace tev::testing {
 
@@ -25,12 +26,6 @@ inline const std::string kUp = ExtendedKey(scan::kUp), kDown = ExtendedKey(scan:
 inline const std::string kWriteBack = ExtendedKey(60);
 
 // Empty for a missing file or a folder.
-inline std::string FileBytes(const std::string& path) {
-  if (!std::filesystem::is_regular_file(path)) return "";
-  std::ifstream in(path, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), {});
-}
-
 // Equal user files; otherwise the first differing byte by record and offset.
 inline ::testing::AssertionResult SameUserFile(const std::string& actual,
                                                const std::string& expected, std::size_t stride) {

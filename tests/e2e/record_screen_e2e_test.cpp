@@ -7,16 +7,14 @@
 
 #include "bbs_builder/bbs_tree.h"
 #include "e2e/tmux_session.h"
+#include "support/file_bytes.h"
 
 namespace tev {
 namespace {
 
-using testing::TmuxSession;
+using testing::FileBytes;
 
-std::string FileBytes(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), {});
-}
+using testing::TmuxSession;
 
 class RecordScreenEndToEnd : public ::testing::Test {
  protected:

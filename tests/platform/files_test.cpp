@@ -6,14 +6,12 @@
 #include <fstream>
 
 #include "bbs_builder/bbs_tree.h"
+#include "support/file_bytes.h"
 
 namespace tev {
 namespace {
 
-std::string FileBytes(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), {});
-}
+using testing::FileBytes;
 
 class FilesTest : public ::testing::Test {
  protected:

@@ -8,14 +8,12 @@
 
 #include "bbs_builder/bbs_tree.h"
 #include "support/harness.h"
+#include "support/file_bytes.h"
 
 namespace tev {
 namespace {
 
-std::string FileBytes(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), {});
-}
+using testing::FileBytes;
 
 class MainLoopTest : public ::testing::Test {
  protected:

@@ -15,16 +15,14 @@
 #include "support/harness.h"
 #include "support/sample_state.h"
 #include "userfile/user_file.h"
+#include "support/file_bytes.h"
 
 namespace tev {
 namespace {
 
-constexpr std::size_t kImage = UserRecord::kSize;
+using testing::FileBytes;
 
-std::string FileBytes(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), {});
-}
+constexpr std::size_t kImage = UserRecord::kSize;
 
 void WriteBytes(const std::string& path, const std::string& bytes) {
   std::ofstream(path, std::ios::binary) << bytes;

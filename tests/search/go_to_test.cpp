@@ -58,7 +58,7 @@ TEST_F(GoToTest, ClosingRedrawsTheRecordScreen) {
 
 TEST_F(GoToTest, AChangedRecordIsWrittenBackFirst) {
   Run([](ScriptedKeyboard&) {});
-  const std::string before = testing::FileText(UserFile());
+  const std::string before = testing::FileBytes(UserFile());
   for (const std::string typed : {"1", "3"}) {  // another record, its own number
     std::ofstream(UserFile(), std::ios::binary) << before;
     Run(
@@ -70,7 +70,7 @@ TEST_F(GoToTest, AChangedRecordIsWrittenBackFirst) {
         "/g3");
     std::string expected = before;
     expected[2 * 460 + 134] = 77;
-    EXPECT_EQ(testing::FileText(UserFile()), expected) << typed;
+    EXPECT_EQ(testing::FileBytes(UserFile()), expected) << typed;
     EXPECT_FALSE(h->tev.rec.ModifiedFlag) << typed;
   }
 }

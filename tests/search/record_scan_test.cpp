@@ -15,7 +15,7 @@ class RecordScanTest : public testing::ProgramTest {
  protected:
   // The record as it lies in the user file.
   UserRecord OnDisk(int physical) {
-    const std::string bytes = testing::FileText(UserFile()).substr(physical * 460u, 460);
+    const std::string bytes = testing::FileBytes(UserFile()).substr(physical * 460u, 460);
     UserRecord record;
     std::copy(bytes.begin(), bytes.end(), record.bytes.begin());
     return record;

@@ -18,13 +18,9 @@
 #include "support/golden_screen.h"
 #include "support/harness.h"
 #include "userfile/user_file.h"
+#include "support/file_bytes.h"
 
 namespace tev::testing {
-
-inline std::string FileText(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), {});
-}
 
 // The keys that open the search menu, choose an item by its hot letter and
 // search for the text.

@@ -154,7 +154,7 @@ TEST_F(SearchMenuTest, AnEmptyTextSearchesNothingAndTakesNextAway) {
 
 TEST_F(SearchMenuTest, AChangedRecordIsWrittenBackBeforeTheSearch) {
   Run([](ScriptedKeyboard&) {});
-  const std::string before = testing::FileText(UserFile());
+  const std::string before = testing::FileBytes(UserFile());
   Run(
       [](ScriptedKeyboard& k) {
         k.Type("n");
@@ -165,7 +165,7 @@ TEST_F(SearchMenuTest, AChangedRecordIsWrittenBackBeforeTheSearch) {
       "/g6");
   std::string expected = before;
   expected[5 * 460 + 134] = 77;
-  EXPECT_EQ(testing::FileText(UserFile()), expected);
+  EXPECT_EQ(testing::FileBytes(UserFile()), expected);
   EXPECT_EQ(h->tev.rec.CurrentRecord, 2);
 }
 
