@@ -8,8 +8,8 @@ namespace tev {
 
 // Edits the date ('D') or time ('T') part of the stamp in place. option in:
 // "C" takes the time part from the clock; out: the key that ended the edit.
-DateStamp EditStamp(Tev& tev, DateStamp stamp, int row, int column, int foreground,
-                    int background, char part, std::string& option);
+DateStamp EditStamp(Tev& tev, DateStamp stamp, int row, int column, int foreground, int background,
+                    char part, std::string& option);
 
 // Chooses Male, Female or Unknown at row 9; the value as a one-character text.
 std::string EditSex(Tev& tev, const std::string& value);

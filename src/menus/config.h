@@ -17,14 +17,14 @@ enum : std::size_t {
   kKeyLabels = 2,  // 32 x 20
   kAlert = 642,
   kShowPassword = 643,
-  kClassLevels = 644,     // 49 x signed word
-  kPurgeCalls = 742,      // 49 x signed long
-  kPurgeDays = 938,       // 49 x signed long
-  kPurgeSwitch = 1134,    // 49 bytes
-  kLastClassIndex = 1183, // signed word
-  kAccessSet = 1185,      // 49 x word
-  kKeyStates = 1283,      // 32 x word
-  kLogFileName = 1347,    // 52
+  kClassLevels = 644,      // 49 x signed word
+  kPurgeCalls = 742,       // 49 x signed long
+  kPurgeDays = 938,        // 49 x signed long
+  kPurgeSwitch = 1134,     // 49 bytes
+  kLastClassIndex = 1183,  // signed word
+  kAccessSet = 1185,       // 49 x word
+  kKeyStates = 1283,       // 32 x word
+  kLogFileName = 1347,     // 52
   kPrimaryDirection = 1427,
   kSecondaryDirection = 1428,
   kSize = 2050,
@@ -36,9 +36,9 @@ inline constexpr char kBell = '\a';
 struct Config {
   std::array<std::uint8_t, config_offset::kSize> record{};
   // Working copies, stored into the record when it is saved.
-  int ColourScheme = -1;  // -1 until the /b switch or the file sets it
-  int DateFormat = 0;     // 0 DD/MM/YY, 1 MM/DD/YY, 2 YY/MM/DD
-  char AlertChar = kBell; // the bell, or a blank when the sound is off
+  int ColourScheme = -1;   // -1 until the /b switch or the file sets it
+  int DateFormat = 0;      // 0 DD/MM/YY, 1 MM/DD/YY, 2 YY/MM/DD
+  char AlertChar = kBell;  // the bell, or a blank when the sound is off
   bool ShowPassword = false;
   bool ConfigChanged = false;
 

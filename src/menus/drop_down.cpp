@@ -10,7 +10,6 @@ namespace tev {
 
 namespace {
 
-
 int Count(const DropDown& menu) {
   return static_cast<int>(menu.items.size());
 }

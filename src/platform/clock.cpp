@@ -12,7 +12,7 @@ DateTime SystemClock::Now() const {
   std::tm local{};
   localtime_r(&seconds, &local);
   auto ms = duration_cast<milliseconds>(now.time_since_epoch()).count() % 1000;
-  return DateTime{local.tm_year + 1900, local.tm_mon + 1, local.tm_mday, local.tm_hour,
+  return DateTime{local.tm_year + 1900, local.tm_mon + 1, local.tm_mday,       local.tm_hour,
                   local.tm_min,         local.tm_sec,     static_cast<int>(ms)};
 }
 
@@ -45,8 +45,8 @@ DateTime CivilFromDays(std::int64_t z) {
 }  // namespace
 
 void FakeClock::Advance(std::int64_t milliseconds) {
-  std::int64_t ms_of_day =
-      ((now_.hour * 60 + now_.minute) * 60 + now_.second) * 1000LL + now_.millisecond + milliseconds;
+  std::int64_t ms_of_day = ((now_.hour * 60 + now_.minute) * 60 + now_.second) * 1000LL +
+                           now_.millisecond + milliseconds;
   std::int64_t days = DayNumber(now_.year, now_.month, now_.day);
   constexpr std::int64_t kDay = 86400000;
   days += ms_of_day / kDay;

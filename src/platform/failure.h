@@ -37,7 +37,9 @@ struct FailureExit {
   Failure failure;
 };
 
-[[noreturn]] inline void Fail(Failure failure) { throw FailureExit{failure}; }
+[[noreturn]] inline void Fail(Failure failure) {
+  throw FailureExit{failure};
+}
 
 // An end with an errorlevel. The text, if any, is printed after the full
 // screen has been put away (CP437 lines separated by "\n", one colour).

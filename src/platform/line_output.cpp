@@ -6,9 +6,7 @@
 #include "platform/dos_colours.h"
 
 namespace tev {
-namespace {
-
-}  // namespace
+namespace {}  // namespace
 
 void LineOutput::Print(std::string_view cp437, int colour) {
   if (terminal_ && colour >= 0) {
@@ -46,6 +44,8 @@ void LineOutput::EndLine() {
   out_.flush();
 }
 
-void LineOutput::Alert(char alert_character) { Print(std::string_view(&alert_character, 1)); }
+void LineOutput::Alert(char alert_character) {
+  Print(std::string_view(&alert_character, 1));
+}
 
 }  // namespace tev

@@ -17,7 +17,6 @@
 namespace tev {
 namespace {
 
-
 // No real cell has this attribute (backgrounds stop at 7), so a cell
 // marked with it is always sent.
 constexpr Cell kUnknownCell{0, 0xFF};

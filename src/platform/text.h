@@ -25,7 +25,9 @@ inline std::string TrimRight(std::string_view text, std::string_view blanks = " 
   return last == std::string_view::npos ? std::string() : std::string(text.substr(0, last + 1));
 }
 
-inline std::string Trim(std::string_view text) { return TrimLeft(TrimRight(text)); }
+inline std::string Trim(std::string_view text) {
+  return TrimLeft(TrimRight(text));
+}
 
 // Cut or padded with blanks to exactly the width.
 inline std::string FitText(std::string_view text, std::size_t width) {

@@ -10,7 +10,9 @@ namespace tev {
 
 namespace {
 
-std::string LeftTrimmed(const std::string& text) { return TrimLeft(text, " \t"); }
+std::string LeftTrimmed(const std::string& text) {
+  return TrimLeft(text, " \t");
+}
 
 // The name an "Archiver" heading line declares. The block's end line also
 // holds the keyword, and a keyword behind some other tag belongs to

@@ -12,7 +12,9 @@
 namespace tev {
 namespace {
 
-std::string Prepared(const std::string& tail) { return Trim(UpperCase(tail)); }
+std::string Prepared(const std::string& tail) {
+  return Trim(UpperCase(tail));
+}
 
 // The /A switch: "/A" + node number + blank + the description text file.
 void ApplyDescriptionSwitch(Tev& tev, const std::string& argument) {

@@ -35,8 +35,7 @@ void WriteBack(const Files& files, const UserFileNames& names, RecordBuffer& buf
 std::uint16_t LowestFreeSlot(const Files& files, const std::string& path, RecordBuffer& buffer);
 
 // Fills DescriptionText and DescriptionLines from the buffer's descriptionOffset.
-void ReadDescription(const Files& files, const std::string& user_file_base,
-                     RecordBuffer& buffer);
+void ReadDescription(const Files& files, const std::string& user_file_base, RecordBuffer& buffer);
 
 // Appends a description entry owned by the buffer's lastReadIndex and points
 // descriptionOffset at it (0 for an empty text). False when it failed.

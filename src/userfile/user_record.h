@@ -130,8 +130,12 @@ class UserRecord {
   void setTimeToday(std::uint16_t v) { SetWord(user_field::timeToday, v); }
   std::uint16_t recordState() const { return Word(user_field::recordState); }
   void setRecordState(std::uint16_t v) { SetWord(user_field::recordState, v); }
-  std::int32_t msgsWritten() const { return static_cast<std::int32_t>(Long(user_field::msgsWritten)); }
-  void setMsgsWritten(std::int32_t v) { SetLong(user_field::msgsWritten, static_cast<std::uint32_t>(v)); }
+  std::int32_t msgsWritten() const {
+    return static_cast<std::int32_t>(Long(user_field::msgsWritten));
+  }
+  void setMsgsWritten(std::int32_t v) {
+    SetLong(user_field::msgsWritten, static_cast<std::uint32_t>(v));
+  }
   std::int32_t msgsRead() const { return static_cast<std::int32_t>(Long(user_field::msgsRead)); }
   void setMsgsRead(std::int32_t v) { SetLong(user_field::msgsRead, static_cast<std::uint32_t>(v)); }
   std::uint8_t screenWidth() const { return Byte(user_field::screenWidth); }
@@ -146,8 +150,12 @@ class UserRecord {
   void setExpiryDemoteLevel(std::uint16_t v) { SetWord(user_field::expiryDemoteLevel, v); }
   DateStamp expiryDate() const { return Stamp(user_field::expiryDate); }
   void setExpiryDate(DateStamp v) { SetStamp(user_field::expiryDate, v); }
-  std::int32_t expiryMinutes() const { return static_cast<std::int32_t>(Long(user_field::expiryMinutes)); }
-  void setExpiryMinutes(std::int32_t v) { SetLong(user_field::expiryMinutes, static_cast<std::uint32_t>(v)); }
+  std::int32_t expiryMinutes() const {
+    return static_cast<std::int32_t>(Long(user_field::expiryMinutes));
+  }
+  void setExpiryMinutes(std::int32_t v) {
+    SetLong(user_field::expiryMinutes, static_cast<std::uint32_t>(v));
+  }
   std::uint8_t expiryFlags() const { return Byte(user_field::expiryFlags); }
   void setExpiryFlags(std::uint8_t v) { SetByte(user_field::expiryFlags, v); }
   std::uint8_t sex() const { return Byte(user_field::sex); }
@@ -160,28 +168,56 @@ class UserRecord {
   void setLanguage(std::uint8_t v) { SetByte(user_field::language, v); }
   std::uint8_t protocol() const { return Byte(user_field::protocol); }
   void setProtocol(std::uint8_t v) { SetByte(user_field::protocol, v); }
-  std::int32_t kbUploaded() const { return static_cast<std::int32_t>(Long(user_field::kbUploaded)); }
-  void setKbUploaded(std::int32_t v) { SetLong(user_field::kbUploaded, static_cast<std::uint32_t>(v)); }
-  std::int32_t kbDownloaded() const { return static_cast<std::int32_t>(Long(user_field::kbDownloaded)); }
-  void setKbDownloaded(std::int32_t v) { SetLong(user_field::kbDownloaded, static_cast<std::uint32_t>(v)); }
-  std::int32_t kbDownloadedToday() const { return static_cast<std::int32_t>(Long(user_field::kbDownloadedToday)); }
-  void setKbDownloadedToday(std::int32_t v) { SetLong(user_field::kbDownloadedToday, static_cast<std::uint32_t>(v)); }
+  std::int32_t kbUploaded() const {
+    return static_cast<std::int32_t>(Long(user_field::kbUploaded));
+  }
+  void setKbUploaded(std::int32_t v) {
+    SetLong(user_field::kbUploaded, static_cast<std::uint32_t>(v));
+  }
+  std::int32_t kbDownloaded() const {
+    return static_cast<std::int32_t>(Long(user_field::kbDownloaded));
+  }
+  void setKbDownloaded(std::int32_t v) {
+    SetLong(user_field::kbDownloaded, static_cast<std::uint32_t>(v));
+  }
+  std::int32_t kbDownloadedToday() const {
+    return static_cast<std::int32_t>(Long(user_field::kbDownloadedToday));
+  }
+  void setKbDownloadedToday(std::int32_t v) {
+    SetLong(user_field::kbDownloadedToday, static_cast<std::uint32_t>(v));
+  }
   std::uint16_t callsToday() const { return Word(user_field::callsToday); }
   void setCallsToday(std::uint16_t v) { SetWord(user_field::callsToday, v); }
   std::uint8_t compressor() const { return Byte(user_field::compressor); }
   void setCompressor(std::uint8_t v) { SetByte(user_field::compressor, v); }
-  std::int32_t descriptionOffset() const { return static_cast<std::int32_t>(Long(user_field::descriptionOffset)); }
-  void setDescriptionOffset(std::int32_t v) { SetLong(user_field::descriptionOffset, static_cast<std::uint32_t>(v)); }
+  std::int32_t descriptionOffset() const {
+    return static_cast<std::int32_t>(Long(user_field::descriptionOffset));
+  }
+  void setDescriptionOffset(std::int32_t v) {
+    SetLong(user_field::descriptionOffset, static_cast<std::uint32_t>(v));
+  }
   DateStamp firstCallStamp() const { return Stamp(user_field::firstCallStamp); }
   void setFirstCallStamp(DateStamp v) { SetStamp(user_field::firstCallStamp, v); }
   DateStamp passwordChangeStamp() const { return Stamp(user_field::passwordChangeStamp); }
   void setPasswordChangeStamp(DateStamp v) { SetStamp(user_field::passwordChangeStamp, v); }
-  std::int32_t filesUploaded() const { return static_cast<std::int32_t>(Long(user_field::filesUploaded)); }
-  void setFilesUploaded(std::int32_t v) { SetLong(user_field::filesUploaded, static_cast<std::uint32_t>(v)); }
-  std::int32_t filesDownloaded() const { return static_cast<std::int32_t>(Long(user_field::filesDownloaded)); }
-  void setFilesDownloaded(std::int32_t v) { SetLong(user_field::filesDownloaded, static_cast<std::uint32_t>(v)); }
-  std::int32_t filesDownloadedToday() const { return static_cast<std::int32_t>(Long(user_field::filesDownloadedToday)); }
-  void setFilesDownloadedToday(std::int32_t v) { SetLong(user_field::filesDownloadedToday, static_cast<std::uint32_t>(v)); }
+  std::int32_t filesUploaded() const {
+    return static_cast<std::int32_t>(Long(user_field::filesUploaded));
+  }
+  void setFilesUploaded(std::int32_t v) {
+    SetLong(user_field::filesUploaded, static_cast<std::uint32_t>(v));
+  }
+  std::int32_t filesDownloaded() const {
+    return static_cast<std::int32_t>(Long(user_field::filesDownloaded));
+  }
+  void setFilesDownloaded(std::int32_t v) {
+    SetLong(user_field::filesDownloaded, static_cast<std::uint32_t>(v));
+  }
+  std::int32_t filesDownloadedToday() const {
+    return static_cast<std::int32_t>(Long(user_field::filesDownloadedToday));
+  }
+  void setFilesDownloadedToday(std::int32_t v) {
+    SetLong(user_field::filesDownloadedToday, static_cast<std::uint32_t>(v));
+  }
   std::uint16_t timeCredit() const { return Word(user_field::timeCredit); }
   void setTimeCredit(std::uint16_t v) { SetWord(user_field::timeCredit, v); }
   std::string msgArea() const { return Text(user_field::msgArea, 64); }
@@ -192,10 +228,18 @@ class UserRecord {
   void setDobDay(std::uint8_t v) { SetByte(user_field::dobDay, v); }
   std::uint8_t dobMonth() const { return Byte(user_field::dobMonth); }
   void setDobMonth(std::uint8_t v) { SetByte(user_field::dobMonth, v); }
-  std::int32_t pointCredit() const { return static_cast<std::int32_t>(Long(user_field::pointCredit)); }
-  void setPointCredit(std::int32_t v) { SetLong(user_field::pointCredit, static_cast<std::uint32_t>(v)); }
-  std::int32_t pointDebit() const { return static_cast<std::int32_t>(Long(user_field::pointDebit)); }
-  void setPointDebit(std::int32_t v) { SetLong(user_field::pointDebit, static_cast<std::uint32_t>(v)); }
+  std::int32_t pointCredit() const {
+    return static_cast<std::int32_t>(Long(user_field::pointCredit));
+  }
+  void setPointCredit(std::int32_t v) {
+    SetLong(user_field::pointCredit, static_cast<std::uint32_t>(v));
+  }
+  std::int32_t pointDebit() const {
+    return static_cast<std::int32_t>(Long(user_field::pointDebit));
+  }
+  void setPointDebit(std::int32_t v) {
+    SetLong(user_field::pointDebit, static_cast<std::uint32_t>(v));
+  }
   DateStamp lastFileScanStamp() const { return Stamp(user_field::lastFileScanStamp); }
   void setLastFileScanStamp(DateStamp v) { SetStamp(user_field::lastFileScanStamp, v); }
   std::uint16_t accessLevel() const { return Word(user_field::accessLevel); }
@@ -237,6 +281,5 @@ class UserRecord {
 
   bool operator==(const UserRecord&) const = default;
 };
-
 
 }  // namespace tev

@@ -26,8 +26,9 @@ TEST(SampleUser, EveryUserIsConsistent) {
     EXPECT_TRUE(valid(user.firstCallStamp()));
     EXPECT_TRUE(valid(user.lastCallStamp()));
     EXPECT_LE(user.firstCallStamp().date, user.lastCallStamp().date);
-    auto cls = std::find_if(classes.begin(), classes.end(),
-                            [&](const ClassDefinition& c) { return c.level == user.accessLevel(); });
+    auto cls = std::find_if(classes.begin(), classes.end(), [&](const ClassDefinition& c) {
+      return c.level == user.accessLevel();
+    });
     ASSERT_NE(cls, classes.end()) << user.accessLevel();
     EXPECT_EQ(user.classOldLevel(), static_cast<std::uint16_t>(cls->old_level));
     EXPECT_EQ(user.descriptionOffset(), 0);

@@ -16,9 +16,9 @@
 
 #include "bbs_builder/bbs_tree.h"
 #include "platform/keyboard.h"
+#include "support/file_bytes.h"
 #include "support/harness.h"
 #include "support/scratch_folder.h"
-#include "support/file_bytes.h"
 
 namespace tev::testing {
 

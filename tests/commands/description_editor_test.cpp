@@ -130,7 +130,8 @@ TEST_F(DescriptionEditorTest, AnUnwritableDescriptionFileEndsTheProgram) {
   std::filesystem::create_directories(tree.root + "/USER.EXT");
   const int errorlevel = Run({"E", "\r", kCtrlEnd, "Bob\r", kEnd, "\r", "hello", kCtrlEnter});
   EXPECT_EQ(errorlevel, 0);
-  EXPECT_EQ(h->output.str(), "\nError: " + h->tev.paths.UserFileBase + ".Ext, Bad path or name? \n");
+  EXPECT_EQ(h->output.str(),
+            "\nError: " + h->tev.paths.UserFileBase + ".Ext, Bad path or name? \n");
   EXPECT_FALSE(h->tev.paths.UserFileBase.empty());
   // The changed name is not written back.
   EXPECT_TRUE(UserFileIs(user_file_before));

@@ -10,10 +10,10 @@
 #include "bbs_builder/bbs_tree.h"
 #include "builder/file_bytes.h"
 #include "screen/main_loop.h"
+#include "support/file_bytes.h"
 #include "support/harness.h"
 #include "toolkit/toolkit_support.h"
 #include "userfile/record_text.h"
-#include "support/file_bytes.h"
 
 namespace tev {
 namespace {

@@ -13,8 +13,8 @@
 #include <string>
 
 #include "bbs_builder/bbs_tree.h"
-#include "toolkit/toolkit_support.h"
 #include "support/file_bytes.h"
+#include "toolkit/toolkit_support.h"
 
 namespace tev::testing {
 

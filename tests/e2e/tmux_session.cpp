@@ -74,7 +74,9 @@ void ApplySgr(const std::string& params, PaneCell& pen) {
 
 }  // namespace
 
-bool TmuxSession::Available() { return std::system("command -v tmux >/dev/null 2>&1") == 0; }
+bool TmuxSession::Available() {
+  return std::system("command -v tmux >/dev/null 2>&1") == 0;
+}
 
 TmuxSession::TmuxSession(const std::string& folder, const std::string& arguments, int columns,
                          int rows, const std::map<std::string, std::string>& environment) {
@@ -89,11 +91,11 @@ TmuxSession::TmuxSession(const std::string& folder, const std::string& arguments
   std::remove(status_file_.c_str());
   const std::string program = "cd " + Quoted(folder) + " && env TERM=xterm-256color " + env +
                               Quoted(TEV_BINARY) + " " + arguments;
-  const std::string command = "bash -c " + Quoted(program + "; echo $? > " + status_file_ +
-                                                  ".part && mv " + status_file_ + ".part " +
-                                                  status_file_);
-  Tmux("-f /dev/null new-session -d -x " + std::to_string(columns) + " -y " +
-       std::to_string(rows) + " " + Quoted(command));
+  const std::string command =
+      "bash -c " + Quoted(program + "; echo $? > " + status_file_ + ".part && mv " + status_file_ +
+                          ".part " + status_file_);
+  Tmux("-f /dev/null new-session -d -x " + std::to_string(columns) + " -y " + std::to_string(rows) +
+       " " + Quoted(command));
 }
 
 TmuxSession::~TmuxSession() {
@@ -105,9 +107,13 @@ std::string TmuxSession::Tmux(const std::string& arguments) {
   return Capture("tmux -L " + socket_ + " " + arguments + " 2>/dev/null");
 }
 
-void TmuxSession::SendKeys(const std::string& keys) { Tmux("send-keys " + keys); }
+void TmuxSession::SendKeys(const std::string& keys) {
+  Tmux("send-keys " + keys);
+}
 
-void TmuxSession::SendText(const std::string& text) { Tmux("send-keys -l " + Quoted(text)); }
+void TmuxSession::SendText(const std::string& text) {
+  Tmux("send-keys -l " + Quoted(text));
+}
 
 bool TmuxSession::WaitFor(const std::string& text, int timeout_ms) {
   auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeout_ms);
@@ -143,9 +149,12 @@ std::vector<std::vector<PaneCell>> TmuxSession::Cells() {
       }
       std::size_t length = 1;
       auto byte = static_cast<unsigned char>(line[i]);
-      if (byte >= 0xF0) length = 4;
-      else if (byte >= 0xE0) length = 3;
-      else if (byte >= 0xC0) length = 2;
+      if (byte >= 0xF0)
+        length = 4;
+      else if (byte >= 0xE0)
+        length = 3;
+      else if (byte >= 0xC0)
+        length = 2;
       PaneCell cell = pen;
       cell.glyph = line.substr(i, length);
       row.push_back(cell);
@@ -156,7 +165,9 @@ std::vector<std::vector<PaneCell>> TmuxSession::Cells() {
   return rows;
 }
 
-bool TmuxSession::Dead() { return ExitStatus() >= 0; }
+bool TmuxSession::Dead() {
+  return ExitStatus() >= 0;
+}
 
 bool TmuxSession::WaitUntilDead(int timeout_ms) {
   auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeout_ms);

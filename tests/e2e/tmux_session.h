@@ -8,7 +8,7 @@
 namespace tev::testing {
 
 struct PaneCell {
-  std::string glyph;  // UTF-8
+  std::string glyph;   // UTF-8
   int foreground = 7;  // 0-15
   int background = 0;  // 0-15
 };
@@ -29,7 +29,7 @@ class TmuxSession {
   void SendText(const std::string& text);
   // Waits until the text shows anywhere on the pane; false after the timeout.
   bool WaitFor(const std::string& text, int timeout_ms = 5000);
-  std::vector<std::string> Lines();  // plain text rows
+  std::vector<std::string> Lines();            // plain text rows
   std::vector<std::vector<PaneCell>> Cells();  // parsed from capture-pane -e
   bool Dead();
   // The program's exit status once it has ended, else -1.

@@ -60,8 +60,10 @@ TEST_F(DosNamesTest, UnmappedDriveHasNoHostPath) {
 }
 
 TEST_F(DosNamesTest, AbsoluteNames) {
-  for (const char* name : {"C:\\X", "c:x", "\\X", "/x"}) EXPECT_TRUE(DosNames::IsAbsolute(name)) << name;
-  for (const char* name : {"X", ".\\X", "MAX\\X", ""}) EXPECT_FALSE(DosNames::IsAbsolute(name)) << name;
+  for (const char* name : {"C:\\X", "c:x", "\\X", "/x"})
+    EXPECT_TRUE(DosNames::IsAbsolute(name)) << name;
+  for (const char* name : {"X", ".\\X", "MAX\\X", ""})
+    EXPECT_FALSE(DosNames::IsAbsolute(name)) << name;
 }
 
 TEST(MatchesWildcard, StarsAndQuestionMarksIgnoringCase) {
@@ -69,7 +71,7 @@ TEST(MatchesWildcard, StarsAndQuestionMarksIgnoringCase) {
     std::string pattern, name;
     bool match;
   } cases[] = {
-      {"ACTIVE*.BBS", "active01.bbs", true}, {"ACTIVE*.BBS", "ACTIVE.BBS", true},
+      {"ACTIVE*.BBS", "active01.bbs", true},  {"ACTIVE*.BBS", "ACTIVE.BBS", true},
       {"ACTIVE*.BBS", "ACTIVE01.DAT", false}, {"ACTIVE??.BBS", "Active1F.Bbs", true},
       {"ACTIVE??.BBS", "ACTIVE1.BBS", false}, {"*", "anything", true},
       {"USER*.*", "user.bbs", true},          {"*.BBS", "USER.BBS.BAK", false},

@@ -7,8 +7,8 @@
 #include <fstream>
 
 #include "bbs_builder/bbs_tree.h"
-#include "support/harness.h"
 #include "support/file_bytes.h"
+#include "support/harness.h"
 
 namespace tev {
 namespace {
@@ -56,9 +56,11 @@ TEST_F(MainLoopTest, NavigationKeysMoveAndClamp) {
       {"", {scan::kEnd, scan::kDown}, 24},
   };
   for (const Case& c : cases) {
-    Run([&](ScriptedKeyboard& k) {
-      for (int s : c.scans) k.Press(ExtendedKey(s));
-    }, c.start);
+    Run(
+        [&](ScriptedKeyboard& k) {
+          for (int s : c.scans) k.Press(ExtendedKey(s));
+        },
+        c.start);
     EXPECT_EQ(h->tev.rec.CurrentRecord, c.expected) << c.start;
     char title[32];
     std::snprintf(title, sizeof title, "%5d of %5d", c.expected + 1, 25);
@@ -71,7 +73,8 @@ TEST_F(MainLoopTest, ShowsTheLoadedUserAfterMoving) {
   UserRecord second = builder::SampleUser(1);
   EXPECT_EQ(h->Text(4, 3, 36), [&] {
     std::string name = second.userName();
-    for (char& c : name) if (c == '\0') c = ' ';
+    for (char& c : name)
+      if (c == '\0') c = ' ';
     return name;
   }());
 }
@@ -89,12 +92,14 @@ TEST_F(MainLoopTest, ChangedRecordIsWrittenBackBeforeEveryMove) {
   };
   for (const Case& c : cases) {
     std::ofstream(user_file, std::ios::binary) << before;
-    Run([&](ScriptedKeyboard& k) {
-      k.Type("n");
-      k.Press(ExtendedKey(scan::kCtrlEnd));
-      k.Type("77\r");
-      c.leave(k);
-    }, "/g3");
+    Run(
+        [&](ScriptedKeyboard& k) {
+          k.Type("n");
+          k.Press(ExtendedKey(scan::kCtrlEnd));
+          k.Type("77\r");
+          c.leave(k);
+        },
+        "/g3");
     std::string expected = before;
     expected[2 * 460 + 134] = 77;
     EXPECT_EQ(FileBytes(user_file), expected) << c.name;
@@ -131,11 +136,13 @@ TEST_F(MainLoopTest, EqualsFlipsThePasswordDisplayWithoutChangingTheConfiguratio
 
 TEST_F(MainLoopTest, UnknownKeysAreIgnored) {
   const std::string before = FileBytes(user_file);
-  Run([](ScriptedKeyboard& k) {
-    k.Type("QZ~\x01");
-    k.Press(ExtendedKey(21));   // Alt+Y
-    k.Press(ExtendedKey(129));  // Alt+0
-  }, "/g4");
+  Run(
+      [](ScriptedKeyboard& k) {
+        k.Type("QZ~\x01");
+        k.Press(ExtendedKey(21));   // Alt+Y
+        k.Press(ExtendedKey(129));  // Alt+0
+      },
+      "/g4");
   EXPECT_EQ(h->tev.rec.CurrentRecord, 3);
   EXPECT_EQ(FileBytes(user_file), before);
 }

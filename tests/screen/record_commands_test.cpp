@@ -12,10 +12,10 @@
 #include "bbs_builder/bbs_tree.h"
 #include "screen/main_loop.h"
 #include "screen/record_screen.h"
+#include "support/file_bytes.h"
 #include "support/harness.h"
 #include "support/sample_state.h"
 #include "userfile/user_file.h"
-#include "support/file_bytes.h"
 
 namespace tev {
 namespace {

@@ -39,8 +39,7 @@ TEST(RecordScreenOnTheTerminal, EveryByteOfNameCityAndAliasArrivesAsItsGlyph) {
     for (const Field& f : fields) {
       for (int i = 0; i < f.width; ++i) {
         auto byte = static_cast<std::uint8_t>(bytes[f.offset + i]);
-        EXPECT_EQ(terminal.At(f.row, f.column + i).glyph, Cp437Glyph(byte))
-            << "byte " << int(byte);
+        EXPECT_EQ(terminal.At(f.row, f.column + i).glyph, Cp437Glyph(byte)) << "byte " << int(byte);
       }
     }
   }

@@ -15,10 +15,10 @@
 #include "platform/keyboard.h"
 #include "screen/record_screen.h"
 #include "startup/start_up.h"
+#include "support/file_bytes.h"
 #include "support/golden_screen.h"
 #include "support/harness.h"
 #include "userfile/user_file.h"
-#include "support/file_bytes.h"
 
 namespace tev::testing {
 

@@ -1,9 +1,10 @@
+#include "startup/access_classes.h"
+
 #include <gtest/gtest.h>
 
 #include <functional>
 
 #include "platform/failure.h"
-#include "startup/access_classes.h"
 #include "support/scratch_folder.h"
 
 namespace tev {

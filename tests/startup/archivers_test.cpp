@@ -1,7 +1,8 @@
+#include "startup/archivers.h"
+
 #include <gtest/gtest.h>
 
 #include "platform/failure.h"
-#include "startup/archivers.h"
 #include "support/scratch_folder.h"
 
 namespace tev {

@@ -99,7 +99,8 @@ TEST_F(ParseCommandLineTest, SortSwitch) {
     std::string tail;
     int primary, secondary;
     bool batch;
-  } cases[] = {{"/s", 0, 0, false}, {"/sz", 0, 0, false}, {"/sla", 2, 3, true}, {"/s#", 12, 0, true}};
+  } cases[] = {
+      {"/s", 0, 0, false}, {"/sz", 0, 0, false}, {"/sla", 2, 3, true}, {"/s#", 12, 0, true}};
   for (const Case& c : cases) {
     testing::Harness fresh;
     ParseCommandLine(fresh.tev, c.tail);
@@ -145,7 +146,7 @@ TEST(DescriptionSwitch, NodeNumberNamesTheLastUserFile) {
   std::fclose(f);
   struct Case {
     std::string node, file;
-  } cases[] = {{"01", "LASTUS01.BBS"}, {"0", "LASTUSER.BBS"},  {"12", "LASTUS0C.BBS"},
+  } cases[] = {{"01", "LASTUS01.BBS"}, {"0", "LASTUSER.BBS"},   {"12", "LASTUS0C.BBS"},
                {"10", "LASTUS0A.BBS"}, {"255", "LASTUSFF.BBS"}, {"-2", "LASTUSER.BBS"}};
   for (const Case& c : cases) {
     testing::Harness h(folder);

@@ -40,7 +40,9 @@ void Overwrite(const std::string& path, std::size_t offset, const std::string& b
   f.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
 }
 
-void Truncate(const std::string& path, std::uintmax_t length) { fs::resize_file(path, length); }
+void Truncate(const std::string& path, std::uintmax_t length) {
+  fs::resize_file(path, length);
+}
 
 TEST(StartUpBinary, MissingMaximusVariable) {
   std::string folder = builder::TemporaryFolder("tev-nomax");
@@ -111,16 +113,20 @@ TEST(StartUpBinary, MalformedFilesEndThroughTheFailureExitWithoutWriting) {
     std::function<void(const std::string& root)> spoil;
   } cases[] = {
       {"heap offset beyond the file",
-       [](const std::string& root) { Overwrite(root + "/MAX.PRM", 2, std::string("\xff\x7f", 2)); }},
+       [](const std::string& root) {
+         Overwrite(root + "/MAX.PRM", 2, std::string("\xff\x7f", 2));
+       }},
       {"heap string without NUL",
        [](const std::string& root) {
          auto size = fs::file_size(root + "/MAX.PRM");
          Overwrite(root + "/MAX.PRM", size - 1, "X");
          Overwrite(root + "/MAX.PRM", 563, std::string("\x01\x00", 2));
        }},
-      {"truncated access file", [](const std::string& root) { Truncate(root + "/ACCESS.DAT", 100); }},
+      {"truncated access file",
+       [](const std::string& root) { Truncate(root + "/ACCESS.DAT", 100); }},
       {"empty user file", [](const std::string& root) { Truncate(root + "/USER.BBS", 0); }},
-      {"zero stride", [](const std::string& root) { Overwrite(root + "/USER.BBS", 161, std::string(1, '\0')); }},
+      {"zero stride",
+       [](const std::string& root) { Overwrite(root + "/USER.BBS", 161, std::string(1, '\0')); }},
   };
   for (const Case& c : cases) {
     BbsTree tree = SmallTree("tev-malformed");
@@ -259,7 +265,8 @@ TEST_F(StartUpTest, MonoSwitchOverridesTheConfiguredScheme) {
 TEST_F(StartUpTest, TagFolderIsPrefixedOnlyWhenRelative) {
   struct Case {
     std::string tag, expected;
-  } cases[] = {{"OLR\\", "SYS\\OLR\\Dats\\"}, {"/var/olr/", "/var/olr/Dats\\"},
+  } cases[] = {{"OLR\\", "SYS\\OLR\\Dats\\"},
+               {"/var/olr/", "/var/olr/Dats\\"},
                {"D:\\OLR\\", "D:\\OLR\\Dats\\"}};
   for (const Case& c : cases) {
     BbsTree tree = SmallTree("tev-tag");

@@ -1,11 +1,11 @@
 #include "support/run_binary.h"
 
+#include <fcntl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
-#include <fcntl.h>
 
 namespace tev::testing {
 

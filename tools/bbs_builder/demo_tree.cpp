@@ -68,7 +68,8 @@ void PutSigned(std::array<std::uint8_t, config_offset::kSize>& record, std::size
   }
 }
 
-std::array<std::uint8_t, config_offset::kSize> DemoConfig(const std::vector<ClassDefinition>& classes) {
+std::array<std::uint8_t, config_offset::kSize> DemoConfig(
+    const std::vector<ClassDefinition>& classes) {
   std::array<std::uint8_t, config_offset::kSize> record{};
   record[config_offset::kColourScheme] = 2;
   record[config_offset::kDateFormat] = 0;
