@@ -31,10 +31,6 @@ void SetMenuColours(Tev& tev, int k) {
   tev.screen.SetColours(tev.palette[k], tev.palette.BackMenu);
 }
 
-void SetMenuText(Tev& tev) {
-  tev.screen.SetColours(tev.palette.MenuText, tev.palette.BackMenu);
-}
-
 void Highlight(Tev& tev, int row) {
   SetColours(tev, HighlightColours(tev));
   tev.screen.PrintAt(row, 4, row == kFileRow ? " File: " : " MsgA: ");
@@ -43,18 +39,18 @@ void Highlight(Tev& tev, int row) {
 void Unhighlight(Tev& tev, int row) {
   SetMenuColours(tev, 9);
   tev.screen.PrintAt(row, 4, row == kFileRow ? " F" : " M");
-  SetMenuText(tev);
+  UseFrameColours(tev);
   tev.screen.Print(row == kFileRow ? "ile: " : "sgA: ");
 }
 
 void DrawName(Tev& tev, int row) {
-  SetMenuText(tev);
+  UseFrameColours(tev);
   tev.screen.PrintAt(row, kNameColumn, FieldToText(AreaName(tev.rec.record, row)));
 }
 
 // The blank between a name and the right bar.
 void DrawRowEnd(Tev& tev) {
-  SetMenuText(tev);
+  UseFrameColours(tev);
   tev.screen.Print(" ");
 }
 
@@ -63,16 +59,16 @@ void DrawAreaBox(Tev& tev) {
   DrawBox(tev, 13, 3, 16, 77);
 
   Highlight(tev, kFileRow);
-  SetMenuText(tev);
+  UseFrameColours(tev);
   s.Print(" ");
   DrawName(tev, kFileRow);
   DrawRowEnd(tev);
 
-  SetMenuText(tev);
+  UseFrameColours(tev);
   s.PrintAt(kMsgRow, 4, " ");
   SetMenuColours(tev, 9);
   s.Print("M");
-  SetMenuText(tev);
+  UseFrameColours(tev);
   s.Print("sgA:  ");
   DrawName(tev, kMsgRow);
   DrawRowEnd(tev);

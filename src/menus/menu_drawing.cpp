@@ -41,8 +41,4 @@ void DrawItem(Tev& tev, const MenuItem& item, int row, int column, const ItemCol
   s.Print(item.mark);
 }
 
-void UseFrameColours(Tev& tev) {
-  tev.screen.SetColours(tev.palette.MenuText, tev.palette.BackMenu);
-}
-
 }  // namespace tev

@@ -1,6 +1,6 @@
 #pragma once
 // What the menu bar, the drop-downs and the settings boxes draw alike:
-// items with a hot letter and the frame colours.
+// items with a hot letter in their colours.
 #include <string>
 #include <string_view>
 
@@ -33,8 +33,5 @@ ItemColours DropDownColours(const Tev& tev);
 ItemColours BoxColours(const Tev& tev);
 
 void DrawItem(Tev& tev, const MenuItem& item, int row, int column, const ItemColours& colours);
-
-// The frame colours of every menu and box: MenuText on BackMenu.
-void UseFrameColours(Tev& tev);
 
 }  // namespace tev

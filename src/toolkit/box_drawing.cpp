@@ -27,10 +27,14 @@ std::string Rule(int count) {
   return rule;
 }
 
+void UseFrameColours(Tev& tev) {
+  tev.screen.SetColours(tev.palette.MenuText, tev.palette.BackMenu);
+}
+
 void DrawBox(Tev& tev, int top, int left, int bottom, int right) {
   Screen& s = tev.screen;
   const int inside = right - left - 1;
-  s.SetColours(tev.palette.MenuText, tev.palette.BackMenu);
+  UseFrameColours(tev);
   s.PrintAt(top, left, kTopLeft + Rule(inside) + kTopRight);
   for (int row = top + 1; row < bottom; ++row) {
     s.PrintAt(row, left, kVertical);

@@ -14,9 +14,11 @@ inline constexpr char kTopLeft[] = "\xDA", kTopRight[] = "\xBF", kBottomLeft[] =
 
 std::string Rule(int count);  // count x "─"
 
-// The frame with these outer lines in the frame colours (MenuText on
-// BackMenu): the top and bottom lines and "│" at both ends of the rows
-// between. The inside is left for the caller.
+// The frame colours of every menu and box: MenuText on BackMenu.
+void UseFrameColours(Tev& tev);
+
+// The frame with these outer lines in the frame colours: the top and bottom lines and "│" at both
+// ends of the rows between. The inside is left for the caller.
 void DrawBox(Tev& tev, int top, int left, int bottom, int right);
 
 // Whether the shadow starts with "▄" beside the top line.

@@ -37,7 +37,7 @@ void DrawMessageBox(Tev& tev, const std::string& text, bool log_name) {
   s.PrintAt(19, 3, " ");
   s.SetColours(p[15], mono ? p.BackScreen : p.BackInput);
   s.Print(text);
-  s.SetColours(p.MenuText, p.BackMenu);
+  UseFrameColours(tev);
   s.Print(" ");
   DrawShadow(tev, 18, 2, 20, 57, ShadowCorner::kUnlessMono, ShadowOver::kBackScreen);
 }

@@ -52,7 +52,7 @@ void DrawPromptBox(Tev& tev, const PromptKind& kind) {
   s.Print(kind.text);
   s.SetColours(p[14], text_background);
   s.Print(kind.highlight);
-  s.SetColours(p.MenuText, p.BackMenu);
+  UseFrameColours(tev);
   s.Print(" ");
   DrawShadow(tev, 13, 29, 15, 55, ShadowCorner::kUnlessMono, ShadowOver::kBackScreen);
 }
