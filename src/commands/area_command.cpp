@@ -48,12 +48,6 @@ void DrawName(Tev& tev, int row) {
   tev.screen.PrintAt(row, kNameColumn, FieldToText(AreaName(tev.rec.record, row)));
 }
 
-// The blank between a name and the right bar.
-void DrawRowEnd(Tev& tev) {
-  UseFrameColours(tev);
-  tev.screen.Print(" ");
-}
-
 void DrawAreaBox(Tev& tev) {
   Screen& s = tev.screen;
   DrawBox(tev, 13, 3, 16, 77);
@@ -62,7 +56,7 @@ void DrawAreaBox(Tev& tev) {
   UseFrameColours(tev);
   s.Print(" ");
   DrawName(tev, kFileRow);
-  DrawRowEnd(tev);
+  s.Print(" ");
 
   UseFrameColours(tev);
   s.PrintAt(kMsgRow, 4, " ");
@@ -71,7 +65,7 @@ void DrawAreaBox(Tev& tev) {
   UseFrameColours(tev);
   s.Print("sgA:  ");
   DrawName(tev, kMsgRow);
-  DrawRowEnd(tev);
+  s.Print(" ");
 
   // Unlike the other boxes this one shows the corner in Mono too.
   DrawShadow(tev, 13, 3, 16, 77, ShadowCorner::kAlways, ShadowOver::kBackScreen);
