@@ -5,6 +5,7 @@
 #include "platform/keyboard.h"
 #include "screen/colours.h"
 #include "screen/record_screen.h"
+#include "toolkit/box_drawing.h"
 #include "toolkit/field_editor.h"
 #include "toolkit/key_text.h"
 #include "toolkit/value_format.h"
@@ -13,12 +14,6 @@ namespace tev {
 namespace {
 
 constexpr int kFileRow = 14, kMsgRow = 15, kNameColumn = 12, kNameWidth = 64;
-
-std::string Repeat(const char* glyph, int count) {
-  std::string text;
-  for (int i = 0; i < count; ++i) text += glyph;
-  return text;
-}
 
 std::string AreaName(const UserRecord& r, int row) {
   return row == kFileRow ? r.fileArea() : r.msgArea();
@@ -36,14 +31,6 @@ void SetMenuColours(Tev& tev, int k) {
   tev.screen.SetColours(tev.palette[k], tev.palette.BackMenu);
 }
 
-void SetMenuText(Tev& tev) {
-  tev.screen.SetColours(tev.palette.MenuText, tev.palette.BackMenu);
-}
-
-void SetShadow(Tev& tev) {
-  tev.screen.SetColours(tev.palette[8], tev.palette.BackScreen);
-}
-
 void Highlight(Tev& tev, int row) {
   SetColours(tev, HighlightColours(tev));
   tev.screen.PrintAt(row, 4, row == kFileRow ? " File: " : " MsgA: ");
@@ -52,52 +39,36 @@ void Highlight(Tev& tev, int row) {
 void Unhighlight(Tev& tev, int row) {
   SetMenuColours(tev, 9);
   tev.screen.PrintAt(row, 4, row == kFileRow ? " F" : " M");
-  SetMenuText(tev);
+  UseFrameColours(tev);
   tev.screen.Print(row == kFileRow ? "ile: " : "sgA: ");
 }
 
 void DrawName(Tev& tev, int row) {
-  SetMenuText(tev);
+  UseFrameColours(tev);
   tev.screen.PrintAt(row, kNameColumn, FieldToText(AreaName(tev.rec.record, row)));
 }
 
-// The right edge of a name row: the bar and the shadow.
-void DrawRowEnd(Tev& tev) {
-  SetMenuText(tev);
-  tev.screen.Print(" \xB3");
-  SetShadow(tev);
-  tev.screen.Print("\xDB");
-}
-
-void DrawBox(Tev& tev) {
+void DrawAreaBox(Tev& tev) {
   Screen& s = tev.screen;
-  SetMenuText(tev);
-  s.PrintAt(13, 3, "\xDA" + Repeat("\xC4", 73) + "\xBF");
-  SetShadow(tev);
-  s.Print("\xDC");
+  DrawBox(tev, 13, 3, 16, 77);
 
-  SetMenuText(tev);
-  s.PrintAt(kFileRow, 3, "\xB3");
   Highlight(tev, kFileRow);
-  SetMenuText(tev);
+  UseFrameColours(tev);
   s.Print(" ");
   DrawName(tev, kFileRow);
-  DrawRowEnd(tev);
+  s.Print(" ");
 
-  SetMenuText(tev);
-  s.PrintAt(kMsgRow, 3, "\xB3 ");
+  UseFrameColours(tev);
+  s.PrintAt(kMsgRow, 4, " ");
   SetMenuColours(tev, 9);
   s.Print("M");
-  SetMenuText(tev);
+  UseFrameColours(tev);
   s.Print("sgA:  ");
   DrawName(tev, kMsgRow);
-  DrawRowEnd(tev);
+  s.Print(" ");
 
-  SetMenuText(tev);
-  s.PrintAt(16, 3, "\xC0" + Repeat("\xC4", 73) + "\xD9");
-  SetShadow(tev);
-  s.Print("\xDB");
-  s.PrintAt(17, 4, Repeat("\xDF", 75));
+  // Unlike the other boxes this one shows the corner in Mono too.
+  DrawShadow(tev, 13, 3, 16, 77, ShadowCorner::kAlways, ShadowOver::kBackScreen);
 }
 
 // Edits the name of the row, which becomes the current line.
@@ -118,7 +89,7 @@ void EditName(Tev& tev, int& current, int row) {
 void AreaCommand(Tev& tev) {
   UserRecord& r = tev.rec.record;
   const std::string file_before = r.fileArea(), msg_before = r.msgArea();
-  DrawBox(tev);
+  DrawAreaBox(tev);
   int current = kFileRow;
   for (;;) {
     const std::string key = UpperKey(tev.console.ReadKey());

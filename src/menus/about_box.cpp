@@ -31,7 +31,8 @@ void Draw(Tev& tev) {
     s.PrintAt(row++, kLeft, kVertical + line + kVertical);
   }
   s.PrintAt(kBottom, kLeft, kBottomLeft + Rule(kRight - kLeft - 1) + kBottomRight);
-  DrawShadow(tev, kBarBottom, kLeft, kBottom, kRight, false);
+  DrawShadow(tev, kBarBottom, kLeft, kBottom, kRight, ShadowCorner::kNone,
+             ShadowOver::kScreenBehind);
 }
 
 }  // namespace

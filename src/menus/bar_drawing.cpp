@@ -50,14 +50,16 @@ void DrawBarTitle(Tev& tev, int column, bool selected) {
 
 void DrawBar(Tev& tev, int selected_column) {
   DrawBarFrame(tev);
-  DrawShadow(tev, kTop, kLeft, kBottom, kRight, true);
+  DrawShadow(tev, kTop, kLeft, kBottom, kRight, ShadowCorner::kUnlessMono,
+             ShadowOver::kScreenBehind);
   for (int column : kBarTitles) DrawBarTitle(tev, column, column == selected_column);
 }
 
 void CloseHangingBox(Tev& tev, int left, int bottom, int right) {
   RedrawUnder(tev, {{kBelowBar, left, bottom + 1, right + 1}});
   DrawBarBottomLine(tev);
-  DrawShadow(tev, kTop, kLeft, kBottom, kRight, true);
+  DrawShadow(tev, kTop, kLeft, kBottom, kRight, ShadowCorner::kUnlessMono,
+             ShadowOver::kScreenBehind);
 }
 
 }  // namespace tev

@@ -29,19 +29,10 @@ void DrawChoice(Tev& tev, const Choices& choices, int index, bool selected) {
 }
 
 void DrawChoiceBox(Tev& tev, const Choices& choices, int selected) {
-  Screen& s = tev.screen;
-  const int inside = kRight - kLeft - 1;
-  UseFrameColours(tev);
-  s.PrintAt(kTop, kLeft, kTopLeft + Rule(inside) + kTopRight);
-  for (int i = 0; i < 3; ++i) {
-    UseFrameColours(tev);
-    s.PrintAt(kFirstItemRow + i, kLeft, kVertical);
-    s.PrintAt(kFirstItemRow + i, kRight, kVertical);
-    DrawChoice(tev, choices, i, i == selected);
-  }
-  UseFrameColours(tev);
-  s.PrintAt(kBottom, kLeft, kBottomLeft + Rule(inside) + kBottomRight);
-  DrawShadow(tev, kTop, kLeft, kBottom, kRight, true);
+  DrawBox(tev, kTop, kLeft, kBottom, kRight);
+  for (int i = 0; i < 3; ++i) DrawChoice(tev, choices, i, i == selected);
+  DrawShadow(tev, kTop, kLeft, kBottom, kRight, ShadowCorner::kUnlessMono,
+             ShadowOver::kScreenBehind);
 }
 
 // The index chosen with Enter or a hot key; current when left with Esc.

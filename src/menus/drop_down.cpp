@@ -59,7 +59,8 @@ void DrawDropDown(Tev& tev, const DropDown& menu, int selected) {
     s.PrintAt(row, menu.left, kVertical + std::string(inside, ' ') + kVertical);
   }
   s.PrintAt(menu.Bottom(), menu.left, kBottomLeft + Rule(inside) + kBottomRight);
-  DrawShadow(tev, kBarBottom, menu.left, menu.Bottom(), menu.right, false);
+  DrawShadow(tev, kBarBottom, menu.left, menu.Bottom(), menu.right, ShadowCorner::kNone,
+             ShadowOver::kScreenBehind);
   for (int i = 0; i < Count(menu); ++i) DrawDropDownItem(tev, menu, i, i == selected);
 }
 

@@ -79,7 +79,7 @@ class KeyLabelBox {
     s.PrintAt(kBottom, kLeft,
               kBottomLeft + Rule(kMiddle - kLeft - 1) + kTeeUp + Rule(kRight - kMiddle - 1) +
                   kBottomRight);
-    DrawShadow(tev_, kTop, kLeft, kBottom, kRight, false);
+    DrawShadow(tev_, kTop, kLeft, kBottom, kRight, ShadowCorner::kNone, ShadowOver::kScreenBehind);
     for (int row = kFirstKeyRow; row <= kLastKeyRow; ++row) {
       for (bool right_half : {false, true}) {
         DrawCursorCell(row, right_half, false);

@@ -2,26 +2,6 @@
 
 namespace tev {
 
-namespace {
-
-constexpr char kFullBlock[] = "\xDB", kLowerHalf[] = "\xDC", kUpperHalf[] = "\xDF";
-
-void ShadowCell(Tev& tev, int row, int column, const char* glyph) {
-  const Palette& p = tev.palette;
-  const bool black =
-      tev.config.ColourScheme == kColor2 && (tev.screen.At(row, column).attr >> 4 & 0x07) == 0;
-  tev.screen.SetColours(p[8], black ? 0 : p.BackScreen);
-  tev.screen.PrintAt(row, column, glyph);
-}
-
-}  // namespace
-
-std::string Rule(int count) {
-  std::string rule;
-  for (int i = 0; i < count; ++i) rule += "\xC4";
-  return rule;
-}
-
 std::string MenuItem::Text() const {
   return std::string(lead) + std::string(hot) + std::string(tail) + std::string(mark);
 }
@@ -59,18 +39,6 @@ void DrawItem(Tev& tev, const MenuItem& item, int row, int column, const ItemCol
   s.Print(item.tail);
   s.SetColours(colours.mark, colours.background);
   s.Print(item.mark);
-}
-
-void UseFrameColours(Tev& tev) {
-  tev.screen.SetColours(tev.palette.MenuText, tev.palette.BackMenu);
-}
-
-void DrawShadow(Tev& tev, int top, int left, int bottom, int right, bool top_corner) {
-  if (top_corner && tev.config.ColourScheme != kMono) ShadowCell(tev, top, right + 1, kLowerHalf);
-  for (int row = top + 1; row <= bottom; ++row) ShadowCell(tev, row, right + 1, kFullBlock);
-  for (int column = left + 1; column <= right + 1; ++column) {
-    ShadowCell(tev, bottom + 1, column, kUpperHalf);
-  }
 }
 
 }  // namespace tev

@@ -1,19 +1,13 @@
 #pragma once
 // What the menu bar, the drop-downs and the settings boxes draw alike:
-// items with a hot letter, box lines and shadows.
+// items with a hot letter in their colours.
 #include <string>
 #include <string_view>
 
 #include "screen/tev.h"
+#include "toolkit/box_drawing.h"
 
 namespace tev {
-
-// CP437 box characters of the menus.
-inline constexpr char kTopLeft[] = "\xDA", kTopRight[] = "\xBF", kBottomLeft[] = "\xC0",
-                      kBottomRight[] = "\xD9", kVertical[] = "\xB3", kTeeDown[] = "\xC2",
-                      kTeeUp[] = "\xC1";
-
-std::string Rule(int count);  // count x "─"
 
 // An item as drawn: lead and tail in the rest colour, hot in the hot colour
 // (its last letter or digit is the item's key), then a mark in palette
@@ -39,14 +33,5 @@ ItemColours DropDownColours(const Tev& tev);
 ItemColours BoxColours(const Tev& tev);
 
 void DrawItem(Tev& tev, const MenuItem& item, int row, int column, const ItemColours& colours);
-
-// The frame colours of every menu and box: MenuText on BackMenu.
-void UseFrameColours(Tev& tev);
-
-// The shadow of the box with these outer lines: a column right of it from
-// the row below the top line, "▄" beside the top line when top_corner (never
-// in Mono), and a row of "▀" under it shifted one column right. It darkens
-// the record screen: black where Color2 draws black, BackScreen elsewhere.
-void DrawShadow(Tev& tev, int top, int left, int bottom, int right, bool top_corner);
 
 }  // namespace tev

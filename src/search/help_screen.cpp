@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "screen/record_screen.h"
+#include "toolkit/box_drawing.h"
 #include "toolkit/boxes.h"
 
 namespace tev {
@@ -18,9 +19,9 @@ constexpr char kEsc[] = "\x1B";
 void DrawHeader(Tev& tev) {
   Screen& s = tev.screen;
   const Palette& p = tev.palette;
-  const std::string line(78, '\xC4');
+  const std::string line = Rule(78);
   s.SetColours(p.BrightText, p.BackScreen);
-  s.PrintAt(1, 1, "\xDA" + line + "\xBF");
+  s.PrintAt(1, 1, kTopLeft + line + kTopRight);
   s.PrintAt(2, 1, "\xB3  ");
   s.SetColours(p.LabelText, p.BackScreen);
   s.Print(std::string("TEV Tevaros User eDitor ") + kVersionText + " \xF9 ");
@@ -30,7 +31,7 @@ void DrawHeader(Tev& tev) {
   s.Print(" \xF9  Press Escape to Exit Help  ");
   s.SetColours(p.BrightText, p.BackScreen);
   s.Print("\xB3");
-  s.PrintAt(3, 1, "\xC0" + line + "\xD9");
+  s.PrintAt(3, 1, kBottomLeft + line + kBottomRight);
 }
 
 // Each line fills its row exactly: longer ones are cut, shorter ones padded.

@@ -2,6 +2,7 @@
 #include <utility>
 
 #include "screen/record_screen.h"
+#include "toolkit/box_drawing.h"
 #include "toolkit/boxes.h"
 
 namespace tev {
@@ -28,32 +29,17 @@ void DrawMessageBox(Tev& tev, const std::string& text, bool log_name) {
   Screen& s = tev.screen;
   const Palette& p = tev.palette;
   const bool mono = tev.config.ColourScheme == kMono;
-  const std::string line(54, '\xC4');
 
   s.SetColours(p.LabelText, p.BackScreen);
-  s.PrintAt(17, 23, log_name ? "\xB4Log File Name:\xC3" : std::string(15, '\xC4'));
+  s.PrintAt(17, 23, log_name ? "\xB4Log File Name:\xC3" : Rule(15));
 
-  s.SetColours(p.MenuText, p.BackMenu);
-  s.PrintAt(18, 2, "\xDA" + line + "\xBF");
-  if (!mono) {
-    s.SetColours(p[8], p[1]);
-    s.Print("\xDC");
-  }
-
-  s.SetColours(p.MenuText, p.BackMenu);
-  s.PrintAt(19, 2, "\xB3 ");
+  DrawBox(tev, 18, 2, 20, 57);
+  s.PrintAt(19, 3, " ");
   s.SetColours(p[15], mono ? p.BackScreen : p.BackInput);
   s.Print(text);
-  s.SetColours(p.MenuText, p.BackMenu);
-  s.Print(" \xB3");
-  s.SetColours(p[8], p.BackScreen);
-  s.Print("\xDB");
-
-  s.SetColours(p.MenuText, p.BackMenu);
-  s.PrintAt(20, 2, "\xC0" + line + "\xD9");
-  s.SetColours(p[8], p.BackScreen);
-  s.Print("\xDB");
-  s.PrintAt(21, 3, std::string(56, '\xDF'));
+  UseFrameColours(tev);
+  s.Print(" ");
+  DrawShadow(tev, 18, 2, 20, 57, ShadowCorner::kUnlessMono, ShadowOver::kBackScreen);
 }
 
 // The description area as the record screen shows it.
@@ -70,7 +56,7 @@ void DrawDescriptionArea(Tev& tev) {
   }
   DrawDescriptionLines(tev);
   s.SetColours(p.LabelText, p.BackScreen);
-  s.PrintAt(21, 3, std::string(56, '\xC4'));
+  s.PrintAt(21, 3, Rule(56));
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include "platform/keyboard.h"
 #include "screen/record_screen.h"
+#include "toolkit/box_drawing.h"
 #include "toolkit/key_text.h"
 
 namespace tev {
@@ -44,7 +45,7 @@ class PickWindow {
 
   // Runs until Enter, Esc or a hot key; returns the index chosen.
   int Run(int escape_index) {
-    DrawBox();
+    DrawWindow();
     for (;;) {
       const std::string key = tev_.console.ReadKey();
       if (key.size() == 2) {
@@ -123,38 +124,31 @@ class PickWindow {
     }
   }
 
-  void DrawBox() {
+  void DrawWindow() {
     Screen& s = tev_.screen;
     const Palette& p = tev_.palette;
-    const bool color2 = tev_.config.ColourScheme == kColor2;
-    const std::string line(12, '\xC4');
-
-    s.SetColours(p.MenuText, p.BackMenu);
-    s.PrintAt(kFirstRow - 1, kLeftBar, "\xDA" + line + "\xBF");
-    if (tev_.config.ColourScheme != kMono) {
-      s.SetColours(p[8], color2 ? kBlack : p.BackScreen);
-      s.Print("\xDC");
-    }
-    for (int i = 0; i <= visible_; ++i) {
-      s.SetColours(p.MenuText, p.BackMenu);
-      s.PrintAt(kFirstRow + i, kLeftBar, "\xB3");
-      DrawPickItem(tev_, top_ + i, kFirstRow + i, kItemColumn, p[9], p.BackMenu);
-      s.SetColours(p.MenuText, p.BackMenu);
-      s.Print("\xB3");
-      s.SetColours(p[8], p.BackScreen);
-      s.Print("\xDB");
-    }
+    DrawBox(tev_, kFirstRow - 1, kLeftBar, LastRow() + 1, kRightBar);
     if (scrolls_) {
       s.SetColours(p[11], p.BackMenu);
       s.PrintAt(kFirstRow, kRightBar, "\x18");
       s.PrintAt(LastRow(), kRightBar, "\x19");
     }
-    s.SetColours(p.MenuText, p.BackMenu);
-    s.PrintAt(LastRow() + 1, kLeftBar, "\xC0" + line + "\xD9");
+    DrawListShadow();
+    DrawItems();
+  }
+
+  // Not the shadow of the other boxes: the corner is black in Color2, and
+  // the bottom row follows the record screen behind it.
+  void DrawListShadow() {
+    Screen& s = tev_.screen;
+    const Palette& p = tev_.palette;
+    if (tev_.config.ColourScheme != kMono) {
+      s.SetColours(p[8], tev_.config.ColourScheme == kColor2 ? kBlack : p.BackScreen);
+      s.PrintAt(kFirstRow - 1, kRightBar + 1, "\xDC");
+    }
     s.SetColours(p[8], p.BackScreen);
-    s.Print("\xDB");
+    for (int row = kFirstRow; row <= LastRow() + 1; ++row) s.PrintAt(row, kRightBar + 1, "\xDB");
     DrawBottomShadow(LastRow() + 2);
-    DrawSelected();
   }
 
   void DrawBottomShadow(int row) {

@@ -1,6 +1,7 @@
 #include <string_view>
 
 #include "screen/record_screen.h"
+#include "toolkit/box_drawing.h"
 #include "toolkit/boxes.h"
 #include "toolkit/key_text.h"
 
@@ -43,32 +44,17 @@ void DrawPromptBox(Tev& tev, const PromptKind& kind) {
   Screen& s = tev.screen;
   const Palette& p = tev.palette;
   const bool mono = tev.config.ColourScheme == kMono;
-  const std::string line(25, '\xC4');
 
-  s.SetColours(p.MenuText, p.BackMenu);
-  s.PrintAt(13, 29, "\xDA" + line + "\xBF");
-  if (!mono) {
-    s.SetColours(p[8], p.BackScreen);
-    s.Print("\xDC");
-  }
-
-  s.SetColours(p.MenuText, p.BackMenu);
-  s.PrintAt(14, 29, "\xB3 ");
+  DrawBox(tev, 13, 29, 15, 55);
+  s.PrintAt(14, 30, " ");
   const int text_background = mono ? p.BackScreen : p[4];
   s.SetColours(mono ? p[7] : p[15], text_background);
   s.Print(kind.text);
   s.SetColours(p[14], text_background);
   s.Print(kind.highlight);
-  s.SetColours(p.MenuText, p.BackMenu);
-  s.Print(" \xB3");
-  s.SetColours(p[8], p.BackScreen);
-  s.Print("\xDB");
-
-  s.SetColours(p.MenuText, p.BackMenu);
-  s.PrintAt(15, 29, "\xC0" + line + "\xD9");
-  s.SetColours(p[8], p.BackScreen);
-  s.Print("\xDB");
-  s.PrintAt(16, 30, std::string(27, '\xDF'));
+  UseFrameColours(tev);
+  s.Print(" ");
+  DrawShadow(tev, 13, 29, 15, 55, ShadowCorner::kUnlessMono, ShadowOver::kBackScreen);
 }
 
 std::string AwaitAnswer(Tev& tev) {

@@ -1,4 +1,5 @@
 #include "screen/colours.h"
+#include "toolkit/box_drawing.h"
 #include "toolkit/boxes.h"
 
 namespace tev {
@@ -23,11 +24,11 @@ constexpr CommandWords kRestoreOffWords[] = {
 
 void DrawBanner(Tev& tev) {
   Screen& s = tev.screen;
-  const std::string line(53, '\xC4');
+  const std::string line = Rule(53);
   SetColours(tev, HighlightColours(tev));
-  s.PrintAt(18, 3, "\xDA" + line + "\xBF");
+  s.PrintAt(18, 3, kTopLeft + line + kTopRight);
   s.PrintAt(19, 3, "\xB3       RESTORE USER MODE!  Space toggles tags.       \xB3");
-  s.PrintAt(20, 3, "\xC0" + line + "\xD9");
+  s.PrintAt(20, 3, kBottomLeft + line + kBottomRight);
 }
 
 void DimCommandWords(Tev& tev) {
