@@ -103,25 +103,16 @@ int ConfigurationMenu(Tev& tev) {
   for (;;) {
     const auto items = Items(tev.config);
     const DropDown menu{kLeft, kRight, items};
-    switch (ReadMenuAction(tev, menu, selected)) {
-      case MenuAction::kRun: {
-        RunItem(tev, selected);
-        // A toggle shows its new state at once.
-        const auto now = Items(tev.config);
-        DrawDropDownItem(tev, {kLeft, kRight, now}, selected, true);
-        break;
-      }
-      case MenuAction::kLeft:
-        CloseDropDown(tev, menu);
-        return kMenuLeft;
-      case MenuAction::kRight:
-        CloseDropDown(tev, menu);
-        return kMenuRight;
-      case MenuAction::kEscape:
-        OfferToSave(tev);
-        CloseDropDown(tev, menu);
-        return kMenuStay;
+    const MenuAction action = ReadMenuAction(tev, menu, selected);
+    if (action != MenuAction::kRun) {
+      // Only Esc asks to save; Left and Right move on to the next menu.
+      if (action == MenuAction::kEscape) OfferToSave(tev);
+      return LeaveDropDown(tev, menu, action);
     }
+    RunItem(tev, selected);
+    // A toggle shows its new state at once.
+    const auto now = Items(tev.config);
+    DrawDropDownItem(tev, {kLeft, kRight, now}, selected, true);
   }
 }
 

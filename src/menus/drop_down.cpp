@@ -85,4 +85,16 @@ void CloseDropDown(Tev& tev, const DropDown& menu) {
   CloseHangingBox(tev, menu.left, menu.Bottom(), menu.right);
 }
 
+int LeaveDropDown(Tev& tev, const DropDown& menu, MenuAction action) {
+  CloseDropDown(tev, menu);
+  switch (action) {
+    case MenuAction::kLeft:
+      return kMenuLeft;
+    case MenuAction::kRight:
+      return kMenuRight;
+    default:
+      return kMenuStay;
+  }
+}
+
 }  // namespace tev

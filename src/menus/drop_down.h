@@ -31,4 +31,7 @@ MenuAction ReadMenuAction(Tev& tev, const DropDown& menu, int& selected);
 // Puts the bar's bottom line, its shadow and the record screen back.
 void CloseDropDown(Tev& tev, const DropDown& menu);
 
+// Closes the menu for a Left, Right or Esc and gives the bar its code.
+int LeaveDropDown(Tev& tev, const DropDown& menu, MenuAction action);
+
 }  // namespace tev

@@ -24,28 +24,17 @@ int FileMenu(Tev& tev) {
   int selected = kAppend;
   DrawDropDown(tev, kMenu, selected);
   for (;;) {
-    switch (ReadMenuAction(tev, kMenu, selected)) {
-      case MenuAction::kRun:
-        // Packing and restoring are not offered yet: their items do nothing.
-        if (selected != kAppend) break;
-        if (AppendRecord(tev) == 0) {
-          CloseDropDown(tev, kMenu);
-          return kMenuDone;
-        }
-        // The question took the whole screen; the menu stays open on it.
-        DrawBar(tev, kFileColumn);
-        DrawDropDown(tev, kMenu, selected);
-        break;
-      case MenuAction::kLeft:
-        CloseDropDown(tev, kMenu);
-        return kMenuLeft;
-      case MenuAction::kRight:
-        CloseDropDown(tev, kMenu);
-        return kMenuRight;
-      case MenuAction::kEscape:
-        CloseDropDown(tev, kMenu);
-        return kMenuStay;
+    const MenuAction action = ReadMenuAction(tev, kMenu, selected);
+    if (action != MenuAction::kRun) return LeaveDropDown(tev, kMenu, action);
+    // Packing and restoring are not offered yet: their items do nothing.
+    if (selected != kAppend) continue;
+    if (AppendRecord(tev) == 0) {
+      CloseDropDown(tev, kMenu);
+      return kMenuDone;
     }
+    // The question took the whole screen; the menu stays open on it.
+    DrawBar(tev, kFileColumn);
+    DrawDropDown(tev, kMenu, selected);
   }
 }
 

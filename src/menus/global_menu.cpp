@@ -28,20 +28,9 @@ int GlobalMenu(Tev& tev) {
   int selected = 0;
   DrawDropDown(tev, menu, selected);
   for (;;) {
-    switch (ReadMenuAction(tev, menu, selected)) {
-      case MenuAction::kRun:
-        // The global operations are not offered yet: the menu stays open.
-        break;
-      case MenuAction::kLeft:
-        CloseDropDown(tev, menu);
-        return kMenuLeft;
-      case MenuAction::kRight:
-        CloseDropDown(tev, menu);
-        return kMenuRight;
-      case MenuAction::kEscape:
-        CloseDropDown(tev, menu);
-        return kMenuStay;
-    }
+    const MenuAction action = ReadMenuAction(tev, menu, selected);
+    // The global operations are not offered yet: their items do nothing.
+    if (action != MenuAction::kRun) return LeaveDropDown(tev, menu, action);
   }
 }
 
