@@ -215,6 +215,9 @@ void DrawFrame(Tev& tev, int region) {
   for (const Label& label : kLabels) {
     if (label.row >= r.first_row && label.row <= r.last_row) DrawLabel(tev, label);
   }
+  // The command words are drawn undimmed again, so restore mode's banner
+  // must dim them anew.
+  if (r.first_row <= 22 && r.last_row >= 22) tev.CommandsDimmed = false;
 }
 
 }  // namespace tev

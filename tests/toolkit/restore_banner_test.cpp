@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "screen/record_screen.h"
+#include "support/sample_state.h"
 #include "toolkit/boxes.h"
 #include "toolkit/toolkit_support.h"
 
@@ -63,6 +65,20 @@ TEST(RestoreBanner, DimsOnceUntilTheCommandLineIsRedrawn) {
   h.tev.CommandsDimmed = false;  // as the help screen leaves it
   RestoreBanner(h.tev);
   EXPECT_EQ(h.Text(22, 3, 4), "Acce");
+}
+
+// In restore mode every full redraw of the record screen shows the command
+// words dimmed, however often it happens.
+TEST(RestoreBanner, EveryFullRedrawInRestoreModeDimsTheCommandsAgain) {
+  Harness h;
+  FillSampleState(h.tev, kColor1);
+  h.tev.rec.RestoreMode = true;
+  for (int redraw = 0; redraw < 2; ++redraw) {
+    DrawFrame(h.tev, 0);
+    DrawRecord(h.tev, 0);
+    EXPECT_EQ(h.Foreground(22, 3), 7) << "redraw " << redraw;    // "Access", dimmed
+    EXPECT_EQ(h.Foreground(22, 40), 14) << "redraw " << redraw;  // "Goto" stays
+  }
 }
 
 }  // namespace
