@@ -3,51 +3,18 @@
 #include "commands/flag_commands.h"
 #include "platform/keyboard.h"
 #include "screen/colours.h"
+#include "screen/flag_block.h"
 #include "userfile/record_text.h"
 
 namespace tev {
 namespace {
 
-constexpr int kFirstRow = 18;
-constexpr int kRows = 6;
 constexpr unsigned kRipBit = 0x80;
-
-enum class Text { kFlags1, kFlags2 };
-
-// One flag of the block: a blank, the label, a blank, the value, a blank.
-struct FlagCell {
-  const char* label;  // 6 characters
-  Text text;
-  std::size_t bit;
-  bool inverted;            // the stored bit means the opposite of the label
-  bool on_for_rip = false;  // cannot be switched off while the RIP bit is set
-};
-
-// Rows 18-23 of the left block (column 60) and of the right block (70).
-constexpr FlagCell kCells[2][kRows] = {
-    {
-        {"BadLg:", Text::kFlags2, 0, false},
-        {"ChatA:", Text::kFlags1, 1, true},
-        {"CLScr:", Text::kFlags2, 7, false},
-        {"FScRd:", Text::kFlags1, 2, false},
-        {"HotKy:", Text::kFlags1, 0, false, true},
-        {"IBMch:", Text::kFlags2, 1, false},
-    },
-    {
-        {"Listd:", Text::kFlags1, 4, true},
-        {"MaxEd:", Text::kFlags2, 3, true},
-        {" More:", Text::kFlags2, 4, false},
-        {" Nerd:", Text::kFlags1, 3, false},
-        {" Tabs:", Text::kFlags1, 5, false},
-        {"UsdMx:", Text::kFlags2, 6, false},
-    },
-};
-constexpr int kBlockColumn[2] = {60, 70};
 
 struct Place {
   int block = 0;  // 0 left, 1 right
   int row = 0;    // 0-5 for rows 18-23
-  const FlagCell& cell() const { return kCells[block][row]; }
+  const FlagCell& cell() const { return kFlagCells[block][row]; }
 };
 
 struct CellColours {
@@ -66,13 +33,8 @@ CellColours CursorColours(const Tev& tev) {
 }
 
 char& StoredCharacter(Tev& tev, const FlagCell& cell) {
-  std::string& text = cell.text == Text::kFlags1 ? tev.rec.Flags1Text : tev.rec.Flags2Text;
+  std::string& text = cell.text == FlagText::kFlags1 ? tev.rec.Flags1Text : tev.rec.Flags2Text;
   return text[cell.bit];
-}
-
-char ShownValue(Tev& tev, const FlagCell& cell) {
-  const bool set = StoredCharacter(tev, cell) != 'N';
-  return set != cell.inverted ? 'Y' : 'N';
 }
 
 void DrawCell(Tev& tev, Place place, bool cursor) {
@@ -82,9 +44,9 @@ void DrawCell(Tev& tev, Place place, bool cursor) {
     SetColours(tev, c);
     tev.screen.Print(text);
   };
-  tev.screen.MoveTo(kFirstRow + place.row, kBlockColumn[place.block]);
+  tev.screen.MoveTo(kFlagFirstRow + place.row, kFlagBlockColumn[place.block]);
   print(colours.label, std::string(" ") + cell.label + " ");
-  print(colours.value, std::string(1, ShownValue(tev, cell)));
+  print(colours.value, std::string(1, ShownFlag(tev.rec, cell)));
   // The closing blank keeps the block's background, not the value's.
   print(colours.label, " ");
 }
@@ -102,10 +64,10 @@ void Toggle(Tev& tev, const FlagCell& cell) {
 Place Moved(Place place, int scan_code) {
   switch (scan_code) {
     case scan::kUp:
-      place.row = (place.row + kRows - 1) % kRows;
+      place.row = (place.row + kFlagRows - 1) % kFlagRows;
       break;
     case scan::kDown:
-      place.row = (place.row + 1) % kRows;
+      place.row = (place.row + 1) % kFlagRows;
       break;
     case scan::kLeft:
     case scan::kRight:

@@ -4,6 +4,7 @@
 
 #include "platform/text.h"
 #include "screen/colours.h"
+#include "screen/flag_block.h"
 #include "screen/record_screen.h"
 #include "toolkit/boxes.h"
 #include "toolkit/value_format.h"
@@ -43,14 +44,6 @@ std::string TimePart(DateStamp stamp, int date_format) {
   return FormatStamp(stamp, date_format).substr(8);
 }
 
-// Character k (1-based) of a flag string, or its inverse.
-std::string Flag(const std::string& flags, std::size_t k) {
-  return std::string(1, flags[k - 1]);
-}
-std::string InverseFlag(const std::string& flags, std::size_t k) {
-  return flags[k - 1] == 'N' ? "Y" : "N";
-}
-
 struct StateText {
   std::string text;
   bool highlighted;
@@ -85,15 +78,13 @@ std::vector<ShownValue> RecordValues(const Tev& tev) {
   const Colours v = ValueColours(tev);
   const Colours title = OnValueBackground(tev, 15);
   const Colours dim = OnValueBackground(tev, 7);
-  const std::string& f1 = tev.rec.Flags1Text;
-  const std::string& f2 = tev.rec.Flags2Text;
   const std::string first_call_date = DatePart(r.firstCallStamp(), df);
   const std::string first_call_time =
       first_call_date == "Unknown " ? std::string(8, ' ') : TimePart(r.firstCallStamp(), df);
   const auto number = [](std::int64_t value, int width) { return FormatNumber(value, width); };
   const auto screen_size = [](std::uint8_t value) { return "     " + FormatNumber(value, 3); };
 
-  return {
+  std::vector<ShownValue> values = {
       {2, 63, number(std::int64_t{tev.rec.CurrentRecord} + 1, 5), title},
       {2, 72, number(std::int64_t{tev.rec.LastRecord} + 1, 5), title},
       {4, 3, FieldToText(r.userName()), v},
@@ -141,19 +132,14 @@ std::vector<ShownValue> RecordValues(const Tev& tev) {
       {16, 58, number(r.timeCredit(), 5), v},
       {16, 71, screen_size(r.screenLength()), v},
       {18, 3, "", v, true},
-      {18, 68, Flag(f2, 1), v},
-      {18, 78, InverseFlag(f1, 5), v},
-      {19, 68, InverseFlag(f1, 2), v},
-      {19, 78, InverseFlag(f2, 4), v},
-      {20, 68, Flag(f2, 8), v},
-      {20, 78, Flag(f2, 5), v},
-      {21, 68, Flag(f1, 3), v},
-      {21, 78, Flag(f1, 4), v},
-      {22, 68, Flag(f1, 1), v},
-      {22, 78, Flag(f1, 6), v},
-      {23, 68, Flag(f2, 2), v},
-      {23, 78, Flag(f2, 7), v},
   };
+  for (int row = 0; row < kFlagRows; ++row) {
+    for (int block = 0; block < 2; ++block) {
+      values.push_back({kFlagFirstRow + row, kFlagValueColumn[block],
+                        std::string(1, ShownFlag(tev.rec, kFlagCells[block][row])), v});
+    }
+  }
+  return values;
 }
 
 // The first and the last value a region draws, by their places.
