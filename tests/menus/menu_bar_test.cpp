@@ -75,7 +75,7 @@ TEST_F(MenuBarTest, OpensOnQuitAfterWritingTheRecordBack) {
   EXPECT_EQ(SelectedTitle(), kQuitTitle);
   EXPECT_FALSE(h->tev.rec.ModifiedFlag);
   Bytes expected = users_before;
-  expected[134] = 77;
+  expected[user_field::nulls] = 77;
   EXPECT_EQ(ReadAll(root() + "/USER.BBS"), expected);
   EXPECT_EQ(
       Cp437ToUtf8(h->Text(2, 4, 73)), "┌" + [] {
