@@ -1,7 +1,5 @@
 // The expiry command: rewrites the expiry line stage by stage.
-#include <algorithm>
 #include <cstdint>
-#include <limits>
 #include <string>
 #include <vector>
 
@@ -101,33 +99,18 @@ bool EditExpiryDate(Tev& tev) {
   return exit_key != std::string{ascii::kEsc} && date.Day() != 0;
 }
 
-std::string DigitsWithoutSign(std::int32_t value) {
-  std::string digits = std::to_string(value);
-  if (digits[0] == '-') digits.erase(0, 1);
-  return digits;
-}
-
-// A stored number wider than the field can come back with a digit changed,
-// so the number typed may exceed a long; it stops at the largest.
-std::int32_t MinutesOf(const std::string& digits) {
-  if (digits.empty()) return 0;
-  return static_cast<std::int32_t>(
-      std::min<long long>(std::stoll(digits), std::numeric_limits<std::int32_t>::max()));
-}
-
 // False when the edit was left with Esc or the number is 0. Digits left as
 // they were keep the stored number, sign included.
 bool EditExpiryMinutes(Tev& tev) {
   UserRecord& r = tev.rec.record;
   PrintLabel(tev, 45, "ation time (mins):" + std::string(17, ' '));
   PrintHighlighted(tev, 64, std::string(9, ' '));
-  const std::string before = DigitsWithoutSign(r.expiryMinutes());
-  std::string digits = before;
+  std::int32_t minutes = r.expiryMinutes();
   std::string exit_key;
-  EditField(tev, digits, kRow, 65, 'N', 7, kFillBullet, exit_key);
+  EditLongField(tev, minutes, kRow, 65, 7, exit_key, kFillBullet);
   if (exit_key == std::string{ascii::kEsc}) return false;
-  if (digits != before) r.setExpiryMinutes(MinutesOf(digits));
-  return r.expiryMinutes() != 0;
+  r.setExpiryMinutes(minutes);
+  return minutes != 0;
 }
 
 void ChooseDemoteLevel(Tev& tev) {

@@ -44,8 +44,8 @@ std::uint16_t EditWordField(Tev& tev, std::uint16_t& value, int row, int column,
                             int width, std::string& exit_key);
 // A signed long, shown without its sign, edited in mode "N". Digits wider
 // than the field start the edit empty; the value changes only when the text
-// was changed.
+// was changed (so never after Esc).
 std::int32_t EditLongField(Tev& tev, std::int32_t& value, int row, int column, int width,
-                           std::string& exit_key);
+                           std::string& exit_key, const std::string& fill = kFillShade);
 
 }  // namespace tev

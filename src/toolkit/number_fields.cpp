@@ -53,12 +53,12 @@ std::uint16_t EditWordField(Tev& tev, std::uint16_t& value, int row, int column,
 }
 
 std::int32_t EditLongField(Tev& tev, std::int32_t& value, int row, int column, int width,
-                           std::string& exit_key) {
+                           std::string& exit_key, const std::string& fill) {
   std::string digits = std::to_string(std::llabs(static_cast<long long>(value)));
   // Digits wider than the field would be drawn over its neighbour.
   if (static_cast<int>(digits.size()) > width) digits.clear();
   std::string text = digits;
-  EditField(tev, text, row, column, 'N', width, kFillShade, exit_key);
+  EditField(tev, text, row, column, 'N', width, fill, exit_key);
   if (text != digits) {
     // A field wider than nine digits could hold more than a long; keep the
     // largest long then.
