@@ -87,9 +87,7 @@ class RecordCommandsTest : public ::testing::Test {
   }
   testing::Harness& Run(const std::function<void(ScriptedKeyboard&)>& keys,
                         const std::string& tail = "") {
-    h = std::make_unique<testing::Harness>(root);
-    keys(h->keys);
-    EXPECT_EQ(h->Run(tail), testing::kScriptFinished) << h->output.str();
+    h = testing::RunWithKeys(root, keys, tail);
     return *h;
   }
   std::string Title() { return h->Text(2, 63, 14); }

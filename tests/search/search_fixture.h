@@ -42,9 +42,7 @@ class ProgramTest : public ::testing::Test {
   // keys until they run out.
   Harness& Run(const std::function<void(ScriptedKeyboard&)>& keys, const std::string& tail = "") {
     if (root.empty()) root = tree.Write();
-    h = std::make_unique<Harness>(root);
-    keys(h->keys);
-    EXPECT_EQ(h->Run(tail), kScriptFinished) << h->output.str();
+    h = RunWithKeys(root, keys, tail);
     return *h;
   }
 

@@ -1,5 +1,7 @@
 #include "support/harness.h"
 
+#include <gtest/gtest.h>
+
 #include <cstdio>
 
 #include "platform/cp437.h"
@@ -54,6 +56,15 @@ std::string Harness::Dump() const {
     text += "\n";
   }
   return text;
+}
+
+std::unique_ptr<Harness> RunWithKeys(const std::string& folder,
+                                     const std::function<void(ScriptedKeyboard&)>& keys,
+                                     const std::string& command_tail) {
+  auto h = std::make_unique<Harness>(folder);
+  keys(h->keys);
+  EXPECT_EQ(h->Run(command_tail), kScriptFinished) << h->output.str();
+  return h;
 }
 
 }  // namespace tev::testing

@@ -1,6 +1,7 @@
 #pragma once
 // Runs screens or the whole program with the headless backends: scripted
 // keys in, a fake clock, the 80x25 cells out.
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -52,5 +53,11 @@ class Harness {
  private:
   std::map<std::string, std::string> environment_;
 };
+
+// A fresh harness on the folder that runs the whole program with the keys
+// and expects it to be still running when they run out.
+std::unique_ptr<Harness> RunWithKeys(const std::string& folder,
+                                     const std::function<void(ScriptedKeyboard&)>& keys,
+                                     const std::string& command_tail = "");
 
 }  // namespace tev::testing
