@@ -8,6 +8,7 @@
 
 #include "builder/file_bytes.h"
 #include "userfile/user_index.h"
+#include "support/real_bbs.h"
 
 namespace tev::builder {
 namespace {
@@ -90,6 +91,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& layout) { return "Head" + std::to_string(layout.param.head_size); });
 
 TEST(ParameterFile, PublicHeadMatchesTheRealFile) {
+  TEV_SKIP_WITHOUT_REAL_BBS();
   ScratchFolder folder("prm");
   BbsTree tree;
   tree.root = folder.path();
@@ -121,6 +123,7 @@ TEST(ParameterFile, InvalidSignatureAndOwnName) {
 // ---- Access classes ------------------------------------------------------
 
 TEST(AccessFile, StandardClassesMatchTheRealFile) {
+  TEV_SKIP_WITHOUT_REAL_BBS();
   ScratchFolder folder("access");
   BbsTree tree;
   tree.root = folder.path();
@@ -265,6 +268,7 @@ TEST_F(UserFiles, IndexHoldsTheNameHashesOfEveryRecord) {
 // ---- Message areas --------------------------------------------------------
 
 TEST(MessageAreas, DataFileInTheRealFormat) {
+  TEV_SKIP_WITHOUT_REAL_BBS();
   ScratchFolder folder("areas");
   BbsTree tree;
   tree.root = folder.path();

@@ -6,6 +6,7 @@
 
 #include "platform/failure.h"
 #include "support/scratch_folder.h"
+#include "support/real_bbs.h"
 
 namespace tev {
 namespace {
@@ -63,6 +64,7 @@ Failure FailureOf(const std::function<void()>& action) {
 }
 
 TEST(AccessClasses, LoadsTheRealBbsFile) {
+  TEV_SKIP_WITHOUT_REAL_BBS();
   Files files(
       DosNames([](const std::string&) { return std::optional<std::string>(); }, TEV_REAL_BBS_DIR));
   BbsTables tables;

@@ -4,6 +4,7 @@
 
 #include "platform/failure.h"
 #include "support/scratch_folder.h"
+#include "support/real_bbs.h"
 
 namespace tev {
 namespace {
@@ -24,6 +25,7 @@ std::vector<std::string> LoadText(const std::string& text) {
 }
 
 TEST(Archivers, ReadsTheRealBbsFile) {
+  TEV_SKIP_WITHOUT_REAL_BBS();
   Files files(
       DosNames([](const std::string&) { return std::optional<std::string>(); }, TEV_REAL_BBS_DIR));
   BbsTables tables;

@@ -7,6 +7,7 @@
 
 #include "platform/failure.h"
 #include "support/scratch_folder.h"
+#include "support/real_bbs.h"
 
 namespace tev {
 namespace {
@@ -129,6 +130,7 @@ INSTANTIATE_TEST_SUITE_P(ParameterFile, EveryHead,
                          [](const auto& test) { return "Head" + std::to_string(test.param.head); });
 
 TEST(ParameterFile, ReadsTheRealBbsFile) {
+  TEV_SKIP_WITHOUT_REAL_BBS();
   Files files(
       DosNames([](const std::string&) { return std::optional<std::string>(); }, TEV_REAL_BBS_DIR));
   auto prm = ParameterFile::Load(files, "max.prm");

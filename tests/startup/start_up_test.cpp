@@ -8,6 +8,7 @@
 #include "bbs_builder/bbs_tree.h"
 #include "support/harness.h"
 #include "support/run_binary.h"
+#include "support/real_bbs.h"
 
 namespace tev {
 namespace {
@@ -280,6 +281,7 @@ TEST_F(StartUpTest, TagFolderIsPrefixedOnlyWhenRelative) {
 }
 
 TEST_F(StartUpTest, RealParameterFileOfTheBbs) {
+  TEV_SKIP_WITHOUT_REAL_BBS();
   std::string root = builder::TemporaryFolder("tev-real");
   fs::copy(TEV_REAL_BBS_DIR, root, fs::copy_options::recursive);
   BbsTree users;
