@@ -7,8 +7,8 @@
 #include <set>
 
 #include "builder/file_bytes.h"
-#include "userfile/user_index.h"
 #include "support/real_bbs.h"
+#include "userfile/user_index.h"
 
 namespace tev::builder {
 namespace {

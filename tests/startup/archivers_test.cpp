@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "platform/failure.h"
-#include "support/scratch_folder.h"
 #include "support/real_bbs.h"
+#include "support/scratch_folder.h"
 
 namespace tev {
 namespace {

@@ -6,8 +6,8 @@
 #include <functional>
 
 #include "platform/failure.h"
-#include "support/scratch_folder.h"
 #include "support/real_bbs.h"
+#include "support/scratch_folder.h"
 
 namespace tev {
 namespace {

@@ -7,8 +7,8 @@
 
 #include "bbs_builder/bbs_tree.h"
 #include "support/harness.h"
-#include "support/run_binary.h"
 #include "support/real_bbs.h"
+#include "support/run_binary.h"
 
 namespace tev {
 namespace {
