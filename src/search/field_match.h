@@ -2,7 +2,7 @@
 // Whether a user record holds the search text in the searched field.
 #include <string>
 
-#include "search/record_reader.h"
+#include "userfile/record_reader.h"
 
 namespace tev {
 

@@ -4,9 +4,9 @@
 #include <string>
 
 #include "search/field_match.h"
-#include "search/record_reader.h"
 #include "search/search_fields.h"
 #include "toolkit/value_format.h"
+#include "userfile/record_reader.h"
 #include "userfile/user_file.h"
 
 namespace tev {

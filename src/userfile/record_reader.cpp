@@ -1,4 +1,4 @@
-#include "search/record_reader.h"
+#include "userfile/record_reader.h"
 
 #include <algorithm>
 

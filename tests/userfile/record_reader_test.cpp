@@ -1,5 +1,5 @@
 // Reading records by physical number from a file held open, a block at a time.
-#include "search/record_reader.h"
+#include "userfile/record_reader.h"
 
 #include <gtest/gtest.h>
 
