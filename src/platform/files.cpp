@@ -53,10 +53,24 @@ std::uint64_t File::Length() const {
   return static_cast<std::uint64_t>(st.st_size);
 }
 
+bool File::Truncate(std::uint64_t length) {
+  int result;
+  do {
+    result = ::ftruncate(fd_, static_cast<off_t>(length));
+  } while (result != 0 && errno == EINTR);
+  return result == 0;
+}
+
 bool Files::Exists(const std::string& dos_name) const {
   std::string path = HostPath(dos_name);
   struct stat st;
   return !path.empty() && ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+}
+
+bool Files::Missing(const std::string& dos_name) const {
+  std::string path = HostPath(dos_name);
+  struct stat st;
+  return path.empty() || (::stat(path.c_str(), &st) != 0 && (errno == ENOENT || errno == ENOTDIR));
 }
 
 bool Files::AnyMatches(const std::string& dos_pattern) const {

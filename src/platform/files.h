@@ -34,6 +34,8 @@ class File {
   // True when every byte was written.
   bool WriteAt(std::uint64_t offset, std::span<const std::uint8_t> bytes);
   std::uint64_t Length() const;
+  // Cuts the file to the length (or extends it with zeros); true on success.
+  bool Truncate(std::uint64_t length);
 
  private:
   int fd_;
@@ -47,6 +49,9 @@ class Files {
   std::string HostPath(const std::string& dos_name) const { return names_.HostPath(dos_name); }
 
   bool Exists(const std::string& dos_name) const;
+  // Whether nothing at all has the name, so that a failed open means "no
+  // such file" rather than a fault (a folder of the name is not missing).
+  bool Missing(const std::string& dos_name) const;
   // Whether any file in the pattern's folder matches its last component
   // ("ACTIVE*.BBS"), in any case. "*.*" also matches names without a dot.
   bool AnyMatches(const std::string& dos_pattern) const;

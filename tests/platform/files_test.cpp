@@ -48,6 +48,26 @@ TEST_F(FilesTest, OpenModes) {
   EXPECT_FALSE(files.Exists("FOLDER"));
 }
 
+TEST_F(FilesTest, TruncateCutsTheFileBack) {
+  std::ofstream(root + "/data.bin", std::ios::binary) << "0123456789";
+  auto file = files.Open("DATA.BIN", OpenMode::kReadWrite);
+  ASSERT_TRUE(file);
+  EXPECT_TRUE(file->Truncate(4));
+  EXPECT_EQ(file->Length(), 4u);
+  file.reset();
+  EXPECT_EQ(FileBytes(root + "/data.bin"), "0123");
+}
+
+TEST_F(FilesTest, OnlyANameThatNothingHasIsMissing) {
+  std::ofstream(root + "/data.bin", std::ios::binary) << "0";
+  std::filesystem::create_directory(root + "/folder");
+  EXPECT_TRUE(files.Missing("NONE.BIN"));
+  EXPECT_TRUE(files.Missing("DATA.BIN\\INSIDE.BIN"));  // below a file
+  EXPECT_TRUE(files.Missing("NOWHERE\\DATA.BIN"));
+  EXPECT_FALSE(files.Missing("data.bin"));
+  EXPECT_FALSE(files.Missing("FOLDER"));  // exists, though no file opens
+}
+
 TEST_F(FilesTest, TextLinesReadWithAnyLineEndAndAppendedWithCrLf) {
   std::ofstream(root + "/text.txt", std::ios::binary) << "one\r\ntwo\nthree\r\n\x1Ahidden";
   auto lines = files.ReadLines("TEXT.TXT");
