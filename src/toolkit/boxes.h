@@ -9,7 +9,8 @@ namespace tev {
 
 // Draws the box of the kind. Question kinds ("A", "C", "M", "P", "R") wait
 // for "Y" (Enter or Y), "N" or "E" (Esc); "A", "C" and "M" then redraw the
-// record screen. Progress kinds return "" at once and leave the box drawn.
+// record screen. Progress kinds show the box on the display at once and
+// return "", leaving it drawn.
 std::string PromptBox(Tev& tev, const std::string& kind);
 
 // Seconds codes of MessageBox: draw the box for the log file name editor and

@@ -74,7 +74,13 @@ std::string PromptBox(Tev& tev, const std::string& kind) {
   const PromptKind* found = FindKind(kind);
   if (found == nullptr) return "";
   DrawPromptBox(tev, *found);
-  if (!found->asks) return "";
+  if (!found->asks) {
+    // Work that reads no key follows a progress box, and the screen reaches
+    // the terminal only when a key is read: it goes now, so that the box is
+    // seen for as long as the work takes.
+    tev.console.Flush();
+    return "";
+  }
   std::string answer = AwaitAnswer(tev);
   if (found->redraws_screen) RedrawRecordScreen(tev);
   return answer;

@@ -340,6 +340,22 @@ TEST_F(RecordCommandsScreenTest, AppendInASortedViewShowsTheNewRecordLast) {
   EXPECT_EQ(rec.record.userName(), builder::SampleUser(0).userName());
 }
 
+TEST_F(RecordCommandsScreenTest, TheSlotBoxReachesTheDisplayBeforeTheScan) {
+  Show(0);
+  const std::string user_file = root + "/USER.BBS";
+  const std::uintmax_t length = std::filesystem::file_size(user_file);
+  std::string last_box_before_the_write;
+  h->display.on_show = [&](const Screen&) {
+    if (std::filesystem::file_size(user_file) == length) {
+      last_box_before_the_write = h->Text(14, 31, 23);
+    }
+  };
+  h->keys.Type("Y");
+  HandleKey(h->tev, ExtendedKey(scan::kIns));
+  EXPECT_EQ(last_box_before_the_write, " Getting Unique LR Ptr ");
+  EXPECT_EQ(h->tev.rec.LastRecord, 6);
+}
+
 TEST_F(RecordCommandsScreenTest, SpaceTogglesTheTagOfAPurgedUser) {
   struct Case {
     std::string name;

@@ -36,6 +36,9 @@ TEST(PromptBox, ProgressKindsReturnAtOnceWithTheBoxDrawn) {
     UseScheme(h, kColor1);
     EXPECT_EQ(PromptBox(h.tev, c.kind), "") << c.kind;
     EXPECT_EQ(h.Text(14, 29, 27), "\xB3 " + c.text + " \xB3") << c.kind;
+    // Long work follows without a key read: the box must be shown already.
+    EXPECT_EQ(h.display.Shows(), 1) << c.kind;
+    EXPECT_FALSE(h.screen().Dirty()) << c.kind;
   }
 }
 
