@@ -33,10 +33,12 @@ bool UpdateIndexEntry(const Files& files, const std::string& user_file_base,
                       std::int32_t physical_record, const UserRecord& record) {
   const std::string name = user_file_base + ".IDX";
   const std::uint64_t at = static_cast<std::uint64_t>(physical_record) * kEntrySize;
-  // An index that is missing or ends before this record has no entry to keep
-  // in step.
+  // Only a missing index means "no index": one that is there but cannot be
+  // opened would go stale without a word. An index that ends before this
+  // record has no entry to keep in step.
   auto length = files.Length(name);
-  if (!length || *length < at + kEntrySize) return true;
+  if (!length) return files.Missing(name);
+  if (*length < at + kEntrySize) return true;
   auto file = files.Open(name, OpenMode::kWrite);
   if (!file) return false;
   std::array<std::uint8_t, kEntrySize> entry;

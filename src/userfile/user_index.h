@@ -13,7 +13,8 @@ namespace tev {
 std::uint32_t NameHash(const std::string& text);
 
 // Rewrites the index entry of the physical record when the index holds one.
-// False when the entry exists but could not be written.
+// False when an index that exists could not be opened, or its entry not be
+// written.
 bool UpdateIndexEntry(const Files& files, const std::string& user_file_base,
                       std::int32_t physical_record, const UserRecord& record);
 

@@ -5,6 +5,9 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <filesystem>
+#include <functional>
+#include <optional>
 
 #include "userfile/record_text.h"
 #include "userfile/user_file_fixture.h"
@@ -243,6 +246,36 @@ TEST_F(UserFileTest, TheIndexStaysWhenNoEntryNeedsRewriting) {
     std::vector<std::uint8_t> file = Bytes(names.path);
     std::copy_n(file.begin() + c.record * 460, 460, written.bytes.begin());
     EXPECT_EQ(written, buffer.record) << c.why << ": the record is written all the same";
+  }
+}
+
+TEST_F(UserFileTest, OnlyAMissingIndexMeansNoIndex) {
+  const struct {
+    const char* why;
+    std::function<void()> make_index;
+    std::optional<Failure> failure;
+  } cases[] = {
+      {"no index", [] {}, std::nullopt},
+      // Stands for any index that is there but will not open (permissions,
+      // too many open files, an I/O error), also when the tests run as root.
+      {"a folder in the index's place",
+       [&] { std::filesystem::create_directory(folder.Host("USER.IDX")); },
+       Failure::kUserIndexWrite},
+  };
+  for (const auto& c : cases) {
+    WriteUsers(3, 460);
+    std::filesystem::remove_all(folder.Host("USER.IDX"));
+    c.make_index();
+    Load(1);
+    buffer.record.setUserName("Joe Sysop");
+
+    EXPECT_EQ(FailureOf([&] { WriteBack(files, names, buffer); }), c.failure) << c.why;
+
+    const std::vector<std::uint8_t> file = Bytes();
+    EXPECT_TRUE(
+        std::equal(buffer.record.bytes.begin(), buffer.record.bytes.end(), file.begin() + 460))
+        << c.why << ": the record itself is written first";
+    EXPECT_FALSE(std::filesystem::is_regular_file(folder.Host("USER.IDX"))) << c.why;
   }
 }
 
