@@ -1,5 +1,6 @@
 #include "screen/record_commands.h"
 
+#include <optional>
 #include <vector>
 
 #include "platform/failure.h"
@@ -53,9 +54,16 @@ int AppendRecord(Tev& tev) {
   if (PromptBox(tev, "A") != "Y") return 1;
   WriteBackIfModified(tev);
   PromptBox(tev, "U");
-  const std::uint16_t slot = LowestFreeSlot(tev.files, tev.paths.UserFilePath, tev.rec);
-  const std::int32_t physical = WriteNewRecord(tev, slot);
   RecordBuffer& rec = tev.rec;
+  const std::optional<std::uint16_t> slot = LowestFreeSlot(tev.files, tev.paths.UserFilePath, rec);
+  if (!slot) {
+    // The scan left another record in the buffer, and its box on the screen.
+    LoadCurrent(tev.files, tev.CurrentFile(), rec);
+    RedrawRecordScreen(tev);
+    Refuse(tev, "No unique LR Ptr left: all 65536 are in use!");
+    return 1;
+  }
+  const std::int32_t physical = WriteNewRecord(tev, *slot);
   rec.LastRecord += 1;
   rec.CurrentRecord = rec.LastRecord;
   // The sorted order gets the new record as its last position, so that it is

@@ -5,8 +5,9 @@
 
 namespace tev {
 
-// 1 when the operator declined, 0 when a record was appended (the caller
-// then draws the record's values).
+// 1 when nothing was appended (the operator declined, or no last-read slot
+// is free), 0 when a record was appended (the caller then draws the
+// record's values).
 int AppendRecord(Tev& tev);
 
 // key: 'D' or Del (83) toggles deleted, 'P' toggles permanent.

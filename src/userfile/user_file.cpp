@@ -7,6 +7,7 @@
 #include "platform/failure.h"
 #include "platform/little_endian.h"
 #include "platform/text.h"
+#include "userfile/record_reader.h"
 #include "userfile/record_text.h"
 #include "userfile/user_index.h"
 
@@ -79,18 +80,21 @@ std::optional<File> OpenDescriptionFile(const Files& files, const std::string& u
 }
 
 // The first free slot above a used one, else the record count unless that
-// is taken, else one above the largest. Slots compare as signed 16-bit
-// words, so slots above 32767 sort first.
-std::uint16_t FreeSlot(std::vector<std::int16_t> slots) {
+// is taken, else one above the largest; nothing when every one of the 65,536
+// values is taken. Slots compare as signed 16-bit words, so slots above
+// 32767 sort first.
+std::optional<std::uint16_t> FreeSlot(std::vector<std::int16_t> slots) {
   std::sort(slots.begin(), slots.end());
   for (std::size_t i = 1; i < slots.size(); ++i) {
     if (slots[i] - slots[i - 1] > 1) return static_cast<std::uint16_t>(slots[i - 1] + 1);
   }
-  const auto count = static_cast<std::int16_t>(slots.size());
-  if (!std::binary_search(slots.begin(), slots.end(), count)) {
-    return static_cast<std::uint16_t>(count);
+  for (const auto candidate :
+       {static_cast<std::int16_t>(slots.size()), static_cast<std::int16_t>(slots.back() + 1)}) {
+    if (!std::binary_search(slots.begin(), slots.end(), candidate)) {
+      return static_cast<std::uint16_t>(candidate);
+    }
   }
-  return static_cast<std::uint16_t>(slots.back() + 1);
+  return std::nullopt;
 }
 
 }  // namespace
@@ -148,15 +152,19 @@ void WriteBack(const Files& files, const UserFileNames& names, RecordBuffer& buf
   buffer.ModifiedFlag = false;
 }
 
-std::uint16_t LowestFreeSlot(const Files& files, const std::string& path, RecordBuffer& buffer) {
+std::optional<std::uint16_t> LowestFreeSlot(const Files& files, const std::string& path,
+                                            RecordBuffer& buffer) {
   const std::int32_t last = CountRecords(files, path, buffer);
   std::vector<std::int16_t> slots;
   slots.reserve(static_cast<std::size_t>(last) + 1);
-  const File file = OpenUserFile(files, path, OpenMode::kRead);
+  // One pass over the file in large blocks: a read per record would cost
+  // several times the read of the whole file.
+  RecordReader reader(files, path, buffer.Stride, RecordReader::BlockFor(buffer.Stride));
   for (std::int32_t n = 0; n <= last; ++n) {
-    ReadRecordAt(file, RecordOffset(buffer, n), buffer.record);
-    slots.push_back(static_cast<std::int16_t>(buffer.record.lastReadIndex()));
+    slots.push_back(static_cast<std::int16_t>(LoadWord(reader.Read(n), user_field::lastReadIndex)));
   }
+  const RecordBytes last_record = reader.Read(last);
+  std::copy(last_record.begin(), last_record.end(), buffer.record.bytes.begin());
   return FreeSlot(std::move(slots));
 }
 

@@ -2,6 +2,7 @@
 // Every read and write of single user records and of descriptions. The file
 // is opened for each transfer and closed at once: BBS nodes may have it open.
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "platform/files.h"
@@ -31,8 +32,11 @@ void LoadCurrent(const Files& files, const UserFileNames& names, RecordBuffer& b
 // BBS's name index entry when the name or alias changed); clears ModifiedFlag.
 void WriteBack(const Files& files, const UserFileNames& names, RecordBuffer& buffer);
 
-// The last-read slot number for a new user.
-std::uint16_t LowestFreeSlot(const Files& files, const std::string& path, RecordBuffer& buffer);
+// The last-read slot number for a new user, never one that a record holds;
+// nothing when all 65,536 are taken. Sets Stride and leaves the buffer
+// holding the last record.
+std::optional<std::uint16_t> LowestFreeSlot(const Files& files, const std::string& path,
+                                            RecordBuffer& buffer);
 
 // Fills DescriptionText and DescriptionLines from the buffer's descriptionOffset.
 void ReadDescription(const Files& files, const std::string& user_file_base, RecordBuffer& buffer);

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -13,7 +14,9 @@
 #include "screen/main_loop.h"
 #include "screen/record_screen.h"
 #include "support/file_bytes.h"
+#include "support/golden_screen.h"
 #include "support/harness.h"
+#include "support/read_calls.h"
 #include "support/sample_state.h"
 #include "userfile/user_file.h"
 
@@ -340,6 +343,36 @@ TEST_F(RecordCommandsScreenTest, AppendInASortedViewShowsTheNewRecordLast) {
   EXPECT_EQ(rec.record.userName(), builder::SampleUser(0).userName());
 }
 
+TEST_F(RecordCommandsScreenTest, AppendWithEverySlotTakenIsRefused) {
+  // 65,536 users holding every slot value once.
+  const std::string first = FileBytes(root + "/USER.BBS").substr(0, kImage);
+  std::string users;
+  users.reserve(65536 * kImage);
+  for (unsigned slot = 0; slot < 65536; ++slot) {
+    std::string user = first;
+    PutWord(user, 108, slot);
+    users += user;
+  }
+  WriteBytes(root + "/USER.BBS", users);
+  Show(3);
+  const std::string record_screen = testing::TextGrid(h->screen());
+  std::vector<std::string> shown_messages;
+  h->display.on_show = [&](const Screen&) { shown_messages.push_back(h->Text(19, 4, 52)); };
+  h->keys.Type("Y");
+  h->keys.Pause(3100);  // the message's wait runs out
+  HandleKey(h->tev, ExtendedKey(scan::kIns));
+
+  EXPECT_NE(std::find(shown_messages.begin(), shown_messages.end(),
+                      "    No unique LR Ptr left: all 65536 are in use!    "),
+            shown_messages.end());
+  EXPECT_EQ(h->display.Bells(), 1);
+  EXPECT_TRUE(FileBytes(root + "/USER.BBS") == users) << "the file is unchanged";
+  EXPECT_EQ(h->tev.rec.CurrentRecord, 3);
+  EXPECT_EQ(h->tev.rec.LastRecord, 65535);
+  EXPECT_EQ(h->tev.rec.record.lastReadIndex(), 3) << "the record shown is back in the buffer";
+  EXPECT_EQ(testing::TextGrid(h->screen()), record_screen) << "the record screen is back whole";
+}
+
 TEST_F(RecordCommandsScreenTest, TheSlotBoxReachesTheDisplayBeforeTheScan) {
   Show(0);
   const std::string user_file = root + "/USER.BBS";
@@ -354,6 +387,22 @@ TEST_F(RecordCommandsScreenTest, TheSlotBoxReachesTheDisplayBeforeTheScan) {
   HandleKey(h->tev, ExtendedKey(scan::kIns));
   EXPECT_EQ(last_box_before_the_write, " Getting Unique LR Ptr ");
   EXPECT_EQ(h->tev.rec.LastRecord, 6);
+}
+
+TEST_F(RecordCommandsScreenTest, AppendReadsTheUserFileInBlocks) {
+  const std::string first = FileBytes(root + "/USER.BBS").substr(0, kImage);
+  std::string users;
+  for (unsigned slot = 0; slot < 5000; ++slot) users += first;
+  WriteBytes(root + "/USER.BBS", users);
+  Show(0);
+  const std::optional<std::uint64_t> before = testing::ReadCalls();
+  if (!before) GTEST_SKIP() << "no read count from the kernel";
+  h->keys.Type("Y");
+  HandleKey(h->tev, ExtendedKey(scan::kIns));
+  const std::uint64_t reads = *testing::ReadCalls() - *before;
+  EXPECT_EQ(h->tev.rec.LastRecord, 5000);
+  // 2.3 MB: a few dozen reads of large blocks, not one per record.
+  EXPECT_LT(reads, 100u);
 }
 
 TEST_F(RecordCommandsScreenTest, SpaceTogglesTheTagOfAPurgedUser) {
