@@ -1,5 +1,6 @@
 #include "screen/record_commands.h"
 
+#include <algorithm>
 #include <optional>
 #include <vector>
 
@@ -27,21 +28,29 @@ NewUserDefaults NewUserDefaultsOf(const Tev& tev, std::uint16_t slot) {
   return defaults;
 }
 
+struct Appended {
+  std::int32_t physical;     // the record written
+  std::int32_t last_record;  // the highest record number once it is there
+};
+
 // Writes the new record behind the last whole record, over any partial
 // record at the end of the file, so that every record stays on the record
-// grid. Returns its physical number.
-std::int32_t WriteNewRecord(Tev& tev, std::uint16_t slot) {
+// grid. The place and the count come from the file as it is now: a BBS node
+// may have appended users since TEV counted.
+Appended WriteNewRecord(Tev& tev, std::uint16_t slot) {
   auto file = tev.files.Open(tev.paths.UserFilePath, OpenMode::kReadWrite);
   if (!file) Fail(Failure::kUserFileOpen);
   const std::uint32_t stride = tev.rec.Stride;
   const std::uint64_t count = file->Length() / stride;
   const std::uint64_t offset = count * stride;
-  if (!file->WriteAt(offset, std::vector<std::uint8_t>(stride, 0))) Fail(Failure::kUserFileWrite);
+
   UserRecord& record = tev.rec.record;
-  if (file->ReadAt(offset, record.bytes) != UserRecord::kSize) Fail(Failure::kUserFileRead);
+  record = UserRecord{};
   InitialiseNewRecord(record, NewUserDefaultsOf(tev, slot));
-  if (!file->WriteAt(offset, record.bytes)) Fail(Failure::kUserFileWrite);
-  return static_cast<std::int32_t>(count);
+  std::vector<std::uint8_t> image(stride, 0);
+  std::copy(record.bytes.begin(), record.bytes.end(), image.begin());
+  if (!file->WriteAt(offset, image)) Fail(Failure::kUserFileWrite);
+  return {static_cast<std::int32_t>(count), static_cast<std::int32_t>(file->Length() / stride) - 1};
 }
 
 void Refuse(Tev& tev, std::string text) {
@@ -63,12 +72,17 @@ int AppendRecord(Tev& tev) {
     Refuse(tev, "No unique LR Ptr left: all 65536 are in use!");
     return 1;
   }
-  const std::int32_t physical = WriteNewRecord(tev, *slot);
-  rec.LastRecord += 1;
-  rec.CurrentRecord = rec.LastRecord;
-  // The sorted order gets the new record as its last position, so that it is
-  // the record shown and written there.
-  if (rec.PrimarySortKey > 0) rec.RecordOrder.push_back(physical);
+  const Appended appended = WriteNewRecord(tev, *slot);
+  // The sorted order ends with the records appended since it was built, ours
+  // the last of them, so that display position and physical number agree
+  // from there on.
+  if (rec.PrimarySortKey > 0) {
+    for (auto n = static_cast<std::int32_t>(rec.RecordOrder.size()); n <= appended.physical; ++n) {
+      rec.RecordOrder.push_back(n);
+    }
+  }
+  rec.CurrentRecord = appended.physical;
+  rec.LastRecord = appended.last_record;
   LoadCurrent(tev.files, tev.CurrentFile(), rec);
   RedrawCounters(tev);
   return 0;

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -341,6 +342,50 @@ TEST_F(RecordCommandsScreenTest, AppendInASortedViewShowsTheNewRecordLast) {
   EXPECT_EQ(WordAt(after, 6 * kImage + 164), kStatePermanent);
   EXPECT_EQ(rec.CurrentRecord, 5);
   EXPECT_EQ(rec.record.userName(), builder::SampleUser(0).userName());
+}
+
+TEST_F(RecordCommandsScreenTest, AppendAfterANodeAppendedShowsTheRecordItWrote) {
+  struct Case {
+    std::string name;
+    std::vector<std::int32_t> order;  // empty: no sorted view
+    std::vector<std::int32_t> expected_order;
+  } cases[] = {
+      {"file order", {}, {}},
+      {"sorted view", {5, 4, 3, 2, 1, 0}, {5, 4, 3, 2, 1, 0, 6, 7}},
+  };
+  const std::string users = FileBytes(root + "/USER.BBS");
+  std::string node_user = users.substr(0, kImage);
+  PutText(node_user, 0, std::string("Added By A Node\0", 16));
+  WriteBytes(root + "/node-user.bin", node_user);
+  for (const Case& c : cases) {
+    WriteBytes(root + "/USER.BBS", users);
+    RecordBuffer& rec = h->tev.rec;
+    rec.PrimarySortKey = c.order.empty() ? 0 : 1;
+    rec.RecordOrder = c.order;
+    Show(0);
+    // Another program appends user 7 while TEV shows 6 users.
+    const std::string node = "cat '" + root + "/node-user.bin' >> '" + root + "/USER.BBS'";
+    ASSERT_EQ(std::system(node.c_str()), 0);
+    h->keys.Type("Y");
+    HandleKey(h->tev, ExtendedKey(scan::kIns));
+
+    EXPECT_EQ(rec.CurrentRecord, 7) << c.name;
+    EXPECT_EQ(rec.LastRecord, 7) << c.name;
+    EXPECT_EQ(rec.RecordOrder, c.expected_order) << c.name;
+    EXPECT_EQ(h->Text(2, 63, 14), "    8 of     8") << c.name;
+    EXPECT_EQ(h->Text(4, 3, 25), "New Record Created by TEV") << c.name;
+
+    // A change to the shown record lands on TEV's new record; the node's
+    // user is the one before it.
+    HandleKey(h->tev, "P");
+    HandleKey(h->tev, ExtendedKey(scan::kUp));
+    const std::string after = FileBytes(root + "/USER.BBS");
+    ASSERT_EQ(after.size(), 8 * kImage) << c.name;
+    EXPECT_EQ(after.substr(0, 7 * kImage), users + node_user) << c.name;
+    EXPECT_EQ(after.substr(7 * kImage, 25), "New Record Created by TEV") << c.name;
+    EXPECT_EQ(WordAt(after, 7 * kImage + 164), kStatePermanent) << c.name;
+    EXPECT_EQ(h->Text(4, 3, 15), "Added By A Node") << c.name;
+  }
 }
 
 TEST_F(RecordCommandsScreenTest, AppendWithEverySlotTakenIsRefused) {
