@@ -36,20 +36,29 @@ struct Appended {
 // Writes the new record behind the last whole record, over any partial
 // record at the end of the file, so that every record stays on the record
 // grid. The place and the count come from the file as it is now: a BBS node
-// may have appended users since TEV counted.
+// may have appended users since TEV counted. A record that cannot be written
+// whole (a full disk) is cut off again before the failure exit, so that the
+// BBS never finds a partial user.
 Appended WriteNewRecord(Tev& tev, std::uint16_t slot) {
   auto file = tev.files.Open(tev.paths.UserFilePath, OpenMode::kReadWrite);
   if (!file) Fail(Failure::kUserFileOpen);
   const std::uint32_t stride = tev.rec.Stride;
-  const std::uint64_t count = file->Length() / stride;
+  const std::uint64_t old_length = file->Length();
+  const std::uint64_t count = old_length / stride;
   const std::uint64_t offset = count * stride;
+  std::vector<std::uint8_t> partial(old_length - offset);
+  if (file->ReadAt(offset, partial) != partial.size()) Fail(Failure::kUserFileRead);
 
   UserRecord& record = tev.rec.record;
   record = UserRecord{};
   InitialiseNewRecord(record, NewUserDefaultsOf(tev, slot));
   std::vector<std::uint8_t> image(stride, 0);
   std::copy(record.bytes.begin(), record.bytes.end(), image.begin());
-  if (!file->WriteAt(offset, image)) Fail(Failure::kUserFileWrite);
+  if (!file->WriteAt(offset, image)) {
+    file->Truncate(old_length);
+    file->WriteAt(offset, partial);
+    Fail(Failure::kUserFileWrite);
+  }
   return {static_cast<std::int32_t>(count), static_cast<std::int32_t>(file->Length() / stride) - 1};
 }
 

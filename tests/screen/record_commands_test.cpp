@@ -15,6 +15,7 @@
 #include "screen/main_loop.h"
 #include "screen/record_screen.h"
 #include "support/file_bytes.h"
+#include "support/file_size_limit.h"
 #include "support/golden_screen.h"
 #include "support/harness.h"
 #include "support/read_calls.h"
@@ -284,6 +285,38 @@ TEST_F(RecordCommandsTest, DeleteAndPermanentToggleTheState) {
               "Description:"
               "\xC3\xC4")
         << c.name;
+  }
+}
+
+// A disk that fills up in the middle of the new record: the file is put back
+// as it was, and the program ends through the failure exit.
+TEST_F(RecordCommandsTest, AnAppendThatCannotBeWrittenWholeIsCutBack) {
+  struct Case {
+    std::string name;
+    std::uint8_t length20;
+    std::size_t tail;  // bytes of a partial record behind the last whole one
+    std::size_t room;  // bytes the disk takes beyond the file's end
+  } cases[] = {
+      {"stride 460", 23, 0, 100},
+      {"stride 480, no room at all", 24, 0, 0},
+      {"stride 480 with a partial record", 24, 100, 200},
+  };
+  for (const Case& c : cases) {
+    Build([&](builder::BbsTree& tree) { tree.record_length20 = c.length20; });
+    const std::string before = FileBytes(user_file) + std::string(c.tail, '\xAB');
+    WriteBytes(user_file, before);
+    testing::Harness run(root);
+    run.keys.Press(ExtendedKey(scan::kIns));
+    run.keys.Type("y");
+    int errorlevel;
+    {
+      testing::FileSizeLimit full_disk(before.size() + c.room);
+      errorlevel = run.Run();
+    }
+    EXPECT_EQ(errorlevel, 1) << c.name;
+    EXPECT_NE(run.output.str().find("error code = D032."), std::string::npos)
+        << c.name << run.output.str();
+    EXPECT_TRUE(FileBytes(user_file) == before) << c.name << ": the file is as it was";
   }
 }
 
