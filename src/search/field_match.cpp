@@ -49,7 +49,7 @@ std::string UpperText(std::string text) {
   return text;
 }
 
-bool RecordMatches(int search_field, RecordBytes record, const std::string& description,
+bool RecordMatches(int search_field, RecordBytes record, std::string_view description,
                    const std::string& upper_text) {
   switch (search_field) {
     case search_field::kCity:

@@ -1,6 +1,7 @@
 #pragma once
 // Whether a user record holds the search text in the searched field.
 #include <string>
+#include <string_view>
 
 #include "userfile/record_reader.h"
 
@@ -13,7 +14,7 @@ std::string UpperText(std::string text);
 // NUL), compared in upper case: City the city; Name the name or the alias;
 // Phone the phone or the data phone; PassWord the password; Desc the
 // description text, which the caller reads for users that have one.
-bool RecordMatches(int search_field, RecordBytes record, const std::string& description,
+bool RecordMatches(int search_field, RecordBytes record, std::string_view description,
                    const std::string& upper_text);
 
 }  // namespace tev

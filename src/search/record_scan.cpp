@@ -1,11 +1,14 @@
 #include "search/record_scan.h"
 
-#include <algorithm>
+#include <optional>
 #include <string>
+#include <string_view>
 
+#include "platform/little_endian.h"
 #include "search/field_match.h"
 #include "search/search_fields.h"
 #include "toolkit/value_format.h"
+#include "userfile/description_texts.h"
 #include "userfile/record_reader.h"
 #include "userfile/user_file.h"
 
@@ -18,16 +21,19 @@ namespace {
 // the cost of reading it and still answers a key within a millisecond.
 constexpr std::int32_t kRecordsPerKeyTest = 64;
 
-// Only a Desc search reads descriptions, and only for users that have one.
-// The spare buffer keeps the current record's own description untouched.
-const std::string& DescriptionOf(Tev& tev, RecordBytes record, RecordBuffer& spare) {
-  spare.DescriptionText.clear();
-  if (tev.SearchField != search_field::kDesc) return spare.DescriptionText;
-  std::copy(record.begin(), record.end(), spare.record.bytes.begin());
-  if (spare.record.descriptionOffset() > 0) {
-    ReadDescription(tev.files, tev.CurrentFile().base, spare);
-  }
-  return spare.DescriptionText;
+// Only a Desc search reads descriptions: the whole file once, then each
+// user's from memory, since opening the file for every user costs many times
+// the read of the user file itself.
+std::optional<DescriptionTexts> DescriptionsFor(Tev& tev) {
+  if (tev.SearchField != search_field::kDesc) return std::nullopt;
+  return DescriptionTexts(tev.files, tev.CurrentFile().base);
+}
+
+std::string_view DescriptionOf(const std::optional<DescriptionTexts>& descriptions,
+                               RecordBytes record) {
+  if (!descriptions) return {};
+  return descriptions->At(
+      static_cast<std::int32_t>(LoadLong(record, user_field::descriptionOffset)));
 }
 
 void DrawProgress(Tev& tev, std::int32_t next_record) {
@@ -44,13 +50,13 @@ ScanResult ScanRecords(Tev& tev, std::int32_t from) {
   const std::size_t block = rec.PrimarySortKey > 0 ? 1 : RecordReader::BlockFor(rec.Stride);
   RecordReader reader(tev.files, tev.CurrentFile().path, rec.Stride, block);
   const std::string upper_text = UpperText(tev.SearchText);
-  RecordBuffer spare;
+  const std::optional<DescriptionTexts> descriptions = DescriptionsFor(tev);
 
   for (std::int32_t position = from; position <= rec.LastRecord;) {
     const bool key_test = (position - from) % kRecordsPerKeyTest == 0;
     if (key_test && !tev.console.PollKey().empty()) return {ScanOutcome::kInterrupted, position};
     const RecordBytes record = reader.Read(PhysicalRecord(rec, position));
-    if (RecordMatches(tev.SearchField, record, DescriptionOf(tev, record, spare), upper_text)) {
+    if (RecordMatches(tev.SearchField, record, DescriptionOf(descriptions, record), upper_text)) {
       return {ScanOutcome::kFound, position};
     }
     ++position;

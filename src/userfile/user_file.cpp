@@ -7,6 +7,7 @@
 #include "platform/failure.h"
 #include "platform/little_endian.h"
 #include "platform/text.h"
+#include "userfile/description_texts.h"
 #include "userfile/record_reader.h"
 #include "userfile/record_text.h"
 #include "userfile/user_index.h"
@@ -15,7 +16,6 @@ namespace tev {
 namespace {
 
 constexpr std::size_t kLineWidth = 55;
-constexpr std::uint16_t kLongestEntryText = 166;  // 165 characters and the NUL
 
 File OpenUserFile(const Files& files, const std::string& path, OpenMode mode) {
   auto file = files.Open(path, mode);
@@ -53,13 +53,9 @@ std::string DescriptionAt(const Files& files, const std::string& user_file_base,
   if (offset <= 0) return {};
   auto file = files.Open(DescriptionFileName(files, user_file_base), OpenMode::kRead);
   if (!file) return {};
-  std::array<std::uint8_t, 4> head;  // owner word, length word
-  if (file->ReadAt(static_cast<std::uint64_t>(offset), head) != head.size()) return {};
-  const int length = LoadWord(head, 2);
-  if (length < 2 || length > kLongestEntryText) return {};
-  std::vector<std::uint8_t> text(static_cast<std::size_t>(length - 1));
-  text.resize(file->ReadAt(static_cast<std::uint64_t>(offset) + head.size(), text));
-  return std::string(text.begin(), text.end());
+  std::array<std::uint8_t, kLongestDescriptionEntry> entry;
+  const std::size_t got = file->ReadAt(static_cast<std::uint64_t>(offset), entry);
+  return std::string(DescriptionEntryText(std::span(entry).first(got)));
 }
 
 std::vector<std::uint8_t> DescriptionEntry(std::uint16_t owner, const std::string& text) {

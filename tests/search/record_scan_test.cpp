@@ -4,6 +4,7 @@
 
 #include "search/search_fields.h"
 #include "search_fixture.h"
+#include "support/read_calls.h"
 #include "toolkit/value_format.h"
 
 namespace tev {
@@ -167,6 +168,37 @@ TEST_F(RecordScanTest, ShowsProgressOnlyAFewDozenTimesASecond) {
   const int shows = h->display.Shows() - shows_before;
   EXPECT_GT(shows, 0);
   EXPECT_LE(shows, seconds * 1000 / Console::kProgressIntervalMs + 1);
+}
+
+TEST_F(RecordScanTest, ADescSearchReadsTheDescriptionFileOnce) {
+  tree.users.clear();
+  for (int n = 0; n < 2000; ++n) {
+    tree.users.push_back(builder::SampleUser(n));
+    tree.descriptions[n] = "Caller " + std::to_string(n) + " keeps the model railway area.";
+  }
+  tree.descriptions[1500] = "Runs the needle and thread area.";
+  Tev& tev = StartUpOnly();
+  tev.SearchField = search_field::kDesc;
+  const struct {
+    std::string text;
+    ScanOutcome outcome;
+    std::int32_t position;
+  } cases[] = {
+      {"NEEDLE", ScanOutcome::kFound, 1500},
+      {"nobody has this", ScanOutcome::kNoMatch, 2000},
+  };
+  for (const auto& c : cases) {
+    tev.SearchText = c.text;
+    const std::optional<std::uint64_t> before = testing::ReadCalls();
+    if (!before) GTEST_SKIP() << "no read count from the kernel";
+    const ScanResult result = ScanRecords(tev, 0);
+    const std::uint64_t reads = *testing::ReadCalls() - *before;
+    EXPECT_EQ(result.outcome, c.outcome) << c.text;
+    EXPECT_EQ(result.position, c.position) << c.text;
+    // 0.9 MB of users and 0.1 MB of descriptions: a few dozen reads of
+    // large blocks, not one or two per user.
+    EXPECT_LT(reads, 100u) << c.text;
+  }
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <set>
 
+#include "userfile/description_texts.h"
 #include "userfile/user_file.h"
 #include "userfile/user_file_fixture.h"
 
@@ -164,6 +165,36 @@ TEST_F(DescriptionTest, BadEntriesReadAsAnEmptyDescription) {
   buffer.record.setDescriptionOffset(182);
   ReadDescription(files, "USER", buffer);
   EXPECT_EQ(buffer.DescriptionText, "") << "missing file";
+}
+
+// The descriptions a walk over many users looks up in memory are the ones
+// that reading each user's description gives, at every offset.
+TEST_F(DescriptionTest, TheWholeFileInMemoryGivesTheSameTextsAtEveryOffset) {
+  const std::vector<std::uint8_t> full_entry = Entry(3, 166, std::string(165, 'f') + '\0');
+  const struct {
+    const char* name;
+    std::vector<std::uint8_t> file;
+  } cases[] = {
+      {"good and bad entries",
+       Concat({kHead, Entry(1, 12, std::string("Model trains") + '\0'), Entry(1, 0, ""),
+               Entry(2, 1, std::string(1, '\0')), Entry(1, 167, std::string(167, 'q')), full_entry,
+               Entry(4, 2, std::string("x") + '\0')})},
+      {"an entry cut short by the end of the file",
+       Concat({kHead, Entry(5, 40, "only the first part of it")})},
+      {"a head cut short", Concat({kHead, full_entry, {0x01, 0x00, 0x10}})},
+      {"no file", {}},
+  };
+  for (const auto& c : cases) {
+    std::filesystem::remove(folder.Host("USER.EXT"));
+    if (!c.file.empty()) WriteBytes(folder.Host("USER.EXT"), c.file);
+    const DescriptionTexts texts(files, "USER");
+    const auto end = static_cast<std::int32_t>(c.file.size());
+    for (std::int32_t offset = -2; offset <= end + 2; ++offset) {
+      buffer.record.setDescriptionOffset(offset);
+      ReadDescription(files, "USER", buffer);
+      EXPECT_EQ(texts.At(offset), buffer.DescriptionText) << c.name << ", offset " << offset;
+    }
+  }
 }
 
 TEST_F(DescriptionTest, RestoreModeLoadsWithoutReadingDescriptions) {
