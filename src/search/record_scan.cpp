@@ -24,7 +24,7 @@ constexpr std::int32_t kRecordsPerKeyTest = 64;
 // Only a Desc search reads descriptions: the whole file once, then each
 // user's from memory, since opening the file for every user costs many times
 // the read of the user file itself.
-std::optional<DescriptionTexts> DescriptionsFor(Tev& tev) {
+std::optional<DescriptionTexts> DescriptionsFor(const Tev& tev) {
   if (tev.SearchField != search_field::kDesc) return std::nullopt;
   return DescriptionTexts(tev.files, tev.CurrentFile().base);
 }

@@ -1,5 +1,7 @@
 #include "userfile/description_texts.h"
 
+#include <algorithm>
+
 #include "platform/little_endian.h"
 #include "userfile/user_file.h"
 
