@@ -61,12 +61,13 @@ BirthDate ReadBirthDate(const std::string& digits, int date_format) {
 }
 
 void EditBirthDate(Tev& tev, const GridField& field) {
-  std::string digits = BirthDateDigits(tev);
+  const std::string before = BirthDateDigits(tev);
+  std::string digits = before;
   std::string exit_key;
   EditField(tev, digits, field.cell.row, field.cell.column, 'D', field.width, "", exit_key);
-  // Esc keeps the stored date: a year like 1910 would not survive the
-  // two-digit round trip.
-  if (exit_key == "\x1B") return;
+  // A cancelled or unchanged edit keeps the stored date: a year like 1910
+  // would not survive the two-digit round trip.
+  if (exit_key == "\x1B" || digits == before) return;
   const BirthDate date = ReadBirthDate(digits, tev.config.DateFormat);
   UserRecord& r = tev.rec.record;
   r.setDobYear(static_cast<std::uint16_t>(date.year + (date.year <= 15 ? 2000 : 1900)));
