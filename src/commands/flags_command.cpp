@@ -101,7 +101,9 @@ void FlagsCommand(Tev& tev) {
   if (tev.rec.Flags1Text == flags1_before && tev.rec.Flags2Text == flags2_before) return;
   tev.rec.ModifiedFlag = true;
   tev.rec.record.setFlags1(static_cast<std::uint8_t>(FlagValue(tev.rec.Flags1Text)));
-  tev.rec.record.setFlags2(FlagValue(tev.rec.Flags2Text));
+  // The text stands for bits 0-7 only; the BBS may keep its own in 8-15.
+  const std::uint16_t upper = tev.rec.record.flags2() & 0xFF00;
+  tev.rec.record.setFlags2(static_cast<std::uint16_t>(upper | FlagValue(tev.rec.Flags2Text)));
 }
 
 }  // namespace tev
