@@ -78,8 +78,9 @@ void EditName(Tev& tev, int& current, int row) {
   std::string name = AreaName(tev.rec.record, row);
   std::string exit_key;
   SetColours(tev, HighlightColours(tev));
-  EditField(tev, name, row, kNameColumn, 'U', kNameWidth, kFillShade, exit_key);
-  SetAreaName(tev.rec.record, row, name);
+  if (EditRecordText(tev, name, row, kNameColumn, 'U', kNameWidth, kFillShade, exit_key)) {
+    SetAreaName(tev.rec.record, row, name);
+  }
   Highlight(tev, current);
   DrawName(tev, row);
 }

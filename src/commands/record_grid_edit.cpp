@@ -16,8 +16,10 @@ void EditText(Tev& tev, const GridField& field) {
   const auto width = static_cast<std::size_t>(field.width);
   std::string text = tev.rec.record.Text(field.offset, width);
   std::string exit_key;
-  EditField(tev, text, field.cell.row, field.cell.column, 'A', field.width, kFillShade, exit_key);
-  tev.rec.record.SetText(field.offset, width, text);
+  if (EditRecordText(tev, text, field.cell.row, field.cell.column, 'A', field.width, kFillShade,
+                     exit_key)) {
+    tev.rec.record.SetText(field.offset, width, text);
+  }
 }
 
 // "dd/mm/yy" and the like without the separators; nothing for "Unknown ".

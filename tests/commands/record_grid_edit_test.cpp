@@ -156,6 +156,29 @@ TEST_F(RecordEditorTest, TextAndNumberFieldsStoreWhatIsTyped) {
   }
 }
 
+// Bytes after a NUL and blank padding are no part of the text: a field whose
+// text the operator did not change keeps them.
+TEST_F(RecordEditorTest, ATextLeftAsItWasKeepsItsStoredBytes) {
+  struct Case {
+    std::string name;
+    int downs;
+    Keys edit;  // after Enter opened the editor
+  } cases[] = {
+      {"Enter on the city", 1, {"\r"}},
+      {"Esc after typing in the city", 1, {kCtrlEnd, "Bergen", kEsc}},
+      {"the city typed as it stood", 1, {kCtrlEnd, "Oslo\r"}},
+      {"Enter on the phone", 3, {"\r"}},
+      {"the phone typed as it stood", 3, {kCtrlEnd, "555-1234\r"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    user().setCity(std::string("Oslo") + '\0' + "left over");
+    user().setPhone("555-1234" + std::string(7, ' '));
+    Run(Then(ToField(c.downs), Then({"\r"}, Then(c.edit, {kEsc, kWriteBack}))));
+    EXPECT_TRUE(UserFileIs(user_file_before));
+  }
+}
+
 TEST_F(RecordEditorTest, ANameIsStoredNulPadded) {
   Run(Then(ToField(0), {"\r", kCtrlEnd, "Bob\r", kEsc, kWriteBack}));
   const std::string stored = FileBytes(user_file).substr(kRecord * kStride, 36);
