@@ -105,7 +105,7 @@ void AreaCommand(Tev& tev) {
       EditName(tev, current, key == "F" ? kFileRow : kMsgRow);
     }
   }
-  RedrawRecordScreen(tev);
+  DrawWholeRecordScreen(tev);
   if (r.fileArea() != file_before || r.msgArea() != msg_before) tev.rec.ModifiedFlag = true;
 }
 

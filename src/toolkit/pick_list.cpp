@@ -195,7 +195,7 @@ std::uint16_t PickList(Tev& tev, int last_index, int& selection, int visible, in
 std::optional<int> PickIndex(Tev& tev, int last_index, int selection, int visible) {
   PickWindow window(tev, last_index, selection, visible);
   const std::optional<int> chosen = window.Run();
-  RedrawRecordScreen(tev);
+  DrawWholeRecordScreen(tev);
   return chosen;
 }
 

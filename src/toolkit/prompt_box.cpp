@@ -76,7 +76,7 @@ std::string PromptBox(Tev& tev, const std::string& kind) {
   DrawPromptBox(tev, *found);
   if (!found->asks) return "";
   std::string answer = AwaitAnswer(tev);
-  if (found->redraws_screen) RedrawRecordScreen(tev);
+  if (found->redraws_screen) DrawWholeRecordScreen(tev);
   return answer;
 }
 
