@@ -22,26 +22,33 @@ std::vector<PickItem> ClassItems(const BbsTables& tables) {
   return items;
 }
 
+// Without classes there is nothing to choose: the level stays.
+std::optional<std::uint16_t> PickLevel(Tev& tev, const std::vector<PickItem>& items,
+                                       std::uint16_t level) {
+  if (items.empty()) return level;
+  const std::optional<int> index = ChooseItem(tev, items, level, 0);
+  if (!index) return std::nullopt;
+  return items[static_cast<std::size_t>(*index)].value;
+}
+
 }  // namespace
 
-std::uint16_t AccessCommand(Tev& tev, std::uint16_t level, AccessMode mode) {
+std::optional<std::uint16_t> AccessCommand(Tev& tev, std::uint16_t level, AccessMode mode) {
   const bool on_screen = mode == AccessMode::kRecordScreen;
   const std::vector<PickItem> items = ClassItems(tev.bbs);
   if (on_screen) {
     DrawHighlighted(tev, kRow, kColumn, TrimRight(ClassName(tev.bbs, level)));
   }
-  if (items.empty()) {
-    if (on_screen) DrawPlain(tev, kRow, kColumn, ClassName(tev.bbs, level));
-    return level;
-  }
-  const PickItem& chosen = items[static_cast<std::size_t>(ChooseItem(tev, items, level, 0))];
-  if (!on_screen) return chosen.value;
-  if (chosen.value != level) {
+  const std::optional<std::uint16_t> chosen = PickLevel(tev, items, level);
+  if (!on_screen) return chosen;
+  if (chosen && *chosen != level) {
     tev.rec.ModifiedFlag = true;
-    tev.rec.record.setClassOldLevel(OldLevelOf(tev.bbs, chosen.value));
+    tev.rec.record.setClassOldLevel(OldLevelOf(tev.bbs, *chosen));
   }
-  DrawPlain(tev, kRow, kColumn, FitText(chosen.label, kNameWidth));
-  return chosen.value;
+  // Named as the record screen names a level: by the first class that has
+  // it, whichever of the classes sharing it was picked.
+  DrawPlain(tev, kRow, kColumn, FitText(ClassName(tev.bbs, chosen.value_or(level)), kNameWidth));
+  return chosen;
 }
 
 }  // namespace tev

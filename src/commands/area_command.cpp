@@ -78,8 +78,9 @@ void EditName(Tev& tev, int& current, int row) {
   std::string name = AreaName(tev.rec.record, row);
   std::string exit_key;
   SetColours(tev, HighlightColours(tev));
-  EditField(tev, name, row, kNameColumn, 'U', kNameWidth, kFillShade, exit_key);
-  SetAreaName(tev.rec.record, row, name);
+  if (EditRecordText(tev, name, row, kNameColumn, 'U', kNameWidth, kFillShade, exit_key)) {
+    SetAreaName(tev.rec.record, row, name);
+  }
   Highlight(tev, current);
   DrawName(tev, row);
 }
@@ -104,7 +105,7 @@ void AreaCommand(Tev& tev) {
       EditName(tev, current, key == "F" ? kFileRow : kMsgRow);
     }
   }
-  RedrawRecordScreen(tev);
+  DrawWholeRecordScreen(tev);
   if (r.fileArea() != file_before || r.msgArea() != msg_before) tev.rec.ModifiedFlag = true;
 }
 

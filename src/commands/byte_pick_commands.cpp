@@ -31,13 +31,14 @@ std::string DigitKey(std::size_t index) {
 std::string PickByte(Tev& tev, const std::string& value, const ByteList& list) {
   const std::uint8_t stored = ByteOf(value);
   DrawHighlighted(tev, list.row, list.column, FitText(list.current, list.width));
-  if (list.items.empty()) {
-    // Nothing to choose from (a BBS without languages): the value stays.
+  // Nothing to choose from (a BBS without languages) or Esc: the value stays.
+  const std::optional<int> chosen_index =
+      list.items.empty() ? std::nullopt : ChooseItem(tev, list.items, stored, list.fallback);
+  if (!chosen_index) {
     DrawPlain(tev, list.row, list.column, FitText(list.current, list.width));
     return value;
   }
-  const int chosen_index = ChooseItem(tev, list.items, stored, list.fallback);
-  const PickItem& chosen = list.items[static_cast<std::size_t>(chosen_index)];
+  const PickItem& chosen = list.items[static_cast<std::size_t>(*chosen_index)];
   if (chosen.value != stored) tev.rec.ModifiedFlag = true;
   DrawPlain(tev, list.row, list.column, FitText(chosen.label, list.width));
   return ByteText(static_cast<std::uint8_t>(chosen.value));

@@ -104,18 +104,24 @@ DateStamp EditStamp(Tev& tev, DateStamp stamp, int row, int column, int foregrou
 
   const bool time_part = part == 'T';
   std::string& edited = time_part ? digits.time : digits.date;
+  const std::string before = edited;
   tev.screen.SetColours(foreground, background);
   EditField(tev, edited, row, column, time_part ? 'T' : 'D', 6, std::string(), option);
 
-  // A cancelled edit hands the stamp back as stored: going through the
-  // digits would lose what they cannot express (the year 2000, the time of
-  // a stamp without a date).
-  if (option == std::string{ascii::kEsc}) {
+  // Only digits the operator changed go through the packing: the digits
+  // cannot express everything a stamp holds (the year 2000 and years past
+  // 2079, the time of a stamp without a date, out-of-range fields), so a
+  // part left as it was, or a cancelled edit, keeps its stored word.
+  if (option == std::string{ascii::kEsc} || edited == before) {
     if (from_clock) stamp.time = PackStampParts("", digits.time, date_format).time;
     return stamp;
   }
   if (time_part) edited = ClampTime(edited);
-  return PackStampParts(digits.date, digits.time, date_format);
+  const DateStamp packed = PackStampParts(digits.date, digits.time, date_format);
+  if (time_part) return {stamp.date, packed.time};
+  // The time of an unknown date is not shown, so a new date starts at the
+  // time its digits give; a shown time stays as stored.
+  return {packed.date, stamp.Day() == 0 || from_clock ? packed.time : stamp.time};
 }
 
 std::string EditSex(Tev& tev, const std::string& value) {

@@ -113,13 +113,16 @@ bool EditExpiryMinutes(Tev& tev) {
   return minutes != 0;
 }
 
-void ChooseDemoteLevel(Tev& tev) {
+// False when the list was left with Esc: the level stays as stored.
+bool ChooseDemoteLevel(Tev& tev) {
   UserRecord& r = tev.rec.record;
   PrintLabel(tev, 47, "demote to: ");
   PrintHighlighted(tev, 58, " " + ClassName(tev.bbs, r.expiryDemoteLevel()) + " ");
   tev.screen.SetColours(tev.palette.LabelText, tev.palette.BackScreen);
   tev.screen.Print(std::string(8, ' '));
-  r.setExpiryDemoteLevel(AccessCommand(tev, r.expiryDemoteLevel(), AccessMode::kChooseLevel));
+  const auto level = AccessCommand(tev, r.expiryDemoteLevel(), AccessMode::kChooseLevel);
+  if (level) r.setExpiryDemoteLevel(*level);
+  return level.has_value();
 }
 
 // The flags for the trigger and the action chosen next; old when the
@@ -130,8 +133,8 @@ std::uint8_t WithAction(Tev& tev, std::uint8_t trigger, std::uint8_t old) {
   DrawBar(tev, actions);
   switch (ChooseOnBar(tev, actions)) {
     case 1:
-      ChooseDemoteLevel(tev);
-      return trigger | kDemote;
+      // Esc on the list of levels cancels the action as Esc on the bar does.
+      return ChooseDemoteLevel(tev) ? trigger | kDemote : old;
     case 2:
       return trigger | kHangUp;
     default:

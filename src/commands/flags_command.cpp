@@ -3,6 +3,7 @@
 #include "commands/flag_commands.h"
 #include "platform/keyboard.h"
 #include "screen/colours.h"
+#include "screen/covered_area.h"
 #include "screen/flag_block.h"
 #include "userfile/record_text.h"
 
@@ -21,10 +22,6 @@ struct CellColours {
   Colours label, value;
 };
 
-CellColours PlainColours(const Tev& tev) {
-  return {{tev.palette.FlagLabel, tev.palette.BackScreen}, ValueColours(tev)};
-}
-
 CellColours CursorColours(const Tev& tev) {
   const Palette& p = tev.palette;
   const Colours value = HighlightColours(tev);
@@ -37,8 +34,16 @@ char& StoredCharacter(Tev& tev, const FlagCell& cell) {
   return text[cell.bit];
 }
 
-void DrawCell(Tev& tev, Place place, bool cursor) {
-  const CellColours colours = cursor ? CursorColours(tev) : PlainColours(tev);
+constexpr int kCellWidth = 10;
+
+// A plain cell is the record screen's own, blanks around it included.
+void DrawPlainCell(Tev& tev, Place place) {
+  const int row = kFlagFirstRow + place.row, column = kFlagBlockColumn[place.block];
+  RedrawUnder(tev, {{row, column, row, column + kCellWidth - 1}});
+}
+
+void DrawCursorCell(Tev& tev, Place place) {
+  const CellColours colours = CursorColours(tev);
   const FlagCell& cell = place.cell();
   const auto print = [&](Colours c, const std::string& text) {
     SetColours(tev, c);
@@ -47,7 +52,6 @@ void DrawCell(Tev& tev, Place place, bool cursor) {
   tev.screen.MoveTo(kFlagFirstRow + place.row, kFlagBlockColumn[place.block]);
   print(colours.label, std::string(" ") + cell.label + " ");
   print(colours.value, std::string(1, ShownFlag(tev.rec, cell)));
-  // The closing blank keeps the block's background, not the value's.
   print(colours.label, " ");
 }
 
@@ -83,25 +87,27 @@ void FlagsCommand(Tev& tev) {
   const std::string flags1_before = tev.rec.Flags1Text;
   const std::string flags2_before = tev.rec.Flags2Text;
   Place place;
-  DrawCell(tev, place, true);
+  DrawCursorCell(tev, place);
   for (;;) {
     const std::string key = tev.console.ReadKey();
     if (key.size() == 2) {
-      DrawCell(tev, place, false);
+      DrawPlainCell(tev, place);
       place = Moved(place, static_cast<unsigned char>(key[1]));
-      DrawCell(tev, place, true);
+      DrawCursorCell(tev, place);
     } else if (key == "\r" || key == " ") {
       Toggle(tev, place.cell());
-      DrawCell(tev, place, true);
+      DrawCursorCell(tev, place);
     } else if (key == "\x1B" || key == "\n") {
       break;
     }
   }
-  DrawCell(tev, place, false);
+  DrawPlainCell(tev, place);
   if (tev.rec.Flags1Text == flags1_before && tev.rec.Flags2Text == flags2_before) return;
   tev.rec.ModifiedFlag = true;
   tev.rec.record.setFlags1(static_cast<std::uint8_t>(FlagValue(tev.rec.Flags1Text)));
-  tev.rec.record.setFlags2(FlagValue(tev.rec.Flags2Text));
+  // The text stands for bits 0-7 only; the BBS may keep its own in 8-15.
+  const std::uint16_t upper = tev.rec.record.flags2() & 0xFF00;
+  tev.rec.record.setFlags2(static_cast<std::uint16_t>(upper | FlagValue(tev.rec.Flags2Text)));
 }
 
 }  // namespace tev

@@ -1,6 +1,5 @@
 // The password command.
 #include "commands/password_expiry.h"
-#include "platform/text.h"
 #include "screen/colours.h"
 #include "screen/record_screen.h"
 #include "toolkit/field_editor.h"
@@ -12,12 +11,6 @@ namespace {
 
 constexpr std::uint8_t kEncryptedPassword = 0x40;  // flags1 bit 6
 constexpr int kRow = 4, kColumn = 49, kWidth = 16;
-
-// The password as the BBS reads it: up to the first NUL, trailing blanks
-// not counting.
-std::string PasswordText(const std::string& field) {
-  return TrimRight(FieldToText(field));
-}
 
 void DrawChangeDate(Tev& tev) {
   tev.screen.SetColours(tev.palette[7], ValueColours(tev).background);
@@ -32,15 +25,12 @@ void PasswordCommand(Tev& tev) {
   UserRecord& record = tev.rec.record;
   if ((record.flags1() & kEncryptedPassword) != 0) return;
 
-  const std::string before = record.password();
-  std::string password = before;
+  std::string password = record.password();
   std::string exit_key;
   tev.screen.SetColours(tev.palette[15], tev.palette.BackInput);
-  EditField(tev, password, kRow, kColumn, 'A', kWidth, kFillBlank, exit_key, PasswordMasked(tev));
-
-  // Bytes after the NUL are left alone when the text itself is the same, so
-  // that looking at a password does not count as changing it.
-  if (PasswordText(password) != PasswordText(before)) {
+  // Looking at a password does not count as changing it.
+  if (EditRecordText(tev, password, kRow, kColumn, 'A', kWidth, kFillBlank, exit_key,
+                     PasswordMasked(tev))) {
     record.setPassword(password);
     tev.rec.ModifiedFlag = true;
     record.setPasswordChangeStamp(CurrentStamp(tev.console.clock().Now()));

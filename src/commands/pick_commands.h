@@ -4,6 +4,7 @@
 // Each takes the stored value and returns the chosen one; the key loop
 // stores it.
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "screen/tev.h"
@@ -15,8 +16,11 @@ enum class AccessMode {
   kChooseLevel,   // only chooses a level (the expiry command's demote-to level)
 };
 
-std::uint16_t AccessCommand(Tev& tev, std::uint16_t level, AccessMode mode);
-// Byte fields travel as one-character texts.
+// The level chosen (the stored one when there are no classes), or nothing
+// after Esc.
+std::optional<std::uint16_t> AccessCommand(Tev& tev, std::uint16_t level, AccessMode mode);
+// Byte fields travel as one-character texts; after Esc the stored value
+// comes back.
 std::string ArchiverCommand(Tev& tev, const std::string& value);
 std::string HelpLevelCommand(Tev& tev, const std::string& value);
 std::string LanguageCommand(Tev& tev, const std::string& value);

@@ -8,23 +8,22 @@
 
 namespace tev {
 
-int ChooseItem(Tev& tev, const std::vector<PickItem>& items, int value, int fallback) {
+std::optional<int> ChooseItem(Tev& tev, const std::vector<PickItem>& items, int value,
+                              int fallback) {
   const auto match = std::find_if(items.begin(), items.end(),
                                   [value](const PickItem& item) { return item.value == value; });
   return ChooseItemFrom(tev, items,
                         match == items.end() ? fallback : static_cast<int>(match - items.begin()));
 }
 
-int ChooseItemFrom(Tev& tev, const std::vector<PickItem>& items, int start) {
+std::optional<int> ChooseItemFrom(Tev& tev, const std::vector<PickItem>& items, int start) {
   for (std::size_t i = 0; i < items.size(); ++i) {
     tev.PickLabels[i] = items[i].label;
     tev.PickKeys[i] = items[i].key;
     tev.PickValues[i] = items[i].value;
   }
   const int last = static_cast<int>(items.size()) - 1;
-  int selection = start;
-  PickList(tev, last, selection, last, start);
-  return selection;
+  return PickIndex(tev, last, start, last);
 }
 
 void DrawHighlighted(Tev& tev, int row, int column, const std::string& text) {

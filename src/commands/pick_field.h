@@ -2,6 +2,7 @@
 // What the pick-list commands share: the items of a list, opening the list on
 // the stored value, and drawing the field highlighted or plain.
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -17,11 +18,13 @@ struct PickItem {
 };
 
 // Fills the pick tables with the items and opens the list on the first item
-// whose value is `value`, or on `fallback` when none is; Esc chooses the
-// item the list opened on. Returns the index chosen.
-int ChooseItem(Tev& tev, const std::vector<PickItem>& items, int value, int fallback);
+// whose value is `value`, or on `fallback` when none is. Returns the index
+// chosen, or nothing after Esc: the caller then keeps the stored value,
+// also when it is none of the items.
+std::optional<int> ChooseItem(Tev& tev, const std::vector<PickItem>& items, int value,
+                              int fallback);
 // The same, opening on the item `start`.
-int ChooseItemFrom(Tev& tev, const std::vector<PickItem>& items, int start);
+std::optional<int> ChooseItemFrom(Tev& tev, const std::vector<PickItem>& items, int start);
 
 // The value under edit: palette 15 on BackInput, black on light grey in Mono.
 void DrawHighlighted(Tev& tev, int row, int column, const std::string& text);

@@ -16,8 +16,10 @@ void EditText(Tev& tev, const GridField& field) {
   const auto width = static_cast<std::size_t>(field.width);
   std::string text = tev.rec.record.Text(field.offset, width);
   std::string exit_key;
-  EditField(tev, text, field.cell.row, field.cell.column, 'A', field.width, kFillShade, exit_key);
-  tev.rec.record.SetText(field.offset, width, text);
+  if (EditRecordText(tev, text, field.cell.row, field.cell.column, 'A', field.width, kFillShade,
+                     exit_key)) {
+    tev.rec.record.SetText(field.offset, width, text);
+  }
 }
 
 // "dd/mm/yy" and the like without the separators; nothing for "Unknown ".
@@ -61,12 +63,13 @@ BirthDate ReadBirthDate(const std::string& digits, int date_format) {
 }
 
 void EditBirthDate(Tev& tev, const GridField& field) {
-  std::string digits = BirthDateDigits(tev);
+  const std::string before = BirthDateDigits(tev);
+  std::string digits = before;
   std::string exit_key;
   EditField(tev, digits, field.cell.row, field.cell.column, 'D', field.width, "", exit_key);
-  // Esc keeps the stored date: a year like 1910 would not survive the
-  // two-digit round trip.
-  if (exit_key == "\x1B") return;
+  // A cancelled or unchanged edit keeps the stored date: a year like 1910
+  // would not survive the two-digit round trip.
+  if (exit_key == "\x1B" || digits == before) return;
   const BirthDate date = ReadBirthDate(digits, tev.config.DateFormat);
   UserRecord& r = tev.rec.record;
   r.setDobYear(static_cast<std::uint16_t>(date.year + (date.year <= 15 ? 2000 : 1900)));

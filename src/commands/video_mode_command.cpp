@@ -37,8 +37,14 @@ std::string VideoModeCommand(Tev& tev, const std::string& value) {
   const bool rip_user = (flags1 & kRipBit) != 0;
   DrawHighlighted(tev, kRow, kColumn, FitText(VideoModeName(stored, flags1), kNameWidth));
 
-  const int chosen =
+  const std::optional<int> picked =
       rip_user ? ChooseItemFrom(tev, modes, kRipItem) : ChooseItem(tev, modes, stored, 0);
+  if (!picked) {
+    // Esc: neither the mode byte nor the RIP and hot-key bits change.
+    DrawPlain(tev, kRow, kColumn, FitText(VideoModeName(stored, flags1), kNameWidth));
+    return value;
+  }
+  const int chosen = *picked;
   const PickItem& item = modes[static_cast<std::size_t>(chosen)];
   std::uint8_t mode = static_cast<std::uint8_t>(item.value);
   std::uint8_t new_flags1 = flags1;

@@ -1,8 +1,8 @@
 #pragma once
 // The menu bar over rows 2 to 4 of the record screen, and the boxes that
 // hang from its bottom line.
-#include "menus/covered_area.h"
 #include "menus/menu_drawing.h"
+#include "screen/covered_area.h"
 #include "screen/tev.h"
 
 namespace tev {

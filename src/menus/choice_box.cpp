@@ -3,10 +3,10 @@
 #include <array>
 #include <string>
 
-#include "menus/covered_area.h"
 #include "menus/menu_drawing.h"
 #include "menus/settings_boxes.h"
 #include "platform/keyboard.h"
+#include "screen/covered_area.h"
 #include "toolkit/key_text.h"
 
 namespace tev {

@@ -109,8 +109,10 @@ unsigned char HandleEditingKey(Tev& tev, unsigned char key) {
       key = 255;
       break;
     case 'A':
-      tev.rec.record.setAccessLevel(
-          AccessCommand(tev, tev.rec.record.accessLevel(), AccessMode::kRecordScreen));
+      if (const auto level =
+              AccessCommand(tev, tev.rec.record.accessLevel(), AccessMode::kRecordScreen)) {
+        tev.rec.record.setAccessLevel(*level);
+      }
       break;
     case 'C':
       PickByteField(tev, user_field::compressor, ArchiverCommand);

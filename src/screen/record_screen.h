@@ -12,12 +12,11 @@ void DrawRecord(Tev& tev, int region);
 // mode.
 void DrawDescriptionLines(Tev& tev);
 
-// Draws frame and values over whatever covered them, without a clear.
-void RedrawRecordScreen(Tev& tev);
-
 // Clears the screen and draws frame and values. The clear uses the values'
 // background, so the few cells that neither frame nor values write blend
-// with the values around them in every scheme.
+// with the values around them in every scheme. Every redraw of the whole
+// record screen goes through it, so that no box leaves those cells in its
+// own colours.
 void DrawWholeRecordScreen(Tev& tev);
 
 // The value colours: palette 14 on black in Color2, else 15 on BackScreen.

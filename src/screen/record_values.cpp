@@ -195,15 +195,11 @@ std::string ShownPassword(const Tev& tev) {
   return PasswordMasked(tev) ? std::string(16, '*') : tev.rec.record.password();
 }
 
-void RedrawRecordScreen(Tev& tev) {
-  DrawFrame(tev, 0);
-  DrawRecord(tev, 0);
-}
-
 void DrawWholeRecordScreen(Tev& tev) {
   SetValueColours(tev);
   tev.screen.Clear();
-  RedrawRecordScreen(tev);
+  DrawFrame(tev, 0);
+  DrawRecord(tev, 0);
 }
 
 void DrawStateMark(Tev& tev) {

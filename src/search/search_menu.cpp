@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "platform/keyboard.h"
+#include "screen/covered_area.h"
 #include "screen/main_loop.h"
 #include "search/record_scan.h"
 #include "search/search.h"
@@ -18,7 +19,6 @@ namespace {
 
 constexpr char kEnter = '\r', kEsc = '\x1B';
 constexpr int kSearchTextWidth = 36;
-constexpr std::size_t kDescriptionWidth = 55;
 
 // An item is drawn as lead, hot part, tail; the hot key chooses it.
 struct MenuItem {
@@ -195,25 +195,14 @@ std::int32_t RunMenu(Tev& tev, std::int32_t start) {
   }
 }
 
-void DrawDescriptionLines(Tev& tev) {
-  const Palette& p = tev.palette;
-  tev.screen.SetColours(p[13], tev.config.ColourScheme == kColor2 ? 0 : p.BackScreen);
-  for (int i = 0; i < 3; ++i) {
-    std::string line = tev.rec.DescriptionLines[i];
-    line.resize(kDescriptionWidth, ' ');
-    tev.screen.PrintAt(18 + i, 3, line);
-  }
-}
-
+// The menu stood over the description area: it comes back as the record
+// screen shows it, the label in the frame's colours.
 void CloseMenu(Tev& tev, std::int32_t result) {
-  tev.screen.SetColours(tev.palette[14], tev.palette.BackScreen);
-  tev.screen.PrintAt(17, 25, "Description:");
+  RedrawUnder(tev, {{17, 25, 17, 36}, {18, 2, 20, 58}});
   RedrawCounters(tev);
   if (result != tev.rec.CurrentRecord && tev.SearchField > 0) {
     tev.rec.CurrentRecord = result;
     ShowCurrentRecord(tev);
-  } else {
-    DrawDescriptionLines(tev);
   }
 }
 

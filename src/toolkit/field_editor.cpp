@@ -209,6 +209,16 @@ std::string EditField(Tev& tev, std::string& text, int row, int column, char mod
   return EditField(tev, text, row, column, mode, fixed_width, fill, exit_key, mask);
 }
 
+bool EditRecordText(Tev& tev, std::string& field, int row, int column, char mode, int width,
+                    const std::string& fill, std::string& exit_key, bool mask) {
+  std::string text = field;
+  EditField(tev, text, row, column, mode, width, fill, exit_key, mask);
+  // Esc gives back the text as it came in, so it is no change either.
+  if (TrimRight(FieldToText(text)) == TrimRight(FieldToText(field))) return false;
+  field = text;
+  return true;
+}
+
 void DrawField(Tev& tev, std::string& text, int row, int column, int cursor, char mode, int width,
                const std::string& fill, bool mask, CursorShape shape) {
   Screen& s = tev.screen;

@@ -29,6 +29,13 @@ std::string EditField(Tev& tev, std::string& text, int row, int column, char mod
 std::string EditField(Tev& tev, std::string& text, int row, int column, char mode, const int& width,
                       const std::string& fill, std::string& exit_key, bool mask = false);
 
+// Edits a text field of the record (width bytes) in mode "A" or "U". The
+// field takes the result only when its text changed; Esc or the text left as
+// it stood keep the stored bytes, such as blank padding or what follows a
+// NUL. True when the field changed.
+bool EditRecordText(Tev& tev, std::string& field, int row, int column, char mode, int width,
+                    const std::string& fill, std::string& exit_key, bool mask = false);
+
 // Draws the text being edited and places the cursor (1-based position in the
 // text) in its shape. "D" and "T" show the digits in the date or time
 // template; in "E" mode text is blank-padded to the width.

@@ -1,7 +1,7 @@
 #include <string>
 #include <utility>
 
-#include "screen/record_screen.h"
+#include "screen/covered_area.h"
 #include "toolkit/box_drawing.h"
 #include "toolkit/boxes.h"
 
@@ -42,21 +42,10 @@ void DrawMessageBox(Tev& tev, const std::string& text, bool log_name) {
   DrawShadow(tev, 18, 2, 20, 57, ShadowCorner::kUnlessMono, ShadowOver::kBackScreen);
 }
 
-// The description area as the record screen shows it.
+// The description area as the record screen shows it, in its own colours:
+// what the box, its shadow and the title over the frame line covered.
 void DrawDescriptionArea(Tev& tev) {
-  Screen& s = tev.screen;
-  const Palette& p = tev.palette;
-  s.SetColours(p.LabelText, p.BackScreen);
-  s.PrintAt(17, 23,
-            "\xC4\xB4"
-            "Description:\xC3\xC4");
-  for (int row = 18; row <= 20; ++row) {
-    s.PrintAt(row, 2, " ");
-    s.PrintAt(row, 58, " ");
-  }
-  DrawDescriptionLines(tev);
-  s.SetColours(p.LabelText, p.BackScreen);
-  s.PrintAt(21, 3, Rule(56));
+  RedrawUnder(tev, {{17, 23, 17, 38}, {18, 2, 20, 58}, {21, 3, 21, 58}});
 }
 
 }  // namespace

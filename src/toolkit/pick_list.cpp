@@ -43,8 +43,9 @@ class PickWindow {
     row_ = selection_ + kFirstRow - top_;
   }
 
-  // Runs until Enter, Esc or a hot key; returns the index chosen.
-  int Run(int escape_index) {
+  // Runs until Enter, Esc or a hot key; returns the index chosen, nothing
+  // for Esc.
+  std::optional<int> Run() {
     DrawWindow();
     for (;;) {
       const std::string key = tev_.console.ReadKey();
@@ -55,7 +56,7 @@ class PickWindow {
       if (key.size() != 1) continue;
       const char c = UpperChar(key[0]);
       if (c == '\r') return selection_;
-      if (c == '\x1B') return escape_index;
+      if (c == '\x1B') return std::nullopt;
       for (int i = 0; i <= last_; ++i) {
         if (tev_.PickKeys[static_cast<std::size_t>(i)] == std::string(1, c)) return i;
       }
@@ -187,10 +188,15 @@ class PickWindow {
 }  // namespace
 
 std::uint16_t PickList(Tev& tev, int last_index, int& selection, int visible, int escape_index) {
-  PickWindow window(tev, last_index, selection, visible);
-  selection = window.Run(escape_index);
-  RedrawRecordScreen(tev);
+  selection = PickIndex(tev, last_index, selection, visible).value_or(escape_index);
   return tev.PickValues[static_cast<std::size_t>(selection)];
+}
+
+std::optional<int> PickIndex(Tev& tev, int last_index, int selection, int visible) {
+  PickWindow window(tev, last_index, selection, visible);
+  const std::optional<int> chosen = window.Run();
+  DrawWholeRecordScreen(tev);
+  return chosen;
 }
 
 }  // namespace tev

@@ -3,6 +3,7 @@
 // value. Items are the entries 0 to the last index of the pick tables of Tev
 // (PickLabels, PickKeys, PickValues), filled by the caller.
 #include <cstdint>
+#include <optional>
 
 #include "screen/tev.h"
 
@@ -13,6 +14,9 @@ namespace tev {
 // a hot key. Esc chooses escape_index. Leaves the chosen index in selection,
 // redraws the record screen and returns the item's value.
 std::uint16_t PickList(Tev& tev, int last_index, int& selection, int visible, int escape_index);
+// The same list for callers that must tell Esc from a choice: the index
+// chosen, or nothing after Esc.
+std::optional<int> PickIndex(Tev& tev, int last_index, int selection, int visible);
 
 // One 12-column row: a blank, the hot key, the label; with RuleColumns on,
 // the purge rule of access class `index` follows.

@@ -82,7 +82,7 @@ std::string PromptBox(Tev& tev, const std::string& kind) {
     return "";
   }
   std::string answer = AwaitAnswer(tev);
-  if (found->redraws_screen) RedrawRecordScreen(tev);
+  if (found->redraws_screen) DrawWholeRecordScreen(tev);
   return answer;
 }
 

@@ -43,6 +43,10 @@ constexpr DateTime kNow{2026, 3, 14, 9, 26, 52, 0};
 const DateStamp kKnown = MakeStamp(2001, 5, 6, 7, 8, 10);
 // No date, but a time of day in the time word.
 const DateStamp kNoDate{0, MakeStamp(1980, 1, 1, 10, 20, 30).time};
+// Stamps that do not survive the trip through their digits.
+const DateStamp kYear2000 = MakeStamp(2000, 6, 15, 22, 41, 8);
+const DateStamp kYear2085 = MakeStamp(2085, 6, 1, 9, 0, 0);
+const DateStamp kBadTime{MakeStamp(2001, 5, 6).date, 0xFFFF};  // 31:63:62
 
 TEST(EditStamp, PacksTheEditedPart) {
   struct Case {
@@ -130,6 +134,42 @@ TEST(EditStamp, PacksTheEditedPart) {
       {"day 0 is void", 0, kKnown, 'D', "", {"001299", kEnter}, {0, kKnown.time}, kEnter},
       {"month 13 is void", 0, kKnown, 'D', "", {"311399", kEnter}, {0, kKnown.time}, kEnter},
       {"Enter alone keeps the stamp", 0, kKnown, 'D', "", {kEnter}, kKnown, kEnter},
+      // What the digits cannot say survives a part left as it was.
+      {"Enter keeps a year-2000 date", 0, kYear2000, 'D', "", {kEnter}, kYear2000, kEnter},
+      {"Enter keeps a date past 2079", 0, kYear2085, 'D', "", {kEnter}, kYear2085, kEnter},
+      {"digits typed as they stood keep the stamp",
+       0,
+       kYear2000,
+       'D',
+       "",
+       {"150600", kEnter},
+       kYear2000,
+       kEnter},
+      {"Enter keeps an out-of-range time", 0, kBadTime, 'T', "", {kEnter}, kBadTime, kEnter},
+      {"Enter on the time keeps a stamp without date",
+       0,
+       kNoDate,
+       'T',
+       "",
+       {kEnter},
+       kNoDate,
+       kEnter},
+      {"a new time keeps a year-2000 date",
+       0,
+       kYear2000,
+       'T',
+       "",
+       {"1230", kEnter},
+       {kYear2000.date, MakeStamp(2000, 6, 15, 12, 30, 8).time},
+       kEnter},
+      {"a new date keeps an out-of-range time",
+       0,
+       kBadTime,
+       'D',
+       "",
+       {"311299", kEnter},
+       {MakeStamp(1999, 12, 31).date, kBadTime.time},
+       kEnter},
       {"Esc after typing a date", 0, kKnown, 'D', "", {"311299", kEsc}, kKnown, kEsc},
       {"Esc keeps a year-2000 date",
        0,

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <map>
 #include <memory>
 
@@ -154,17 +155,17 @@ TEST_F(PickCommandsTest, EachLetterOfEitherCaseOpensItsPickerOnTheHighlightedVal
   EXPECT_EQ(h->Background(6, 55), ValueBackground());
 }
 
-TEST_F(PickCommandsTest, UnknownHelpLevelOpensOnNoviceAndEscStoresIt) {
+TEST_F(PickCommandsTest, UnknownHelpLevelOpensOnNoviceAndEscKeepsIt) {
   User().setHelpLevel(5);
   Run({"h"});
   EXPECT_EQ(ItemAt(8), " Novice     ");
   EXPECT_TRUE(Selected(8));
   EXPECT_FALSE(Selected(6));
   Run({"h\x1B"});
-  EXPECT_TRUE(h->tev.rec.ModifiedFlag);
-  EXPECT_EQ(h->Text(7, 49, 9), "Novice   ");
+  EXPECT_FALSE(h->tev.rec.ModifiedFlag);
+  EXPECT_EQ(h->Text(7, 49, 9), std::string(9, ' '));
   Run({"h\x1B", kDown});
-  EXPECT_EQ(FileBytes(UserFile()), Expected({{130, 6}}));
+  EXPECT_EQ(FileBytes(UserFile()), before);
 }
 
 TEST_F(PickCommandsTest, LanguageBeyondTheNamedOnesOpensOnTheFirst) {
@@ -174,7 +175,68 @@ TEST_F(PickCommandsTest, LanguageBeyondTheNamedOnesOpensOnTheFirst) {
   EXPECT_TRUE(Selected(6));
   EXPECT_EQ(h->Text(9, 24, 14), "\xC0" + std::string(12, '\xC4') + "\xD9");  // three languages
   Run({"l\x1B", kDown});
-  EXPECT_EQ(FileBytes(UserFile()), Expected({{200, 0}}));
+  EXPECT_EQ(FileBytes(UserFile()), before);
+}
+
+// Esc on a list changes nothing, also when the stored value is none of the
+// items (the list then opens on another one) and after moving in the list.
+TEST_F(PickCommandsTest, EscOnAnyListLeavesTheRecordUntouched) {
+  struct Case {
+    std::string name;
+    std::function<void(UserRecord&)> store;
+    std::vector<std::string> keys;
+    int row, column;
+    std::string shown;  // the field afterwards, as the record screen shows it
+  } cases[] = {
+      {"access", [](UserRecord&) {}, {"a", kDown, "\x1B"}, 6, 49, "Normal   "},
+      {"access level of no class",
+       [](UserRecord& r) { r.setAccessLevel(35); },
+       {"a\x1B"},
+       6,
+       49,
+       std::string(9, ' ')},
+      {"archiver beyond the last", [](UserRecord& r) { r.setCompressor(9); }, {"c\x1B"}, 8, 71, ""},
+      {"help level", [](UserRecord&) {}, {"h", kUp, "\x1B"}, 7, 49, "Novice   "},
+      {"protocol of no list item", [](UserRecord& r) { r.setProtocol(100); }, {"t\x1B"}, 9, 71, ""},
+      {"video mode", [](UserRecord&) {}, {"v", kDown, "\x1B"}, 7, 71, "Avatar  "},
+      {"RIP user with video mode 0",
+       [](UserRecord& r) { r.setVideoMode(0), r.setFlags1(0x80); },
+       {"v\x1B"},
+       7,
+       71,
+       "TTY     "},
+      {"RIP user with video mode 2, hot keys off",
+       [](UserRecord& r) { r.setVideoMode(2), r.setFlags1(0x80); },
+       {"v", kUp, "\x1B"},
+       7,
+       71,
+       "Avatar  "},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const UserRecord stored = User();
+    c.store(User());
+    Run(c.keys);
+    EXPECT_FALSE(h->tev.rec.ModifiedFlag);
+    EXPECT_EQ(h->Text(c.row, c.column, static_cast<int>(c.shown.size())), c.shown);
+    EXPECT_EQ(h->Text(22, 68, 1), (User().flags1() & 1) != 0 ? "Y" : "N");
+    std::vector<std::string> and_down = c.keys;
+    and_down.push_back(kDown);
+    Run(and_down);
+    EXPECT_EQ(FileBytes(UserFile()), before);
+    User() = stored;
+  }
+}
+
+// Two classes of one level: the field names the level as the record screen
+// does, by the first of them.
+TEST_F(PickCommandsTest, AccessFieldNamesTheLevelByItsFirstClass) {
+  tree.classes.push_back({40, 'O', "Oscar", 9});
+  Run({"aO"});
+  EXPECT_EQ(h->Text(6, 49, 12), "Worthy      ");
+  Run({"aO", kDown, kUp});
+  EXPECT_EQ(h->Text(6, 49, 12), "Worthy      ");
+  EXPECT_EQ(FileBytes(UserFile()), Expected({{404, 40}, {405, 0}, {140, 9}, {141, 0}}));
 }
 
 TEST_F(PickCommandsTest, ProtocolListHasTheBuiltInsThenTheExternals) {
@@ -254,8 +316,8 @@ TEST(PickCommandsScreenTest, RestoreModeIgnoresThePickerKeys) {
 TEST(PickCommandsScreenTest, ChoosingALevelForAnotherCommandChangesNothingElse) {
   struct Case {
     std::string key;
-    std::uint16_t level;
-  } cases[] = {{"W", 40}, {"\x1B", 30}, {"\r", 30}};
+    std::optional<std::uint16_t> level;
+  } cases[] = {{"W", 40}, {"\x1B", std::nullopt}, {"\r", 30}};
   for (const Case& c : cases) {
     testing::OnRecordScreen s(kColor2);
     const UserRecord record = s.h.tev.rec.record;

@@ -49,6 +49,43 @@ TEST_F(RecordEditorTest, EscOnTheBirthDateKeepsItWhateverTheCentury) {
   EXPECT_TRUE(UserFileIs(user_file_before));
 }
 
+// Enter on a date, time or birth date left as it was: the stored value stays,
+// also where its shown digits would read back as another one.
+TEST_F(RecordEditorTest, AnUnchangedDateKeepsWhatItsDigitsCannotSay) {
+  using builder::MakeStamp;
+  struct Case {
+    std::string name;
+    std::function<void(UserRecord&)> store;
+    Keys keys;
+  } cases[] = {
+      {"first call in 2000, the keys of the report",
+       [](UserRecord& r) { r.setFirstCallStamp(MakeStamp(2000, 6, 15, 18, 4, 20)); },
+       Then(ToField(6), {"\r", "\r", kEsc, kDown})},
+      {"first call time of a date in 2000",
+       [](UserRecord& r) { r.setFirstCallStamp(MakeStamp(2000, 6, 15, 18, 4, 20)); },
+       Then(ToField(6, 1), {"\r", "\r", kEsc, kWriteBack})},
+      {"last call past 2079",
+       [](UserRecord& r) { r.setLastCallStamp(MakeStamp(2085, 6, 1, 9, 0, 0)); },
+       Then(ToField(7), {"\r", "\r", kEsc, kWriteBack})},
+      {"last call time out of range",
+       [](UserRecord& r) {
+         r.setLastCallStamp({MakeStamp(2001, 2, 3).date, 0xFFFF});
+       },
+       Then(ToField(7, 1), {"\r", "\r", kEsc, kWriteBack})},
+      {"birth year 1910", [](UserRecord& r) { r.setDobYear(1910); },
+       Then(ToField(kToBirthDate), {"\r", "\r", kEsc, kWriteBack})},
+      {"birth year 2020", [](UserRecord& r) { r.setDobYear(2020); },
+       Then(ToField(kToBirthDate), {"\r", "\r", kEsc, kWriteBack})},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    user().setDobDay(5), user().setDobMonth(6), user().setDobYear(1970);
+    c.store(user());
+    Run(c.keys);
+    EXPECT_TRUE(UserFileIs(user_file_before));
+  }
+}
+
 TEST_F(RecordEditorTest, TextAndNumberFieldsStoreWhatIsTyped) {
   struct Case {
     std::string name;
@@ -104,11 +141,41 @@ TEST_F(RecordEditorTest, TextAndNumberFieldsStoreWhatIsTyped) {
        ToField(11),
        {kCtrlEnd, "150695\r"},
        [](UserRecord& r) { r.setLastFileScanStamp(builder::MakeStamp(1995, 6, 15, 10, 30, 0)); }},
+      {"file scan date left as it was takes only the time of the edit",
+       ToField(11),
+       {"\r"},
+       [](UserRecord& r) {
+         r.setLastFileScanStamp(
+             {r.lastFileScanStamp().date, builder::MakeStamp(1980, 1, 1, 10, 30, 0).time});
+       }},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     Run(Then(c.to_field, Then({"\r"}, Then(c.typed, {kEsc, kWriteBack}))));
     EXPECT_TRUE(UserFileIs(Expected(c.change)));
+  }
+}
+
+// Bytes after a NUL and blank padding are no part of the text: a field whose
+// text the operator did not change keeps them.
+TEST_F(RecordEditorTest, ATextLeftAsItWasKeepsItsStoredBytes) {
+  struct Case {
+    std::string name;
+    int downs;
+    Keys edit;  // after Enter opened the editor
+  } cases[] = {
+      {"Enter on the city", 1, {"\r"}},
+      {"Esc after typing in the city", 1, {kCtrlEnd, "Bergen", kEsc}},
+      {"the city typed as it stood", 1, {kCtrlEnd, "Oslo\r"}},
+      {"Enter on the phone", 3, {"\r"}},
+      {"the phone typed as it stood", 3, {kCtrlEnd, "555-1234\r"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    user().setCity(std::string("Oslo") + '\0' + "left over");
+    user().setPhone("555-1234" + std::string(7, ' '));
+    Run(Then(ToField(c.downs), Then({"\r"}, Then(c.edit, {kEsc, kWriteBack}))));
+    EXPECT_TRUE(UserFileIs(user_file_before));
   }
 }
 

@@ -192,8 +192,10 @@ TEST_F(MessageBoxTest, DescriptionColours) {
     const Palette& p = h.tev.palette;
     EXPECT_EQ(h.Foreground(18, 3), p[13]);
     EXPECT_EQ(h.Background(18, 3), c.line_background);
-    EXPECT_EQ(h.Background(18, 2), p.BackScreen);
-    EXPECT_EQ(h.Background(18, 58), p.BackScreen);
+    // The blanks beside the lines stand on the values' background, as the
+    // record screen's clear leaves them.
+    EXPECT_EQ(h.Background(18, 2), c.line_background);
+    EXPECT_EQ(h.Background(18, 58), c.line_background);
     EXPECT_EQ(h.Foreground(21, 3), p.LabelText);
   }
 }

@@ -218,6 +218,21 @@ TEST_F(PickListChoice, OnlyItemsUpToTheLastIndexMatch) {
   EXPECT_EQ(Pick({"Z", "\r"}), 100);
 }
 
+// The form that tells Esc apart: nothing for Esc, wherever the selection
+// stood; the index for Enter and a hot key.
+TEST_F(PickListChoice, PickIndexTellsEscFromAChoice) {
+  struct Case {
+    Keys keys;
+    std::optional<int> chosen;
+  } cases[] = {
+      {{"\x1B"}, std::nullopt}, {{kDown, "\x1B"}, std::nullopt}, {{kDown, "\r"}, 3}, {{"E"}, 4}};
+  h.tev.PickKeys[4] = "E";
+  for (const Case& c : cases) {
+    Script(h, c.keys);
+    EXPECT_EQ(PickIndex(h.tev, 4, 2, 4), c.chosen) << c.keys.size();
+  }
+}
+
 TEST(PickList, ClosingLeavesTheRecordScreen) {
   for (int scheme : {kMono, kColor1, kColor2}) {
     OnRecordScreen s(scheme);

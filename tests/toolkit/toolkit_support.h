@@ -43,16 +43,13 @@ bool RunUntilKeysRunOut(Operation run) {
   return false;
 }
 
-// A harness on the sample state with the record screen drawn, as the boxes
-// and lists find it.
+// A harness on the sample state with the record screen drawn as the program
+// draws it, as the boxes and lists find it.
 struct OnRecordScreen {
   explicit OnRecordScreen(int scheme, bool restore_mode = false) {
     FillSampleState(h.tev, scheme);
     h.tev.rec.RestoreMode = restore_mode;
-    h.screen().SetColours(h.tev.palette.LabelText, h.tev.palette.BackScreen);
-    h.screen().Clear();
-    DrawFrame(h.tev, 0);
-    DrawRecord(h.tev, 0);
+    DrawWholeRecordScreen(h.tev);
     text = TextGrid(h.screen());
     attributes = AttributeGrid(h.screen());
   }

@@ -1,4 +1,4 @@
-#include "menus/covered_area.h"
+#include "screen/covered_area.h"
 
 #include <algorithm>
 #include <string>
@@ -25,8 +25,12 @@ void PutCell(Screen& s, int row, int column, const Cell& cell) {
 void RedrawUnder(Tev& tev, std::initializer_list<Area> areas) {
   Screen& s = tev.screen;
   const Screen before = s;
+  // Whether the command words are dimmed belongs to the cells kept as they
+  // were, not to the drawing below.
+  const bool commands_dimmed = tev.CommandsDimmed;
   // The record screen as start-up draws it, so no trace of a shadow survives.
   DrawWholeRecordScreen(tev);
+  tev.CommandsDimmed = commands_dimmed;
   for (int row = 1; row <= kScreenRows; ++row) {
     for (int column = 1; column <= kScreenColumns; ++column) {
       const Cell& old = before.At(row, column);

@@ -1,6 +1,9 @@
 #pragma once
 // Putting back the record screen that a closed box covered, and nothing
-// else: the menu bar and the menus still open stay as they are.
+// else: the menu bar and the menus still open stay as they are. Boxes close
+// through it rather than by drawing the covered parts again, so the cells
+// come back in the record screen's own colours, also those that only its
+// clear paints.
 #include <initializer_list>
 
 #include "screen/tev.h"
