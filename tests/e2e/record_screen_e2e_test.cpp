@@ -2,6 +2,7 @@
 // colours and write-back on disk.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 
@@ -81,6 +82,21 @@ TEST_F(RecordScreenEndToEnd, CtrlCEndsAtOnceWithoutWriting) {
   tmux.SendKeys("C-c");
   ASSERT_TRUE(tmux.WaitUntilDead()) << ::testing::PrintToString(tmux.Lines());
   EXPECT_EQ(tmux.ExitStatus(), 130);
+  EXPECT_EQ(FileBytes(root + "/USER.BBS"), before);
+}
+
+TEST_F(RecordScreenEndToEnd, CtrlBackslashEndsAtOnceAndGivesTheTerminalBack) {
+  const std::string before = FileBytes(root + "/USER.BBS");
+  TmuxSession tmux(root, "");
+  ASSERT_TRUE(tmux.WaitFor("Tevaros User Editor"));
+  tmux.SendKeys("'C-\\'");
+  ASSERT_TRUE(tmux.WaitUntilDead()) << ::testing::PrintToString(tmux.Lines());
+  EXPECT_EQ(tmux.ExitStatus(), 131);
+  const auto modes = tmux.ModesAfterExit();
+  for (const std::string mode : {"echo", "icanon", "isig"}) {
+    EXPECT_TRUE(std::find(modes.begin(), modes.end(), mode) != modes.end())
+        << mode << " is off after the end";
+  }
   EXPECT_EQ(FileBytes(root + "/USER.BBS"), before);
 }
 
