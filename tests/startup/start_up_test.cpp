@@ -96,6 +96,40 @@ TEST(StartUpBinary, MissingUserFile) {
   EXPECT_EQ(r.output, "\n  \"USER.BBS\" not found!  Run 'Max -U' to create it.\n");
 }
 
+// A bell (•) or a line feed (◙) in a name from a switch, the environment or
+// the parameter file is shown, not rung or broken into two lines.
+TEST(StartUpBinary, NamesInEndMessagesShowEveryByteAsItsGlyph) {
+  const std::string glyphs = "\xE2\x80\xA2\xE2\x97\x99";  // • ◙
+  BbsTree tree = SmallTree("tev-glyphs");
+  tree.compression_config = "PACK\a\n.CFG";
+  const std::string root = tree.Write();
+  fs::remove(root + "/PACK\a\n.CFG");  // looked for after the user file
+  struct Case {
+    std::string folder;
+    std::vector<std::string> arguments;
+    std::map<std::string, std::string> environment;
+    std::string output;
+    int errorlevel;
+  } cases[] = {
+      {root,
+       {"/uNO\a\nONE"},
+       {},
+       "\n  \"NO" + glyphs + "ONE.BBS\" not found!  Run 'Max -U' to create it.\n",
+       0},
+      {builder::TemporaryFolder("tev-glyphs"),
+       {},
+       {{"MAXIMUS", "c:\\max\a\n.prm"}},
+       "\n  Error: \"C:\\MAX" + glyphs + ".PRM\" not found!\n",
+       1},
+      {root, {}, {}, "\n  Error: \"PACK" + glyphs + ".CFG\" not found!\n", 1},
+  };
+  for (const Case& c : cases) {
+    auto r = RunTevBinary(c.folder, c.arguments, c.environment);
+    EXPECT_EQ(r.errorlevel, c.errorlevel) << r.output;
+    EXPECT_EQ(r.output, c.output);
+  }
+}
+
 TEST(StartUpBinary, ShortRecordsAreRefused) {
   BbsTree tree = SmallTree("tev-short");
   tree.record_length20 = 22;
