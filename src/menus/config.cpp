@@ -21,6 +21,12 @@ void StoreText(std::span<std::uint8_t> field, const std::string& text) {
   std::copy_n(text.begin(), std::min(text.size(), field.size()), field.begin());
 }
 
+std::string LogNameIn(std::span<const std::uint8_t> field) {
+  std::string name(field.begin(), std::find(field.begin(), field.end(), std::uint8_t{0}));
+  name.erase(name.find_last_not_of(' ') + 1);
+  return name;
+}
+
 }  // namespace
 
 std::string Config::KeyLabel(int k) const {
@@ -33,14 +39,19 @@ void Config::SetKeyLabel(int k, const std::string& label) {
 }
 
 std::string Config::LogFileName() const {
-  auto start = record.begin() + config_offset::kLogFileName;
-  std::string name(start, std::find(start, start + kLogFileNameWidth, std::uint8_t{0}));
-  name.erase(name.find_last_not_of(' ') + 1);
-  return name;
+  return LogNameIn(std::span(record).subspan(config_offset::kLogFileName, kLogFileNameWidth));
 }
 
-void Config::SetLogFileName(const std::string& name) {
-  StoreText(std::span(record).subspan(config_offset::kLogFileName, kLogFileNameWidth), name);
+bool Config::SetLogFileName(const std::string& name) {
+  std::array<std::uint8_t, kLogFileNameWidth> field;
+  StoreText(field, name);
+  if (LogNameIn(field) == LogFileName()) return false;
+  std::copy(field.begin(), field.end(), record.begin() + config_offset::kLogFileName);
+  return true;
+}
+
+WorkingSettings Config::Working() const {
+  return {ColourScheme, DateFormat, AlertChar == kBell, ShowPassword};
 }
 
 bool Config::Descending(bool primary) const {
@@ -57,19 +68,30 @@ void LoadConfig(const Files& files, const std::string& path, Config& config) {
   if (config.ColourScheme == -1) config.ColourScheme = r[config_offset::kColourScheme];
   config.DateFormat = r[config_offset::kDateFormat];
   if (r[config_offset::kShowPassword] == 1) config.ShowPassword = true;
-  config.AlertChar = static_cast<char>(r[config_offset::kAlert]);
+  // Any byte but the bell means the sound is off; a blank stands for it.
+  config.AlertChar = r[config_offset::kAlert] == kBell ? kBell : ' ';
+  config.AsStored = config.Working();
 }
 
 void SaveConfig(const Files& files, const std::string& path, Config& config) {
   auto& r = config.record;
-  r[config_offset::kColourScheme] = static_cast<std::uint8_t>(config.ColourScheme);
-  r[config_offset::kDateFormat] = static_cast<std::uint8_t>(config.DateFormat);
-  r[config_offset::kAlert] = config.AlertChar == kBell ? kBell : ' ';
-  r[config_offset::kShowPassword] = config.ShowPassword ? 1 : 0;
+  const WorkingSettings now = config.Working();
+  const auto& was = config.AsStored;
+  if (!was || now.ColourScheme != was->ColourScheme) {
+    r[config_offset::kColourScheme] = static_cast<std::uint8_t>(now.ColourScheme);
+  }
+  if (!was || now.DateFormat != was->DateFormat) {
+    r[config_offset::kDateFormat] = static_cast<std::uint8_t>(now.DateFormat);
+  }
+  if (!was || now.Sound != was->Sound) r[config_offset::kAlert] = now.Sound ? kBell : ' ';
+  if (!was || now.ShowPassword != was->ShowPassword) {
+    r[config_offset::kShowPassword] = now.ShowPassword ? 1 : 0;
+  }
   // An existing file is written over in place: bytes beyond the record stay.
   auto file = files.Open(path, OpenMode::kWrite);
   if (!file && !files.Exists(path)) file = files.Open(path, OpenMode::kCreate);
   if (!file || !file->WriteAt(0, r)) Fail(Failure::kConfigWrite);
+  config.AsStored = now;
   config.ConfigChanged = false;
 }
 
