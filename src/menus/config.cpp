@@ -63,7 +63,7 @@ void LoadConfig(const Files& files, const std::string& path, Config& config) {
   auto file = files.Open(path, OpenMode::kRead);
   if (!file) Fail(Failure::kConfigRead);
   config.record.fill(0);
-  file->ReadAt(0, config.record);
+  if (!file->ReadAt(0, config.record)) Fail(Failure::kConfigRead);
   const auto& r = config.record;
   if (config.ColourScheme == -1) config.ColourScheme = r[config_offset::kColourScheme];
   config.DateFormat = r[config_offset::kDateFormat];

@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <array>
 #include <cerrno>
 #include <cstdio>
 
@@ -23,13 +24,15 @@ File::~File() {
   if (fd_ >= 0) ::close(fd_);
 }
 
-std::size_t File::ReadAt(std::uint64_t offset, std::span<std::uint8_t> buffer) const {
+std::optional<std::size_t> File::ReadAt(std::uint64_t offset,
+                                        std::span<std::uint8_t> buffer) const {
   std::size_t done = 0;
   while (done < buffer.size()) {
     ssize_t n =
         ::pread(fd_, buffer.data() + done, buffer.size() - done, static_cast<off_t>(offset + done));
     if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) break;
+    if (n < 0) return std::nullopt;
+    if (n == 0) break;
     done += static_cast<std::size_t>(n);
   }
   return done;
@@ -134,8 +137,16 @@ bool Files::Rename(const std::string& from, const std::string& to) const {
 std::optional<std::vector<std::string>> Files::ReadLines(const std::string& dos_name) const {
   auto file = Open(dos_name, OpenMode::kRead);
   if (!file) return std::nullopt;
-  std::vector<std::uint8_t> bytes(file->Length());
-  bytes.resize(file->ReadAt(0, bytes));
+  // To the end: a length taken beforehand may be out of date, or 0 for a
+  // special file.
+  std::vector<std::uint8_t> bytes;
+  std::array<std::uint8_t, 64 * 1024> block;
+  while (true) {
+    const auto got = file->ReadAt(bytes.size(), block);
+    if (!got) return std::nullopt;
+    bytes.insert(bytes.end(), block.begin(), block.begin() + static_cast<std::ptrdiff_t>(*got));
+    if (*got < block.size()) break;
+  }
   std::vector<std::string> lines;
   std::string line;
   bool pending = false;

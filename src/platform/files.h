@@ -29,8 +29,9 @@ class File {
   File& operator=(const File&) = delete;
   ~File();
 
-  // Bytes read at the offset; fewer than asked at the end of the file.
-  std::size_t ReadAt(std::uint64_t offset, std::span<std::uint8_t> buffer) const;
+  // Bytes read at the offset; fewer than asked at the end of the file, and
+  // nothing when the read fails: an I/O error is not the end of the file.
+  std::optional<std::size_t> ReadAt(std::uint64_t offset, std::span<std::uint8_t> buffer) const;
   // True when every byte was written.
   bool WriteAt(std::uint64_t offset, std::span<const std::uint8_t> bytes);
   std::uint64_t Length() const;
@@ -58,7 +59,7 @@ class Files {
   bool Rename(const std::string& from, const std::string& to) const;
 
   // The lines of a text file without their line ends (CR LF or LF); a
-  // Ctrl+Z ends the text. Nothing when the file cannot be read.
+  // Ctrl+Z ends the text. Nothing when the file cannot be opened or read.
   std::optional<std::vector<std::string>> ReadLines(const std::string& dos_name) const;
   // Appends the text and CR LF, creating the file when needed.
   bool AppendLine(const std::string& dos_name, const std::string& text) const;

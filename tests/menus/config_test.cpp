@@ -7,6 +7,7 @@
 
 #include "platform/failure.h"
 #include "support/scratch_folder.h"
+#include "support/unreadable_file.h"
 
 namespace tev {
 namespace {
@@ -81,17 +82,21 @@ TEST(Config, SchemeChosenBeforeLoadingStays) {
   EXPECT_EQ(folder.Read("TEV.CFG")[off::kColourScheme], 1);
 }
 
-TEST(Config, AFileThatCannotBeOpenedEndsThroughTheFailureExit) {
-  testing::ScratchFolder folder;
-  Config config;
-  try {
-    LoadConfig(folder.files, "TEV.CFG", config);
-    ADD_FAILURE() << "no failure exit";
-  } catch (const FailureExit& exit) {
-    EXPECT_EQ(exit.failure, Failure::kConfigRead);
+TEST(Config, AFileThatCannotBeOpenedOrReadEndsThroughTheFailureExit) {
+  for (bool there : {false, true}) {
+    testing::ScratchFolder folder;
+    if (there) testing::MakeUnreadable(folder.path() / "TEV.CFG");
+    Config config;
+    try {
+      LoadConfig(folder.files, "TEV.CFG", config);
+      ADD_FAILURE() << "no failure exit " << there;
+    } catch (const FailureExit& exit) {
+      EXPECT_EQ(exit.failure, Failure::kConfigRead);
+    }
+    EXPECT_EQ(config.ColourScheme, -1);
+    EXPECT_EQ(config.AlertChar, kBell);
+    EXPECT_FALSE(config.AsStored);
   }
-  EXPECT_EQ(config.ColourScheme, -1);
-  EXPECT_EQ(config.AlertChar, kBell);
 }
 
 TEST(Config, ShortFileFillsTheStartOfTheRecord) {

@@ -7,6 +7,7 @@
 
 #include "bbs_builder/bbs_tree.h"
 #include "support/file_bytes.h"
+#include "support/unreadable_file.h"
 
 namespace tev {
 namespace {
@@ -36,6 +37,20 @@ TEST_F(FilesTest, ReadsAndWritesAtOffsetsWithoutTouchingTheRest) {
   EXPECT_EQ(reader->Length(), 10u);
 }
 
+TEST_F(FilesTest, AReadThatFailsIsNoEndOfTheFile) {
+  testing::MakeUnreadable(root + "/bad.bin");
+  ASSERT_TRUE(files.Exists("BAD.BIN"));
+  auto file = files.Open("BAD.BIN", OpenMode::kRead);
+  ASSERT_TRUE(file);
+  std::uint8_t buffer[8] = {};
+  EXPECT_EQ(file->ReadAt(0, buffer), std::nullopt);
+  EXPECT_EQ(files.ReadLines("BAD.BIN"), std::nullopt);
+
+  std::ofstream(root + "/empty.bin");
+  EXPECT_EQ(files.Open("EMPTY.BIN", OpenMode::kRead)->ReadAt(0, buffer), 0u);
+  EXPECT_EQ(files.ReadLines("EMPTY.BIN"), std::vector<std::string>{});
+}
+
 TEST_F(FilesTest, OpenModes) {
   EXPECT_FALSE(files.Open("MISSING.BIN", OpenMode::kRead));
   EXPECT_FALSE(files.Open("MISSING.BIN", OpenMode::kWrite));
@@ -57,6 +72,11 @@ TEST_F(FilesTest, TextLinesReadWithAnyLineEndAndAppendedWithCrLf) {
   EXPECT_TRUE(files.AppendLine("log.txt", "second"));
   EXPECT_EQ(FileBytes(root + "/LOG.TXT"), "first\r\nsecond\r\n");
   EXPECT_FALSE(files.ReadLines("NONE.TXT"));
+
+  // Read to the end across blocks of 64 KiB.
+  const std::string long_line(100000, 'x');
+  std::ofstream(root + "/long.txt", std::ios::binary) << long_line << "\nlast";
+  EXPECT_EQ(files.ReadLines("LONG.TXT"), (std::vector<std::string>{long_line, "last"}));
 }
 
 TEST_F(FilesTest, DeleteAndRename) {

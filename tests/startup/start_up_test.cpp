@@ -9,6 +9,7 @@
 #include "support/harness.h"
 #include "support/real_bbs.h"
 #include "support/run_binary.h"
+#include "support/unreadable_file.h"
 
 namespace tev {
 namespace {
@@ -173,6 +174,26 @@ TEST(StartUpBinary, MalformedFilesEndThroughTheFailureExitWithoutWriting) {
     EXPECT_NE(r.output.find("  Exiting with errorlevel 1, error code = D0"), std::string::npos)
         << c.name << ": " << r.output;
     EXPECT_EQ(Snapshot(root), before) << c.name;
+  }
+}
+
+// A file that is there but cannot be read is no empty or malformed file: it
+// ends through the failure exit, never with a message of its content or a
+// run on an empty table or configuration.
+TEST(StartUpBinary, UnreadableFilesEndThroughTheFailureExit) {
+  struct Case {
+    std::string file, code;
+  } cases[] = {{"MAX.PRM", "D010."},
+               {"ACCESS.DAT", "D020."},
+               {"COMPRESS.CFG", "D025."},
+               {"TEV.CFG", "D040."}};
+  for (const Case& c : cases) {
+    BbsTree tree = SmallTree("tev-unreadable");
+    std::string root = tree.Write();
+    testing::MakeUnreadable(root + "/" + c.file);
+    auto r = RunTevBinary(root, {});
+    EXPECT_EQ(r.errorlevel, 1) << c.file << ": " << r.output;
+    EXPECT_EQ(r.output, "\n  Exiting with errorlevel 1, error code = " + c.code + "\n") << c.file;
   }
 }
 

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <set>
 
+#include "support/unreadable_file.h"
 #include "userfile/user_file.h"
 #include "userfile/user_file_fixture.h"
 
@@ -164,6 +165,19 @@ TEST_F(DescriptionTest, BadEntriesReadAsAnEmptyDescription) {
   buffer.record.setDescriptionOffset(182);
   ReadDescription(files, "USER", buffer);
   EXPECT_EQ(buffer.DescriptionText, "") << "missing file";
+}
+
+TEST_F(DescriptionTest, AFileThatCannotBeReadIsAFailureNotAnEmptyText) {
+  testing::MakeUnreadable(folder.Host("USER.EXT"));
+  buffer.record.setDescriptionOffset(2);
+  buffer.DescriptionText = "kept";
+  try {
+    ReadDescription(files, "USER", buffer);
+    ADD_FAILURE() << "no failure exit";
+  } catch (const FailureExit& exit) {
+    EXPECT_EQ(exit.failure, Failure::kDescriptionFileRead);
+  }
+  EXPECT_EQ(buffer.DescriptionText, "kept");
 }
 
 TEST_F(DescriptionTest, RestoreModeLoadsWithoutReadingDescriptions) {
