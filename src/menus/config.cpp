@@ -1,6 +1,7 @@
 #include "menus/config.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "platform/failure.h"
 #include "platform/little_endian.h"
@@ -19,6 +20,15 @@ std::size_t KeyLabelOffset(int k) {
 void StoreText(std::span<std::uint8_t> field, const std::string& text) {
   std::fill(field.begin(), field.end(), std::uint8_t{0});
   std::copy_n(text.begin(), std::min(text.size(), field.size()), field.begin());
+}
+
+// The name with the extension ".C$$" in place of its own.
+std::string TemporaryName(const std::string& path) {
+  const auto folder_end = path.find_last_of("\\/:");
+  const auto dot = path.rfind('.');
+  const bool has_extension =
+      dot != std::string::npos && (folder_end == std::string::npos || dot > folder_end);
+  return (has_extension ? path.substr(0, dot) : path) + ".C$$";
 }
 
 std::string LogNameIn(std::span<const std::uint8_t> field) {
@@ -87,10 +97,21 @@ void SaveConfig(const Files& files, const std::string& path, Config& config) {
   if (!was || now.ShowPassword != was->ShowPassword) {
     r[config_offset::kShowPassword] = now.ShowPassword ? 1 : 0;
   }
-  // An existing file is written over in place: bytes beyond the record stay.
-  auto file = files.Open(path, OpenMode::kWrite);
-  if (!file && !files.Exists(path)) file = files.Open(path, OpenMode::kCreate);
-  if (!file || !file->WriteAt(0, r)) Fail(Failure::kConfigWrite);
+  // The file is replaced whole, so that a full disk leaves the old one as it
+  // was; what a longer file holds beyond the record goes into the new one.
+  std::vector<std::uint8_t> bytes(r.begin(), r.end());
+  if (files.Exists(path)) {
+    auto old = files.Open(path, OpenMode::kRead);
+    if (!old) Fail(Failure::kConfigRead);
+    const std::uint64_t length = old->Length();
+    if (length > bytes.size()) {
+      std::vector<std::uint8_t> beyond(length - bytes.size());
+      const auto got = old->ReadAt(bytes.size(), beyond);
+      if (!got) Fail(Failure::kConfigRead);
+      bytes.insert(bytes.end(), beyond.begin(), beyond.begin() + static_cast<std::ptrdiff_t>(*got));
+    }
+  }
+  if (!files.Replace(path, TemporaryName(path), bytes)) Fail(Failure::kConfigWrite);
   config.AsStored = now;
   config.ConfigChanged = false;
 }

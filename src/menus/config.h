@@ -76,7 +76,8 @@ struct Config {
 void LoadConfig(const Files& files, const std::string& path, Config& config);
 
 // Stores the changed working copies and writes the 2050 bytes at the start
-// of the file; clears ConfigChanged. Ends through the failure exit when the
+// of the file, through a temporary file renamed over it; clears
+// ConfigChanged. Ends through the failure exit, the old file whole, when the
 // file cannot be written.
 void SaveConfig(const Files& files, const std::string& path, Config& config);
 

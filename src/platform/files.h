@@ -57,6 +57,13 @@ class Files {
   std::optional<std::uint64_t> Length(const std::string& dos_name) const;
   bool Delete(const std::string& dos_name) const;
   bool Rename(const std::string& from, const std::string& to) const;
+  // Makes the file hold exactly the bytes without a moment in which it is
+  // incomplete: they are written whole to the temporary file beside it and
+  // flushed, the temporary file is renamed over the file (keeping its
+  // permissions) and the folder flushed. False when a step fails; the old
+  // file is then as it was and the temporary file gone.
+  bool Replace(const std::string& dos_name, const std::string& temporary_name,
+               std::span<const std::uint8_t> bytes) const;
 
   // The lines of a text file without their line ends (CR LF or LF); a
   // Ctrl+Z ends the text. Nothing when the file cannot be opened or read.

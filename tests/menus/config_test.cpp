@@ -6,6 +6,7 @@
 #include <random>
 
 #include "platform/failure.h"
+#include "support/full_disk.h"
 #include "support/scratch_folder.h"
 #include "support/unreadable_file.h"
 
@@ -202,6 +203,29 @@ TEST(Config, SaveCreatesAMissingFileAndFailsWhereNoneCanBeMade) {
     EXPECT_EQ(exit.failure, Failure::kConfigWrite);
   }
   EXPECT_TRUE(config.ConfigChanged);
+}
+
+TEST(Config, ASaveOnAFullDiskLeavesTheOldFileWhole) {
+  testing::ScratchFolder folder;
+  const std::vector<std::uint8_t> original = RandomBytes(off::kSize);
+  Config config = Loaded(folder, original);
+  config.ColourScheme = original[off::kColourScheme] ^ 1;
+  config.SetLogFileName("C:\\MAX\\NEW.LOG");
+  config.ConfigChanged = true;
+  try {
+    testing::FullDisk full(1000);
+    SaveConfig(folder.files, "TEV.CFG", config);
+    ADD_FAILURE() << "no failure exit";
+  } catch (const FailureExit& exit) {
+    EXPECT_EQ(exit.failure, Failure::kConfigWrite);
+  }
+  EXPECT_EQ(folder.Read("TEV.CFG"), original);
+  EXPECT_FALSE(std::filesystem::exists(folder.path() / "TEV.C$$"));
+  EXPECT_TRUE(config.ConfigChanged);
+
+  SaveConfig(folder.files, "TEV.CFG", config);
+  EXPECT_EQ(folder.Read("TEV.CFG")[off::kColourScheme], original[off::kColourScheme] ^ 1);
+  EXPECT_FALSE(std::filesystem::exists(folder.path() / "TEV.C$$"));
 }
 
 TEST(Config, KeyLabelsAreTwentyBytesNulPadded) {

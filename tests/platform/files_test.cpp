@@ -7,6 +7,7 @@
 
 #include "bbs_builder/bbs_tree.h"
 #include "support/file_bytes.h"
+#include "support/full_disk.h"
 #include "support/unreadable_file.h"
 
 namespace tev {
@@ -77,6 +78,32 @@ TEST_F(FilesTest, TextLinesReadWithAnyLineEndAndAppendedWithCrLf) {
   const std::string long_line(100000, 'x');
   std::ofstream(root + "/long.txt", std::ios::binary) << long_line << "\nlast";
   EXPECT_EQ(files.ReadLines("LONG.TXT"), (std::vector<std::string>{long_line, "last"}));
+}
+
+TEST_F(FilesTest, ReplaceWritesANewFileWholeOrLeavesTheOldOne) {
+  const std::vector<std::uint8_t> bytes(3000, 'n');
+  ASSERT_TRUE(files.Replace("NEW.CFG", "NEW.C$$", bytes));
+  EXPECT_EQ(FileBytes(root + "/NEW.CFG"), std::string(3000, 'n'));
+
+  std::ofstream(root + "/old.cfg") << "old";
+  std::filesystem::permissions(
+      root + "/old.cfg", std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+  {
+    testing::FullDisk full(1000);
+    EXPECT_FALSE(files.Replace("OLD.CFG", "OLD.C$$", bytes));
+  }
+  EXPECT_EQ(FileBytes(root + "/old.cfg"), "old");
+  EXPECT_FALSE(std::filesystem::exists(root + "/OLD.C$$"));
+
+  EXPECT_TRUE(files.Replace("OLD.CFG", "OLD.C$$", bytes));
+  EXPECT_EQ(FileBytes(root + "/old.cfg"), std::string(3000, 'n'));
+  EXPECT_EQ(std::filesystem::status(root + "/old.cfg").permissions(),
+            std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+  EXPECT_FALSE(std::filesystem::exists(root + "/OLD.C$$"));
+
+  // A temporary name that is the file's own would destroy it first.
+  EXPECT_FALSE(files.Replace("OLD.CFG", "old.cfg", bytes));
+  EXPECT_EQ(FileBytes(root + "/old.cfg"), std::string(3000, 'n'));
 }
 
 TEST_F(FilesTest, DeleteAndRename) {
