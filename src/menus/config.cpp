@@ -73,7 +73,7 @@ void LoadConfig(const Files& files, const std::string& path, Config& config) {
   auto file = files.Open(path, OpenMode::kRead);
   if (!file) Fail(Failure::kConfigRead);
   config.record.fill(0);
-  if (!file->ReadAt(0, config.record)) Fail(Failure::kConfigRead);
+  ReadOrFail(*file, 0, config.record, Failure::kConfigRead);
   const auto& r = config.record;
   if (config.ColourScheme == -1) config.ColourScheme = r[config_offset::kColourScheme];
   config.DateFormat = r[config_offset::kDateFormat];
@@ -106,9 +106,8 @@ void SaveConfig(const Files& files, const std::string& path, Config& config) {
     const std::uint64_t length = old->Length();
     if (length > bytes.size()) {
       std::vector<std::uint8_t> beyond(length - bytes.size());
-      const auto got = old->ReadAt(bytes.size(), beyond);
-      if (!got) Fail(Failure::kConfigRead);
-      bytes.insert(bytes.end(), beyond.begin(), beyond.begin() + static_cast<std::ptrdiff_t>(*got));
+      beyond.resize(ReadOrFail(*old, bytes.size(), beyond, Failure::kConfigRead));
+      bytes.insert(bytes.end(), beyond.begin(), beyond.end());
     }
   }
   if (!files.Replace(path, TemporaryName(path), bytes)) Fail(Failure::kConfigWrite);

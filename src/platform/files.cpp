@@ -64,6 +64,13 @@ bool File::WriteAt(std::uint64_t offset, std::span<const std::uint8_t> bytes) {
   return true;
 }
 
+std::size_t ReadOrFail(const File& file, std::uint64_t offset, std::span<std::uint8_t> buffer,
+                       Failure failure) {
+  const auto got = file.ReadAt(offset, buffer);
+  if (!got) Fail(failure);
+  return *got;
+}
+
 std::uint64_t File::Length() const {
   struct stat st;
   if (::fstat(fd_, &st) != 0) return 0;

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/dos_names.h"
+#include "platform/failure.h"
 
 namespace tev {
 
@@ -39,6 +40,11 @@ class File {
  private:
   int fd_;
 };
+
+// ReadAt for a reader that cannot go on without the bytes: a read that fails
+// ends through the failure exit with the failure given.
+std::size_t ReadOrFail(const File& file, std::uint64_t offset, std::span<std::uint8_t> buffer,
+                       Failure failure);
 
 class Files {
  public:

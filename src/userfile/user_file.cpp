@@ -56,16 +56,13 @@ std::string DescriptionAt(const Files& files, const std::string& user_file_base,
   if (!files.Exists(name)) return {};
   auto file = files.Open(name, OpenMode::kRead);
   if (!file) Fail(Failure::kDescriptionFileRead);
+  const auto at = static_cast<std::uint64_t>(offset);
   std::array<std::uint8_t, 4> head;  // owner word, length word
-  const auto got = file->ReadAt(static_cast<std::uint64_t>(offset), head);
-  if (!got) Fail(Failure::kDescriptionFileRead);
-  if (*got != head.size()) return {};
+  if (ReadOrFail(*file, at, head, Failure::kDescriptionFileRead) != head.size()) return {};
   const int length = LoadWord(head, 2);
   if (length < 2 || length > kLongestEntryText) return {};
   std::vector<std::uint8_t> text(static_cast<std::size_t>(length - 1));
-  const auto text_got = file->ReadAt(static_cast<std::uint64_t>(offset) + head.size(), text);
-  if (!text_got) Fail(Failure::kDescriptionFileRead);
-  text.resize(*text_got);
+  text.resize(ReadOrFail(*file, at + head.size(), text, Failure::kDescriptionFileRead));
   return std::string(text.begin(), text.end());
 }
 
@@ -118,7 +115,7 @@ std::int32_t CountRecords(const Files& files, const std::string& path, RecordBuf
   const std::uint64_t length = file.Length();
   if (length == 0) Fail(Failure::kUserFileEmpty);
   buffer.record = UserRecord{};
-  if (!file.ReadAt(0, buffer.record.bytes)) Fail(Failure::kUserFileRead);
+  ReadOrFail(file, 0, buffer.record.bytes, Failure::kUserFileRead);
   buffer.Stride = buffer.record.recordLength20() * 20u;
   if (buffer.Stride == 0) Fail(Failure::kUserFileZeroStride);
   // A file too short for one whole record holds no record to edit.
@@ -144,7 +141,7 @@ void WriteBack(const Files& files, const UserFileNames& names, RecordBuffer& buf
   {
     File file = OpenUserFile(files, names.path, OpenMode::kReadWrite);
     UserRecord on_disk;
-    if (!file.ReadAt(offset, on_disk.bytes)) Fail(Failure::kUserFileRead);
+    ReadOrFail(file, offset, on_disk.bytes, Failure::kUserFileRead);
     renamed = NamesDiffer(on_disk, buffer.record);
     if (!file.WriteAt(offset, buffer.record.bytes)) Fail(Failure::kUserFileWrite);
   }
