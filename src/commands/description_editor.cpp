@@ -55,9 +55,8 @@ int EditLines(Tev& tev, Lines& lines) {
 [[noreturn]] void BadPathEnd(Tev& tev) {
   tev.screen.SetColours(tev.palette[14], 0);
   tev.screen.Clear();
-  EndProgram(
-      0, "\nError: " + tev.paths.UserFileBase + ".Ext, Bad path or name?" + tev.config.AlertChar,
-      tev.palette[14]);
+  EndProgram(0, {"", "Error: " + tev.paths.UserFileBase + ".Ext, Bad path or name?"},
+             tev.config.AlertChar, tev.palette[14]);
 }
 
 }  // namespace

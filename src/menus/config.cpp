@@ -1,6 +1,7 @@
 #include "menus/config.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "platform/failure.h"
 #include "platform/little_endian.h"
@@ -21,6 +22,21 @@ void StoreText(std::span<std::uint8_t> field, const std::string& text) {
   std::copy_n(text.begin(), std::min(text.size(), field.size()), field.begin());
 }
 
+// The name with the extension ".C$$" in place of its own.
+std::string TemporaryName(const std::string& path) {
+  const auto folder_end = path.find_last_of("\\/:");
+  const auto dot = path.rfind('.');
+  const bool has_extension =
+      dot != std::string::npos && (folder_end == std::string::npos || dot > folder_end);
+  return (has_extension ? path.substr(0, dot) : path) + ".C$$";
+}
+
+std::string LogNameIn(std::span<const std::uint8_t> field) {
+  std::string name(field.begin(), std::find(field.begin(), field.end(), std::uint8_t{0}));
+  name.erase(name.find_last_not_of(' ') + 1);
+  return name;
+}
+
 }  // namespace
 
 std::string Config::KeyLabel(int k) const {
@@ -33,14 +49,19 @@ void Config::SetKeyLabel(int k, const std::string& label) {
 }
 
 std::string Config::LogFileName() const {
-  auto start = record.begin() + config_offset::kLogFileName;
-  std::string name(start, std::find(start, start + kLogFileNameWidth, std::uint8_t{0}));
-  name.erase(name.find_last_not_of(' ') + 1);
-  return name;
+  return LogNameIn(std::span(record).subspan(config_offset::kLogFileName, kLogFileNameWidth));
 }
 
-void Config::SetLogFileName(const std::string& name) {
-  StoreText(std::span(record).subspan(config_offset::kLogFileName, kLogFileNameWidth), name);
+bool Config::SetLogFileName(const std::string& name) {
+  std::array<std::uint8_t, kLogFileNameWidth> field;
+  StoreText(field, name);
+  if (LogNameIn(field) == LogFileName()) return false;
+  std::copy(field.begin(), field.end(), record.begin() + config_offset::kLogFileName);
+  return true;
+}
+
+WorkingSettings Config::Working() const {
+  return {ColourScheme, DateFormat, AlertChar == kBell, ShowPassword};
 }
 
 bool Config::Descending(bool primary) const {
@@ -52,24 +73,45 @@ void LoadConfig(const Files& files, const std::string& path, Config& config) {
   auto file = files.Open(path, OpenMode::kRead);
   if (!file) Fail(Failure::kConfigRead);
   config.record.fill(0);
-  file->ReadAt(0, config.record);
+  ReadOrFail(*file, 0, config.record, Failure::kConfigRead);
   const auto& r = config.record;
   if (config.ColourScheme == -1) config.ColourScheme = r[config_offset::kColourScheme];
   config.DateFormat = r[config_offset::kDateFormat];
   if (r[config_offset::kShowPassword] == 1) config.ShowPassword = true;
-  config.AlertChar = static_cast<char>(r[config_offset::kAlert]);
+  // Any byte but the bell means the sound is off; a blank stands for it.
+  config.AlertChar = r[config_offset::kAlert] == kBell ? kBell : ' ';
+  config.AsStored = config.Working();
 }
 
 void SaveConfig(const Files& files, const std::string& path, Config& config) {
   auto& r = config.record;
-  r[config_offset::kColourScheme] = static_cast<std::uint8_t>(config.ColourScheme);
-  r[config_offset::kDateFormat] = static_cast<std::uint8_t>(config.DateFormat);
-  r[config_offset::kAlert] = config.AlertChar == kBell ? kBell : ' ';
-  r[config_offset::kShowPassword] = config.ShowPassword ? 1 : 0;
-  // An existing file is written over in place: bytes beyond the record stay.
-  auto file = files.Open(path, OpenMode::kWrite);
-  if (!file && !files.Exists(path)) file = files.Open(path, OpenMode::kCreate);
-  if (!file || !file->WriteAt(0, r)) Fail(Failure::kConfigWrite);
+  const WorkingSettings now = config.Working();
+  const auto& was = config.AsStored;
+  if (!was || now.ColourScheme != was->ColourScheme) {
+    r[config_offset::kColourScheme] = static_cast<std::uint8_t>(now.ColourScheme);
+  }
+  if (!was || now.DateFormat != was->DateFormat) {
+    r[config_offset::kDateFormat] = static_cast<std::uint8_t>(now.DateFormat);
+  }
+  if (!was || now.Sound != was->Sound) r[config_offset::kAlert] = now.Sound ? kBell : ' ';
+  if (!was || now.ShowPassword != was->ShowPassword) {
+    r[config_offset::kShowPassword] = now.ShowPassword ? 1 : 0;
+  }
+  // The file is replaced whole, so that a full disk leaves the old one as it
+  // was; what a longer file holds beyond the record goes into the new one.
+  std::vector<std::uint8_t> bytes(r.begin(), r.end());
+  if (files.Exists(path)) {
+    auto old = files.Open(path, OpenMode::kRead);
+    if (!old) Fail(Failure::kConfigRead);
+    const std::uint64_t length = old->Length();
+    if (length > bytes.size()) {
+      std::vector<std::uint8_t> beyond(length - bytes.size());
+      beyond.resize(ReadOrFail(*old, bytes.size(), beyond, Failure::kConfigRead));
+      bytes.insert(bytes.end(), beyond.begin(), beyond.end());
+    }
+  }
+  if (!files.Replace(path, TemporaryName(path), bytes)) Fail(Failure::kConfigWrite);
+  config.AsStored = now;
   config.ConfigChanged = false;
 }
 

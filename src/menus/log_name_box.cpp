@@ -20,8 +20,7 @@ void LogFileNameBox(Tev& tev) {
   std::string exit_key;
   tev.screen.SetColours(config.ColourScheme == kMono ? 0 : tev.palette[15], tev.palette.BackInput);
   EditField(tev, name, 19, 4, 'U', kNameWidth, kFillShade, exit_key);
-  config.SetLogFileName(name);
-  if (config.LogFileName() != old_name) config.ConfigChanged = true;
+  if (config.SetLogFileName(name)) config.ConfigChanged = true;
 
   MessageBox(tev, text, 0, kRedrawDescription);
 }

@@ -76,7 +76,7 @@ bool DosNames::IsAbsolute(const std::string& name) {
   return !name.empty() && (name[0] == '/' || name[0] == '\\');
 }
 
-std::string DosNames::Rooted(const std::string& dos_name) const {
+DosNames::Rooted DosNames::Root(const std::string& dos_name) const {
   std::string name = dos_name;
   for (char& c : name) {
     if (c == '\\') c = '/';
@@ -85,34 +85,42 @@ std::string DosNames::Rooted(const std::string& dos_name) const {
     char letter = static_cast<char>(std::toupper(static_cast<unsigned char>(name[0])));
     auto root = environment_(std::string("TEV_DRIVE_") + letter);
     if (!root || root->empty()) return {};
-    return *root + "/" + name.substr(2);
+    return {*root, name.substr(2)};
   }
-  if (!name.empty() && name[0] == '/') return name;
-  return current_directory_ + "/" + name;
+  if (!name.empty() && name[0] == '/') return {"/", name};
+  return {"/", current_directory_ + "/" + name};
 }
 
 std::string DosNames::HostPath(const std::string& dos_name) const {
-  std::string rooted = Rooted(dos_name);
-  if (rooted.empty()) return {};
+  const Rooted rooted = Root(dos_name);
+  if (rooted.root.empty()) return {};
   std::string path;
   bool matching = true;
-  for (const std::string& component : Components(rooted)) {
-    if (component == ".") continue;
-    if (component == "..") {
-      auto slash = path.rfind('/');
-      path = slash == std::string::npos ? std::string() : path.substr(0, slash);
-      continue;
-    }
-    std::string candidate = path + "/" + component;
-    if (matching && !PathExists(candidate)) {
-      if (auto found = FindIgnoringCase(path, component)) {
-        candidate = path + "/" + *found;
-      } else {
-        matching = false;
+  // ".." never climbs above the drive's folder, as "C:\.." is "C:\" on DOS.
+  std::size_t floor = 0;
+  auto walk = [&](const std::string& part) {
+    for (const std::string& component : Components(part)) {
+      if (component == ".") continue;
+      if (component == "..") {
+        auto slash = path.rfind('/');
+        path = slash == std::string::npos || slash < floor ? path.substr(0, floor)
+                                                           : path.substr(0, slash);
+        continue;
       }
+      std::string candidate = path + "/" + component;
+      if (matching && !PathExists(candidate)) {
+        if (auto found = FindIgnoringCase(path, component)) {
+          candidate = path + "/" + *found;
+        } else {
+          matching = false;
+        }
+      }
+      path = candidate;
     }
-    path = candidate;
-  }
+  };
+  walk(rooted.root);
+  floor = path.size();
+  walk(rooted.rest);
   return path.empty() ? "/" : path;
 }
 

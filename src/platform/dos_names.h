@@ -29,7 +29,13 @@ class DosNames {
   const Environment& environment() const { return environment_; }
 
  private:
-  std::string Rooted(const std::string& dos_name) const;
+  // The host folder a name cannot climb above ("/", or the folder of its
+  // drive) and the rest of the name.
+  struct Rooted {
+    std::string root;  // empty when the drive has no mapping
+    std::string rest;
+  };
+  Rooted Root(const std::string& dos_name) const;
 
   Environment environment_;
   std::string current_directory_;

@@ -2,7 +2,9 @@
 // The ways the program ends. Every layer may end it, so this sits at the
 // bottom: the failure exit and the ends with a message unwind to the entry
 // point, which restores the terminal, prints and returns the errorlevel.
+#include <optional>
 #include <string>
+#include <vector>
 
 namespace tev {
 
@@ -24,8 +26,10 @@ enum class Failure : int {
   kUserFileEmpty = 33,
   kUserFileZeroStride = 34,
   kUserIndexWrite = 36,
+  kDescriptionFileRead = 38,
   kConfigRead = 40,
   kConfigWrite = 41,
+  kHelpFileRead = 50,
   kLastUserFileRead = 60,
   kLastUserFileWrite = 61,
   kDescriptionSourceRead = 62,
@@ -41,16 +45,19 @@ struct FailureExit {
   throw FailureExit{failure};
 }
 
-// An end with an errorlevel. The text, if any, is printed after the full
-// screen has been put away (CP437 lines separated by "\n", one colour).
+// An end with an errorlevel. The lines, if any, are printed after the full
+// screen has been put away, in one colour, every byte as its glyph; the
+// alert, if any, follows the last line.
 struct ProgramEnd {
   int errorlevel = 0;
-  std::string text;
+  std::vector<std::string> lines;
+  std::optional<char> alert;
   int colour = -1;
 };
 
-[[noreturn]] inline void EndProgram(int errorlevel, std::string text = {}, int colour = -1) {
-  throw ProgramEnd{errorlevel, std::move(text), colour};
+[[noreturn]] inline void EndProgram(int errorlevel, std::vector<std::string> lines = {},
+                                    std::optional<char> alert = {}, int colour = -1) {
+  throw ProgramEnd{errorlevel, std::move(lines), alert, colour};
 }
 
 }  // namespace tev

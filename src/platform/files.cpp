@@ -5,10 +5,25 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <array>
 #include <cerrno>
 #include <cstdio>
 
 namespace tev {
+namespace {
+
+// Makes a rename in the folder of the path last through a crash.
+bool FlushFolder(const std::string& path) {
+  const auto slash = path.rfind('/');
+  const std::string folder = slash == 0 ? "/" : path.substr(0, slash);
+  int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return false;
+  const bool flushed = ::fsync(fd) == 0;
+  ::close(fd);
+  return flushed;
+}
+
+}  // namespace
 
 File& File::operator=(File&& other) noexcept {
   if (this != &other) {
@@ -23,13 +38,15 @@ File::~File() {
   if (fd_ >= 0) ::close(fd_);
 }
 
-std::size_t File::ReadAt(std::uint64_t offset, std::span<std::uint8_t> buffer) const {
+std::optional<std::size_t> File::ReadAt(std::uint64_t offset,
+                                        std::span<std::uint8_t> buffer) const {
   std::size_t done = 0;
   while (done < buffer.size()) {
     ssize_t n =
         ::pread(fd_, buffer.data() + done, buffer.size() - done, static_cast<off_t>(offset + done));
     if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) break;
+    if (n < 0) return std::nullopt;
+    if (n == 0) break;
     done += static_cast<std::size_t>(n);
   }
   return done;
@@ -45,6 +62,13 @@ bool File::WriteAt(std::uint64_t offset, std::span<const std::uint8_t> bytes) {
     done += static_cast<std::size_t>(n);
   }
   return true;
+}
+
+std::size_t ReadOrFail(const File& file, std::uint64_t offset, std::span<std::uint8_t> buffer,
+                       Failure failure) {
+  const auto got = file.ReadAt(offset, buffer);
+  if (!got) Fail(failure);
+  return *got;
 }
 
 std::uint64_t File::Length() const {
@@ -145,11 +169,40 @@ bool Files::Rename(const std::string& from, const std::string& to) const {
   return !a.empty() && !b.empty() && std::rename(a.c_str(), b.c_str()) == 0;
 }
 
+bool Files::Replace(const std::string& dos_name, const std::string& temporary_name,
+                    std::span<const std::uint8_t> bytes) const {
+  const std::string path = HostPath(dos_name), temporary = HostPath(temporary_name);
+  if (path.empty() || temporary.empty() || temporary == path) return false;
+  struct stat old;
+  const bool replacing = ::stat(path.c_str(), &old) == 0;
+  const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  if (fd < 0) return false;
+  bool written;
+  {
+    File file(fd);
+    written = (!replacing || ::fchmod(fd, old.st_mode & 07777) == 0) && file.WriteAt(0, bytes) &&
+              ::fsync(fd) == 0;
+  }
+  if (!written || std::rename(temporary.c_str(), path.c_str()) != 0) {
+    ::unlink(temporary.c_str());
+    return false;
+  }
+  return FlushFolder(path);
+}
+
 std::optional<std::vector<std::string>> Files::ReadLines(const std::string& dos_name) const {
   auto file = Open(dos_name, OpenMode::kRead);
   if (!file) return std::nullopt;
-  std::vector<std::uint8_t> bytes(file->Length());
-  bytes.resize(file->ReadAt(0, bytes));
+  // To the end: a length taken beforehand may be out of date, or 0 for a
+  // special file.
+  std::vector<std::uint8_t> bytes;
+  std::array<std::uint8_t, 64 * 1024> block;
+  while (true) {
+    const auto got = file->ReadAt(bytes.size(), block);
+    if (!got) return std::nullopt;
+    bytes.insert(bytes.end(), block.begin(), block.begin() + static_cast<std::ptrdiff_t>(*got));
+    if (*got < block.size()) break;
+  }
   std::vector<std::string> lines;
   std::string line;
   bool pending = false;

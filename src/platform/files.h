@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/dos_names.h"
+#include "platform/failure.h"
 
 namespace tev {
 
@@ -29,8 +30,9 @@ class File {
   File& operator=(const File&) = delete;
   ~File();
 
-  // Bytes read at the offset; fewer than asked at the end of the file.
-  std::size_t ReadAt(std::uint64_t offset, std::span<std::uint8_t> buffer) const;
+  // Bytes read at the offset; fewer than asked at the end of the file, and
+  // nothing when the read fails: an I/O error is not the end of the file.
+  std::optional<std::size_t> ReadAt(std::uint64_t offset, std::span<std::uint8_t> buffer) const;
   // True when every byte was written.
   bool WriteAt(std::uint64_t offset, std::span<const std::uint8_t> bytes);
   std::uint64_t Length() const;
@@ -40,6 +42,11 @@ class File {
  private:
   int fd_;
 };
+
+// ReadAt for a reader that cannot go on without the bytes: a read that fails
+// ends through the failure exit with the failure given.
+std::size_t ReadOrFail(const File& file, std::uint64_t offset, std::span<std::uint8_t> buffer,
+                       Failure failure);
 
 class Files {
  public:
@@ -61,9 +68,16 @@ class Files {
   std::optional<std::uint64_t> Length(const std::string& dos_name) const;
   bool Delete(const std::string& dos_name) const;
   bool Rename(const std::string& from, const std::string& to) const;
+  // Makes the file hold exactly the bytes without a moment in which it is
+  // incomplete: they are written whole to the temporary file beside it and
+  // flushed, the temporary file is renamed over the file (keeping its
+  // permissions) and the folder flushed. False when a step fails; the old
+  // file is then as it was and the temporary file gone.
+  bool Replace(const std::string& dos_name, const std::string& temporary_name,
+               std::span<const std::uint8_t> bytes) const;
 
   // The lines of a text file without their line ends (CR LF or LF); a
-  // Ctrl+Z ends the text. Nothing when the file cannot be read.
+  // Ctrl+Z ends the text. Nothing when the file cannot be opened or read.
   std::optional<std::vector<std::string>> ReadLines(const std::string& dos_name) const;
   // Appends the text and CR LF, creating the file when needed.
   bool AppendLine(const std::string& dos_name, const std::string& text) const;

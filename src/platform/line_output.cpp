@@ -6,32 +6,20 @@
 #include "platform/dos_colours.h"
 
 namespace tev {
-namespace {}  // namespace
-
 void LineOutput::Print(std::string_view cp437, int colour) {
   if (terminal_ && colour >= 0) {
     int ansi = kAnsiOfDos[colour & 7];
     out_ << "\x1b[" << ((colour & 8) ? "1;" : "22;") << (30 + ansi) << 'm';
     coloured_ = true;
   }
-  // The bell rings only on a terminal; plain output carries no control codes.
-  std::size_t start = 0;
-  for (std::size_t i = 0; i <= cp437.size(); ++i) {
-    if (i == cp437.size() || cp437[i] == '\a') {
-      out_ << Cp437ToUtf8(cp437.substr(start, i - start));
-      if (i < cp437.size() && terminal_) out_ << '\a';
-      start = i + 1;
-    }
-  }
+  out_ << Cp437ToUtf8(cp437);
 }
 
-void LineOutput::Lines(std::string_view cp437, int colour) {
-  std::size_t start = 0;
-  while (start < cp437.size()) {
-    std::size_t end = cp437.find('\n', start);
-    if (end == std::string_view::npos) end = cp437.size();
-    Line(cp437.substr(start, end - start), colour);
-    start = end + 1;
+void LineOutput::Lines(std::span<const std::string> lines, std::optional<char> alert, int colour) {
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    Print(lines[i], colour);
+    if (alert && i + 1 == lines.size()) Alert(*alert);
+    EndLine();
   }
 }
 
@@ -45,7 +33,11 @@ void LineOutput::EndLine() {
 }
 
 void LineOutput::Alert(char alert_character) {
-  Print(std::string_view(&alert_character, 1));
+  if (alert_character != '\a') {
+    Print(" ");
+  } else if (terminal_) {
+    out_ << '\a';
+  }
 }
 
 }  // namespace tev

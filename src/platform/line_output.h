@@ -1,7 +1,10 @@
 #pragma once
 // Messages printed outside the full screen: usage, start-up errors, batch
 // runs. In colour on a terminal; plain UTF-8 without escape codes otherwise.
+#include <optional>
 #include <ostream>
+#include <span>
+#include <string>
 #include <string_view>
 
 namespace tev {
@@ -10,17 +13,19 @@ class LineOutput {
  public:
   LineOutput(std::ostream& out, bool terminal) : out_(out), terminal_(terminal) {}
 
-  // Text in a DOS colour 0-15; a negative colour keeps the current one. A
-  // bell character rings on a terminal and is left out of plain output.
+  // Text in a DOS colour 0-15; a negative colour keeps the current one.
+  // Every byte is its glyph: a file name holding a bell or a line feed
+  // shows it and neither rings nor breaks the line.
   void Print(std::string_view cp437, int colour = -1);
   void Line(std::string_view cp437 = {}, int colour = -1) {
     Print(cp437, colour);
     EndLine();
   }
-  // Each "\n"-separated part of the text as a line of its own.
-  void Lines(std::string_view cp437, int colour = -1);
+  // The texts as lines of their own; the alert, if any, ends the last one.
+  void Lines(std::span<const std::string> lines, std::optional<char> alert, int colour = -1);
   void EndLine();
-  // The configured alert character: the bell, or a blank when sound is off.
+  // The configured alert character: the bell, which rings on a terminal and
+  // is left out of plain output, or else a blank (the sound is off).
   void Alert(char alert_character);
 
   bool Terminal() const { return terminal_; }

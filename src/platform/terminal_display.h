@@ -42,8 +42,8 @@ class TerminalDisplay : public Display {
   void Redraw();
 
   // Acts on the signals caught since the last call: a resize or a return
-  // from a stop redraws; SIGINT, SIGTERM and SIGHUP end the program with
-  // errorlevel 128 + signal (ProgramEnd), which unwinds to Close.
+  // from a stop redraws; SIGINT, SIGQUIT, SIGTERM and SIGHUP end the program
+  // with errorlevel 128 + signal (ProgramEnd), which unwinds to Close.
   void ServiceSignals();
 
   bool Active() const { return session_ != nullptr; }

@@ -17,7 +17,7 @@ class TerminalKeyboard : public Keyboard {
   explicit TerminalKeyboard(TerminalDisplay& display) : display_(display) {}
 
   // Ends the program (ProgramEnd, errorlevel 128 + signal) after SIGINT,
-  // SIGTERM or SIGHUP, and when the terminal's input has ended. Keys typed
+  // SIGQUIT, SIGTERM or SIGHUP, and when the terminal's input has ended. Keys typed
   // while the terminal is too small for the screen are dropped.
   std::string NextKey(int wait_ms) override;
 

@@ -31,12 +31,15 @@ class TerminalSignals {
   TerminalSignals(const TerminalSignals&) = delete;
   TerminalSignals& operator=(const TerminalSignals&) = delete;
 
-  // The first ending signal caught (SIGINT, SIGTERM, SIGHUP); 0 when none.
+  // The first ending signal caught (SIGINT, SIGQUIT, SIGTERM, SIGHUP); 0
+  // when none.
   int EndingSignal() const;
   // True once after each resize and each return from a stop.
   bool TakeRedraw();
 
-  static constexpr std::array<int, 6> kSignals = {SIGINT,  SIGTERM, SIGHUP,
+  // Ctrl+\ raises SIGQUIT: it ends the program as Ctrl+C does, without the
+  // core dump that would leave the terminal raw.
+  static constexpr std::array<int, 7> kSignals = {SIGINT,  SIGQUIT, SIGTERM, SIGHUP,
                                                   SIGTSTP, SIGCONT, SIGWINCH};
 
  private:

@@ -77,7 +77,7 @@ int AppendRecord(Tev& tev) {
   if (!slot) {
     // The scan left another record in the buffer, and its box on the screen.
     LoadCurrent(tev.files, tev.CurrentFile(), rec);
-    RedrawRecordScreen(tev);
+    DrawWholeRecordScreen(tev);
     Refuse(tev, "No unique LR Ptr left: all 65536 are in use!");
     return 1;
   }

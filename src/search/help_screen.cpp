@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/failure.h"
 #include "screen/record_screen.h"
 #include "toolkit/box_drawing.h"
 #include "toolkit/boxes.h"
@@ -55,12 +56,14 @@ void ClearToBlack(Tev& tev) {
 void ShowHelp(Tev& tev) {
   // Restore mode dims the command words afresh after the full redraw.
   tev.CommandsDimmed = false;
-  const auto lines = tev.files.ReadLines(tev.paths.HelpPath);
-  if (!lines) {
+  if (!tev.files.Exists(tev.paths.HelpPath)) {
     std::string message = tev.paths.HelpPath + " file not found!";
     MessageBox(tev, message, 1, 2);
     return;
   }
+  // Found but unreadable is a failure, not a missing file.
+  const auto lines = tev.files.ReadLines(tev.paths.HelpPath);
+  if (!lines) Fail(Failure::kHelpFileRead);
   ClearToBlack(tev);
   DrawHeader(tev);
   DrawLines(tev, *lines);

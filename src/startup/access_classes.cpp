@@ -15,11 +15,14 @@ constexpr std::size_t kRecordRead = 46;
 constexpr std::size_t kNameRead = 80;
 constexpr std::uint16_t kHiddenLevel = 0xFFFF;
 
-// Exactly the bytes asked for, or the failure exit.
+// Exactly the bytes asked for, or the failure exit; a read that fails is no
+// truncation but a failure of its own.
 template <std::size_t N>
 std::array<std::uint8_t, N> ReadWhole(const File& file, std::uint64_t offset) {
   std::array<std::uint8_t, N> bytes{};
-  if (file.ReadAt(offset, bytes) != N) Fail(Failure::kAccessFileTruncated);
+  if (ReadOrFail(file, offset, bytes, Failure::kAccessFileRead) != N) {
+    Fail(Failure::kAccessFileTruncated);
+  }
   return bytes;
 }
 
@@ -27,7 +30,7 @@ std::array<std::uint8_t, N> ReadWhole(const File& file, std::uint64_t offset) {
 // one that merely runs into the end is kept.
 std::string ReadName(const File& file, std::uint64_t offset) {
   std::array<std::uint8_t, kNameRead> bytes{};
-  std::size_t read = file.ReadAt(offset, bytes);
+  const std::size_t read = ReadOrFail(file, offset, bytes, Failure::kAccessFileRead);
   if (read == 0) Fail(Failure::kAccessFileTruncated);
   auto end = std::find(bytes.begin(), bytes.begin() + read, std::uint8_t{0});
   return std::string(bytes.begin(), end);

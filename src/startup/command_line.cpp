@@ -19,7 +19,7 @@ std::string Prepared(const std::string& tail) {
 // The /A switch: "/A" + node number + blank + the description text file.
 void ApplyDescriptionSwitch(Tev& tev, const std::string& argument) {
   if (argument.size() < 3) {
-    MessageEnd(tev, "  No file name passed!\a", 1);
+    MessageEnd(tev, {"  No file name passed!"}, 1, kBell);
   }
   auto blank = argument.find(' ');
   if (blank == std::string::npos) Fail(Failure::kDescriptionSwitchWithoutBlank);

@@ -53,8 +53,10 @@ std::optional<ParameterFile> ParameterFile::Load(const Files& files, const std::
   auto file = files.Open(path, OpenMode::kRead);
   if (!file) return std::nullopt;
   ParameterFile prm;
-  prm.bytes_.resize(std::min<std::uint64_t>(file->Length(), kReachableLength));
-  prm.bytes_.resize(file->ReadAt(0, prm.bytes_));
+  prm.bytes_.resize(kReachableLength);
+  const auto got = file->ReadAt(0, prm.bytes_);
+  if (!got) return std::nullopt;
+  prm.bytes_.resize(*got);
   return prm;
 }
 

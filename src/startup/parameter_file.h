@@ -30,8 +30,8 @@ enum class PrmField {
 
 class ParameterFile {
  public:
-  // Reads the head and the heap. Nothing when the file cannot be opened;
-  // a file whose first byte is not "M" loads, and Valid() says so.
+  // Reads the head and the heap. Nothing when the file cannot be opened or
+  // read; a file whose first byte is not "M" loads, and Valid() says so.
   static std::optional<ParameterFile> Load(const Files& files, const std::string& path);
 
   bool Valid() const;

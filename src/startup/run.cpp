@@ -28,8 +28,9 @@ int ReportFailure(Tev& tev, Failure failure, const std::function<void()>& put_aw
 
 void RunTev(Tev& tev, const std::string& command_tail) {
   StartUp(tev, command_tail);
-  if (tev.BatchPurge) MessageEnd(tev, "  The batch purge (/p) is not available in this build.", 1);
-  if (tev.BatchSort) MessageEnd(tev, "  The batch sort (/s) is not available in this build.", 1);
+  if (tev.BatchPurge)
+    MessageEnd(tev, {"  The batch purge (/p) is not available in this build."}, 1);
+  if (tev.BatchSort) MessageEnd(tev, {"  The batch sort (/s) is not available in this build."}, 1);
   RunInteractive(tev);
 }
 
@@ -39,7 +40,7 @@ int RunToErrorlevel(Tev& tev, const std::string& command_tail,
     RunTev(tev, command_tail);
   } catch (const ProgramEnd& end) {
     put_away_screen();
-    tev.out.Lines(end.text, end.colour);
+    tev.out.Lines(end.lines, end.alert, end.colour);
     return end.errorlevel;
   } catch (const FailureExit& failure) {
     return ReportFailure(tev, failure.failure, put_away_screen);

@@ -21,10 +21,9 @@ void FindParameterFile(Tev& tev) {
   }
   if (tev.paths.PrmPath.empty()) {
     MessageEnd(tev,
-               "  Environment 'MAXIMUS' was not found!  Use the /? command\n"
-               "  switch for additional options." +
-                   std::string(1, tev.config.AlertChar),
-               0);
+               {"  Environment 'MAXIMUS' was not found!  Use the /? command",
+                "  switch for additional options."},
+               0, tev.config.AlertChar);
   }
 }
 
@@ -33,7 +32,7 @@ ParameterFile ReadParameterFile(Tev& tev) {
   auto prm = ParameterFile::Load(tev.files, tev.paths.PrmPath);
   if (!prm) Fail(Failure::kParameterFileRead);
   if (!prm->Valid()) {
-    MessageEnd(tev, "  " + tev.paths.PrmPath + " is not a valid Maximus .PRM file!\a", 0);
+    MessageEnd(tev, {"  " + tev.paths.PrmPath + " is not a valid Maximus .PRM file!"}, 0, kBell);
   }
   return std::move(*prm);
 }
@@ -58,9 +57,9 @@ void CountUsers(Tev& tev) {
   if (tev.rec.Stride < UserRecord::kSize) {
     // Every write would run into the next record.
     MessageEnd(tev,
-               "  Error: \"" + path + "\" holds records of " + std::to_string(tev.rec.Stride) +
-                   " bytes; TEV needs records of at least 460 bytes.\a",
-               1);
+               {"  Error: \"" + path + "\" holds records of " + std::to_string(tev.rec.Stride) +
+                " bytes; TEV needs records of at least 460 bytes."},
+               1, kBell);
   }
 }
 
@@ -82,7 +81,7 @@ void StartUp(Tev& tev, const std::string& command_tail) {
   FindUserFile(tev, prm);
 
   if (tev.DescribeLastUser) {
-    MessageEnd(tev, "  The description run (/a) is not available in this build.", 1);
+    MessageEnd(tev, {"  The description run (/a) is not available in this build."}, 1);
   }
 
   if (paths.ConfigPath.empty()) paths.ConfigPath = tev.bbs.SystemPath + "TEV.CFG";
@@ -91,10 +90,8 @@ void StartUp(Tev& tev, const std::string& command_tail) {
   paths.AreaDataPath = prm.HeapString(PrmField::kAreaDataFile);
   paths.UserFilePath = paths.UserFileBase + ".BBS";
   if (!tev.files.Exists(paths.UserFilePath)) {
-    MessageEnd(tev,
-               "  \"" + paths.UserFilePath + "\" not found!  Run 'Max -U' to create it." +
-                   tev.config.AlertChar,
-               0);
+    MessageEnd(tev, {"  \"" + paths.UserFilePath + "\" not found!  Run 'Max -U' to create it."}, 0,
+               tev.config.AlertChar);
   }
   // Only a relative tag folder hangs off the system folder: testing for a
   // drive colon alone would prefix absolute host paths too.

@@ -11,11 +11,12 @@ namespace {
 
 constexpr std::size_t kMessageWidth = 52;
 
-// A path longer than the box shows as its file name. Centring puts the odd
-// blank behind the text.
+// A path longer than the box shows as its file name, and the rest of the
+// message after it; a slash separates folders here as a backslash does.
+// Centring puts the odd blank behind the text.
 std::string FitMessage(std::string text) {
   if (text.size() > kMessageWidth) {
-    const auto slash = text.rfind('\\');
+    const auto slash = text.find_last_of("\\/");
     if (slash == std::string::npos) return text.substr(0, kMessageWidth);
     text = text.substr(slash + 1, kMessageWidth);
   }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/failure.h"
 #include "platform/little_endian.h"
 #include "userfile/user_file.h"
 
@@ -24,10 +25,20 @@ std::string_view DescriptionEntryText(std::span<const std::uint8_t> entry) {
 }
 
 DescriptionTexts::DescriptionTexts(const Files& files, const std::string& user_file_base) {
-  auto file = files.Open(DescriptionFileName(files, user_file_base), OpenMode::kRead);
-  if (!file) return;
-  bytes_.resize(file->Length());
-  bytes_.resize(file->ReadAt(0, bytes_));
+  const std::string name = DescriptionFileName(files, user_file_base);
+  if (!files.Exists(name)) return;
+  auto file = files.Open(name, OpenMode::kRead);
+  if (!file) Fail(Failure::kDescriptionFileRead);
+  // Read to the end rather than to a length taken first: a node may append
+  // meanwhile, and a file that fails to read must fail even when it shows
+  // no length.
+  constexpr std::size_t kBlock = 64 * 1024;
+  for (std::size_t got = kBlock; got > 0;) {
+    const std::size_t at = bytes_.size();
+    bytes_.resize(at + kBlock);
+    got = ReadOrFail(*file, at, std::span(bytes_).subspan(at), Failure::kDescriptionFileRead);
+    bytes_.resize(at + got);
+  }
 }
 
 std::string_view DescriptionTexts::At(std::int32_t offset) const {

@@ -40,7 +40,8 @@ void RecordReader::Fetch(std::int32_t first) {
   first_ = first;
   held_ = 0;
   if (first < 0) return;
-  const std::size_t got = file_.ReadAt(static_cast<std::uint64_t>(first) * stride_, block_);
+  const std::size_t got = ReadOrFail(file_, static_cast<std::uint64_t>(first) * stride_, block_,
+                                     Failure::kUserFileRead);
   // The last record of a file may lack the bytes its stride has beyond the
   // record image.
   if (got >= UserRecord::kSize) {

@@ -51,10 +51,15 @@ std::string DosFolder(const std::string& dos_name) {
 std::string DescriptionAt(const Files& files, const std::string& user_file_base,
                           std::int32_t offset) {
   if (offset <= 0) return {};
-  auto file = files.Open(DescriptionFileName(files, user_file_base), OpenMode::kRead);
-  if (!file) return {};
+  // Only a missing file or an entry beyond its end means no description; a
+  // file that fails to open or read is a failure, not an empty text.
+  const std::string name = DescriptionFileName(files, user_file_base);
+  if (!files.Exists(name)) return {};
+  auto file = files.Open(name, OpenMode::kRead);
+  if (!file) Fail(Failure::kDescriptionFileRead);
   std::array<std::uint8_t, kLongestDescriptionEntry> entry;
-  const std::size_t got = file->ReadAt(static_cast<std::uint64_t>(offset), entry);
+  const std::size_t got =
+      ReadOrFail(*file, static_cast<std::uint64_t>(offset), entry, Failure::kDescriptionFileRead);
   return std::string(DescriptionEntryText(std::span(entry).first(got)));
 }
 
@@ -110,7 +115,7 @@ std::int32_t CountRecords(const Files& files, const std::string& path, RecordBuf
   const std::uint64_t length = file.Length();
   if (length == 0) Fail(Failure::kUserFileEmpty);
   buffer.record = UserRecord{};
-  file.ReadAt(0, buffer.record.bytes);
+  ReadOrFail(file, 0, buffer.record.bytes, Failure::kUserFileRead);
   buffer.Stride = buffer.record.recordLength20() * 20u;
   if (buffer.Stride == 0) Fail(Failure::kUserFileZeroStride);
   // A file too short for one whole record holds no record to edit.
@@ -136,7 +141,7 @@ void WriteBack(const Files& files, const UserFileNames& names, RecordBuffer& buf
   {
     File file = OpenUserFile(files, names.path, OpenMode::kReadWrite);
     UserRecord on_disk;
-    file.ReadAt(offset, on_disk.bytes);
+    ReadOrFail(file, offset, on_disk.bytes, Failure::kUserFileRead);
     renamed = NamesDiffer(on_disk, buffer.record);
     if (!file.WriteAt(offset, buffer.record.bytes)) Fail(Failure::kUserFileWrite);
   }

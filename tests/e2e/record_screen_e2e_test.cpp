@@ -2,6 +2,7 @@
 // colours and write-back on disk.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 
@@ -74,14 +75,24 @@ TEST_F(RecordScreenEndToEnd, QuitFromTheMenuBarEndsWithErrorlevelZero) {
   EXPECT_EQ(tmux.ExitStatus(), 0);
 }
 
-TEST_F(RecordScreenEndToEnd, CtrlCEndsAtOnceWithoutWriting) {
+// Ctrl+C raises SIGINT, Ctrl+\\ SIGQUIT: either ends the program at once and
+// leaves the terminal as it was.
+TEST_F(RecordScreenEndToEnd, CtrlCAndCtrlBackslashEndAtOnceWithoutWriting) {
   const std::string before = FileBytes(root + "/USER.BBS");
-  TmuxSession tmux(root, "");
-  ASSERT_TRUE(tmux.WaitFor("Tevaros User Editor"));
-  tmux.SendKeys("C-c");
-  ASSERT_TRUE(tmux.WaitUntilDead()) << ::testing::PrintToString(tmux.Lines());
-  EXPECT_EQ(tmux.ExitStatus(), 130);
-  EXPECT_EQ(FileBytes(root + "/USER.BBS"), before);
+  const std::pair<std::string, int> cases[] = {{"C-c", 130}, {"'C-\\'", 131}};
+  for (const auto& [key, status] : cases) {
+    TmuxSession tmux(root, "");
+    ASSERT_TRUE(tmux.WaitFor("Tevaros User Editor"));
+    tmux.SendKeys(key);
+    ASSERT_TRUE(tmux.WaitUntilDead()) << key << ::testing::PrintToString(tmux.Lines());
+    EXPECT_EQ(tmux.ExitStatus(), status) << key;
+    const auto modes = tmux.ModesAfterExit();
+    for (const std::string mode : {"echo", "icanon", "isig"}) {
+      EXPECT_TRUE(std::find(modes.begin(), modes.end(), mode) != modes.end())
+          << mode << " is off after " << key;
+    }
+    EXPECT_EQ(FileBytes(root + "/USER.BBS"), before) << key;
+  }
 }
 
 TEST_F(RecordScreenEndToEnd, SmallTerminalGetsAMessage) {

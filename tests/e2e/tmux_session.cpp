@@ -86,14 +86,16 @@ TmuxSession::TmuxSession(const std::string& folder, const std::string& arguments
   for (const auto& [name, value] : environment) env += name + "=" + Quoted(value) + " ";
   // tmux 3.3 sometimes marks a pane dead without its exit status, so the
   // status goes through a file. bash waits out a Ctrl+C that the program
-  // handled itself and then writes it.
+  // handled itself and then writes it, after the terminal's modes.
   status_file_ = "/tmp/" + socket_ + ".status";
+  modes_file_ = "/tmp/" + socket_ + ".modes";
   std::remove(status_file_.c_str());
+  std::remove(modes_file_.c_str());
   const std::string program = "cd " + Quoted(folder) + " && env TERM=xterm-256color " + env +
                               Quoted(TEV_BINARY) + " " + arguments;
   const std::string command =
-      "bash -c " + Quoted(program + "; echo $? > " + status_file_ + ".part && mv " + status_file_ +
-                          ".part " + status_file_);
+      "bash -c " + Quoted(program + "; status=$?; stty -a > " + modes_file_ + "; echo $status > " +
+                          status_file_ + ".part && mv " + status_file_ + ".part " + status_file_);
   Tmux("-f /dev/null new-session -d -x " + std::to_string(columns) + " -y " + std::to_string(rows) +
        " " + Quoted(command));
 }
@@ -101,6 +103,7 @@ TmuxSession::TmuxSession(const std::string& folder, const std::string& arguments
 TmuxSession::~TmuxSession() {
   Tmux("kill-server");
   std::remove(status_file_.c_str());
+  std::remove(modes_file_.c_str());
 }
 
 std::string TmuxSession::Tmux(const std::string& arguments) {
@@ -176,6 +179,14 @@ bool TmuxSession::WaitUntilDead(int timeout_ms) {
     std::this_thread::sleep_for(std::chrono::milliseconds(50));
   }
   return true;
+}
+
+std::vector<std::string> TmuxSession::ModesAfterExit() {
+  std::ifstream in(modes_file_);
+  std::vector<std::string> modes;
+  std::string word;
+  while (in >> word) modes.push_back(word);
+  return modes;
 }
 
 int TmuxSession::ExitStatus() {

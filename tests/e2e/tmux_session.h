@@ -32,16 +32,18 @@ class TmuxSession {
   std::vector<std::string> Lines();            // plain text rows
   std::vector<std::vector<PaneCell>> Cells();  // parsed from capture-pane -e
   bool Dead();
-  // The program's exit status once it has ended, else -1.
-  // The program's exit status once it has ended, else -1.
   // Waits until the program has ended; false after the timeout.
   bool WaitUntilDead(int timeout_ms = 10000);
+  // The program's exit status once it has ended, else -1.
   int ExitStatus();
+  // The words of "stty -a" on the pane once the program has ended.
+  std::vector<std::string> ModesAfterExit();
 
  private:
   std::string Tmux(const std::string& arguments);
   std::string socket_;
   std::string status_file_;
+  std::string modes_file_;
 };
 
 }  // namespace tev::testing

@@ -2,10 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <random>
 
 #include "platform/failure.h"
+#include "support/full_disk.h"
 #include "support/scratch_folder.h"
+#include "support/unreadable_file.h"
 
 namespace tev {
 namespace {
@@ -70,19 +73,31 @@ TEST(Config, SchemeChosenBeforeLoadingStays) {
   config.ColourScheme = 0;
   LoadConfig(folder.files, "TEV.CFG", config);
   EXPECT_EQ(config.ColourScheme, 0);
+
+  // The switch is for this run: a save leaves the stored scheme alone
+  // until the operator picks another one.
+  SaveConfig(folder.files, "TEV.CFG", config);
+  EXPECT_EQ(folder.Read("TEV.CFG"), bytes);
+  config.ColourScheme = 1;
+  SaveConfig(folder.files, "TEV.CFG", config);
+  EXPECT_EQ(folder.Read("TEV.CFG")[off::kColourScheme], 1);
 }
 
-TEST(Config, AFileThatCannotBeOpenedEndsThroughTheFailureExit) {
-  testing::ScratchFolder folder;
-  Config config;
-  try {
-    LoadConfig(folder.files, "TEV.CFG", config);
-    ADD_FAILURE() << "no failure exit";
-  } catch (const FailureExit& exit) {
-    EXPECT_EQ(exit.failure, Failure::kConfigRead);
+TEST(Config, AFileThatCannotBeOpenedOrReadEndsThroughTheFailureExit) {
+  for (bool there : {false, true}) {
+    testing::ScratchFolder folder;
+    if (there) testing::MakeUnreadable(folder.path() / "TEV.CFG");
+    Config config;
+    try {
+      LoadConfig(folder.files, "TEV.CFG", config);
+      ADD_FAILURE() << "no failure exit " << there;
+    } catch (const FailureExit& exit) {
+      EXPECT_EQ(exit.failure, Failure::kConfigRead);
+    }
+    EXPECT_EQ(config.ColourScheme, -1);
+    EXPECT_EQ(config.AlertChar, kBell);
+    EXPECT_FALSE(config.AsStored);
   }
-  EXPECT_EQ(config.ColourScheme, -1);
-  EXPECT_EQ(config.AlertChar, kBell);
 }
 
 TEST(Config, ShortFileFillsTheStartOfTheRecord) {
@@ -98,22 +113,48 @@ TEST(Config, ShortFileFillsTheStartOfTheRecord) {
   EXPECT_FALSE(config.ShowPassword);
 }
 
-TEST(Config, SaveGivesBackEveryByteButTheWorkingCopies) {
+TEST(Config, SaveGivesBackEveryByteOfSettingsLeftAlone) {
   testing::ScratchFolder folder;
   const std::vector<std::uint8_t> original = RandomBytes(off::kSize);
+  ASSERT_NE(original[off::kAlert], kBell);
+  ASSERT_GT(original[off::kShowPassword], 1);
   Config config = Loaded(folder, original);
   config.ConfigChanged = true;
   SaveConfig(folder.files, "TEV.CFG", config);
   EXPECT_FALSE(config.ConfigChanged);
+  EXPECT_EQ(folder.Read("TEV.CFG"), original);
+}
 
-  const std::vector<std::uint8_t> saved = folder.Read("TEV.CFG");
-  ASSERT_EQ(saved.size(), off::kSize);
-  for (std::size_t i = 0; i < off::kSize; ++i) {
-    if (i == off::kAlert || i == off::kShowPassword) continue;
-    ASSERT_EQ(saved[i], original[i]) << "byte " << i;
+// A stored byte changes only with its setting: the byte of a setting left
+// as it was read, or changed and changed back, goes back as it was.
+TEST(Config, SaveStoresOnlyTheSettingsThatChanged) {
+  struct Case {
+    const char* name;
+    std::function<void(Config&)> change;
+    std::size_t offset;
+    std::uint8_t stored, saved;
+  } cases[] = {
+      {"zero alert left alone", [](Config&) {}, off::kAlert, 0, 0},
+      {"zero alert, sound on", [](Config& c) { c.AlertChar = kBell; }, off::kAlert, 0, kBell},
+      {"zero alert, sound on and off", [](Config& c) { c.AlertChar = kBell, c.AlertChar = ' '; },
+       off::kAlert, 0, 0},
+      {"bell, sound off", [](Config& c) { c.AlertChar = ' '; }, off::kAlert, kBell, ' '},
+      {"odd Show Password left alone", [](Config&) {}, off::kShowPassword, 2, 2},
+      {"odd Show Password switched on", [](Config& c) { c.ShowPassword = true; },
+       off::kShowPassword, 2, 1},
+      {"odd date format left alone", [](Config&) {}, off::kDateFormat, 9, 9},
+      {"odd date format changed", [](Config& c) { c.DateFormat = 1; }, off::kDateFormat, 9, 1},
+  };
+  for (const Case& c : cases) {
+    testing::ScratchFolder folder;
+    std::vector<std::uint8_t> bytes(off::kSize, 0);
+    bytes[c.offset] = c.stored;
+    Config config = Loaded(folder, bytes);
+    c.change(config);
+    SaveConfig(folder.files, "TEV.CFG", config);
+    bytes[c.offset] = c.saved;
+    EXPECT_EQ(folder.Read("TEV.CFG"), bytes) << c.name;
   }
-  EXPECT_EQ(saved[off::kAlert], original[off::kAlert] == kBell ? kBell : ' ');
-  EXPECT_EQ(saved[off::kShowPassword], original[off::kShowPassword] == 1 ? 1 : 0);
 }
 
 TEST(Config, SaveStoresTheWorkingCopies) {
@@ -126,7 +167,7 @@ TEST(Config, SaveStoresTheWorkingCopies) {
   std::vector<std::uint8_t> saved = folder.Read("TEV.CFG");
   EXPECT_EQ(saved[off::kColourScheme], 2);
   EXPECT_EQ(saved[off::kDateFormat], 1);
-  EXPECT_EQ(saved[off::kAlert], ' ');  // the NUL read counted as sound off
+  EXPECT_EQ(saved[off::kAlert], 0);  // sound off as read
   EXPECT_EQ(saved[off::kShowPassword], 1);
 
   config.AlertChar = kBell;
@@ -162,6 +203,29 @@ TEST(Config, SaveCreatesAMissingFileAndFailsWhereNoneCanBeMade) {
     EXPECT_EQ(exit.failure, Failure::kConfigWrite);
   }
   EXPECT_TRUE(config.ConfigChanged);
+}
+
+TEST(Config, ASaveOnAFullDiskLeavesTheOldFileWhole) {
+  testing::ScratchFolder folder;
+  const std::vector<std::uint8_t> original = RandomBytes(off::kSize);
+  Config config = Loaded(folder, original);
+  config.ColourScheme = original[off::kColourScheme] ^ 1;
+  config.SetLogFileName("C:\\MAX\\NEW.LOG");
+  config.ConfigChanged = true;
+  try {
+    testing::FullDisk full(1000);
+    SaveConfig(folder.files, "TEV.CFG", config);
+    ADD_FAILURE() << "no failure exit";
+  } catch (const FailureExit& exit) {
+    EXPECT_EQ(exit.failure, Failure::kConfigWrite);
+  }
+  EXPECT_EQ(folder.Read("TEV.CFG"), original);
+  EXPECT_FALSE(std::filesystem::exists(folder.path() / "TEV.C$$"));
+  EXPECT_TRUE(config.ConfigChanged);
+
+  SaveConfig(folder.files, "TEV.CFG", config);
+  EXPECT_EQ(folder.Read("TEV.CFG")[off::kColourScheme], original[off::kColourScheme] ^ 1);
+  EXPECT_FALSE(std::filesystem::exists(folder.path() / "TEV.C$$"));
 }
 
 TEST(Config, KeyLabelsAreTwentyBytesNulPadded) {

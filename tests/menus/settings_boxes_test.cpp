@@ -294,6 +294,38 @@ TEST_F(SettingsTest, SavingRingsTheAlertOnlyWithTheSoundOn) {
   }
 }
 
+// Bytes that TEV itself never writes (a zero alert, a Show Password of 2,
+// text after the NUL of the log file name) survive a save of settings that
+// were left alone, also under /b and after boxes closed without a change.
+TEST_F(SettingsTest, ASaveKeepsTheBytesOfSettingsLeftAlone) {
+  Bytes stored = config_before;
+  stored[off::kAlert] = 0;
+  stored[off::kShowPassword] = 2;
+  const std::string log = std::string("C:\\MAX\\TEV.LOG  ") + '\0' + "old";
+  std::copy(log.begin(), log.end(), stored.begin() + off::kLogFileName);
+  struct Case {
+    const char* name;
+    Keys keys;
+    std::string tail;
+  } cases[] = {
+      {"saved at once", {kEsc, "c", "v"}, ""},
+      {"under /b", {kEsc, "c", "v"}, "/b"},
+      {"boxes closed unchanged", {kEsc, "c", "l", kEnter, "c", "2", "d", "d", "v"}, ""},
+      {"toggled twice", {kEsc, "c", "o", "o", "s", "s", "v"}, ""},
+      {"another setting changed", {kEsc, "c", "1", "v"}, ""},
+  };
+  for (const Case& c : cases) {
+    std::ofstream(root() + "/TEV.CFG", std::ios::binary)
+        .write(reinterpret_cast<const char*>(stored.data()),
+               static_cast<std::streamsize>(stored.size()));
+    EXPECT_EQ(Run(c.keys, c.tail), kScriptFinished) << c.name;
+    Bytes expected = stored;
+    if (c.keys[2] == "1") expected[off::kPrimaryDirection] = 1;
+    EXPECT_EQ(ConfigBytes(), expected) << c.name;
+    EXPECT_NE(h->Text(19, 4, 52).find("TEV.CFG saved!"), std::string::npos) << c.name;
+  }
+}
+
 TEST_F(DatesTest, SavedSettingsAreInForceAtTheNextStart) {
   EXPECT_EQ(RunInMenu({"c", "0", "d", "y", "s", "v", "x", kEsc, "q"}), 0);
   EXPECT_EQ(ConfigBytes()[off::kColourScheme], 0);

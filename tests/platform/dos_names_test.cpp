@@ -52,6 +52,22 @@ TEST_F(DosNamesTest, DriveLettersBackslashesAndCaseResolve) {
   for (const Case& c : cases) EXPECT_EQ(names.HostPath(c.dos), root + c.host) << c.dos;
 }
 
+TEST_F(DosNamesTest, DotDotNeverLeavesTheFolderOfADrive) {
+  DosNames names = Names();
+  const std::string above = "..\\" + fs::path(root).filename().string() + "\\HERE.TXT";
+  struct Case {
+    std::string dos, host;
+  } cases[] = {
+      {"C:\\..\\..\\MAX\\USER.BBS", root + "/c/max/user.bbs"},
+      {"C:..\\MAX\\USER.BBS", root + "/c/max/user.bbs"},
+      {"C:\\MAX\\..\\..\\..\\HERE.TXT", root + "/c/HERE.TXT"},
+      {"C:\\MAX\\MSG\\..\\..\\MAX\\USER.BBS", root + "/c/max/user.bbs"},
+      // Names without a drive climb as the host folders do.
+      {above, root + "/here.txt"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(names.HostPath(c.dos), c.host) << c.dos;
+}
+
 TEST_F(DosNamesTest, UnmappedDriveHasNoHostPath) {
   EXPECT_EQ(Names().HostPath("D:\\MAX\\USER.BBS"), "");
   Files files(Names());

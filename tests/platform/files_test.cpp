@@ -7,6 +7,8 @@
 
 #include "bbs_builder/bbs_tree.h"
 #include "support/file_bytes.h"
+#include "support/full_disk.h"
+#include "support/unreadable_file.h"
 
 namespace tev {
 namespace {
@@ -34,6 +36,20 @@ TEST_F(FilesTest, ReadsAndWritesAtOffsetsWithoutTouchingTheRest) {
   EXPECT_EQ(reader->ReadAt(6, buffer), 4u);
   EXPECT_EQ(std::string(buffer, buffer + 4), "6789");
   EXPECT_EQ(reader->Length(), 10u);
+}
+
+TEST_F(FilesTest, AReadThatFailsIsNoEndOfTheFile) {
+  testing::MakeUnreadable(root + "/bad.bin");
+  ASSERT_TRUE(files.Exists("BAD.BIN"));
+  auto file = files.Open("BAD.BIN", OpenMode::kRead);
+  ASSERT_TRUE(file);
+  std::uint8_t buffer[8] = {};
+  EXPECT_EQ(file->ReadAt(0, buffer), std::nullopt);
+  EXPECT_EQ(files.ReadLines("BAD.BIN"), std::nullopt);
+
+  std::ofstream(root + "/empty.bin");
+  EXPECT_EQ(files.Open("EMPTY.BIN", OpenMode::kRead)->ReadAt(0, buffer), 0u);
+  EXPECT_EQ(files.ReadLines("EMPTY.BIN"), std::vector<std::string>{});
 }
 
 TEST_F(FilesTest, OpenModes) {
@@ -77,6 +93,37 @@ TEST_F(FilesTest, TextLinesReadWithAnyLineEndAndAppendedWithCrLf) {
   EXPECT_TRUE(files.AppendLine("log.txt", "second"));
   EXPECT_EQ(FileBytes(root + "/LOG.TXT"), "first\r\nsecond\r\n");
   EXPECT_FALSE(files.ReadLines("NONE.TXT"));
+
+  // Read to the end across blocks of 64 KiB.
+  const std::string long_line(100000, 'x');
+  std::ofstream(root + "/long.txt", std::ios::binary) << long_line << "\nlast";
+  EXPECT_EQ(files.ReadLines("LONG.TXT"), (std::vector<std::string>{long_line, "last"}));
+}
+
+TEST_F(FilesTest, ReplaceWritesANewFileWholeOrLeavesTheOldOne) {
+  const std::vector<std::uint8_t> bytes(3000, 'n');
+  ASSERT_TRUE(files.Replace("NEW.CFG", "NEW.C$$", bytes));
+  EXPECT_EQ(FileBytes(root + "/NEW.CFG"), std::string(3000, 'n'));
+
+  std::ofstream(root + "/old.cfg") << "old";
+  std::filesystem::permissions(
+      root + "/old.cfg", std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+  {
+    testing::FullDisk full(1000);
+    EXPECT_FALSE(files.Replace("OLD.CFG", "OLD.C$$", bytes));
+  }
+  EXPECT_EQ(FileBytes(root + "/old.cfg"), "old");
+  EXPECT_FALSE(std::filesystem::exists(root + "/OLD.C$$"));
+
+  EXPECT_TRUE(files.Replace("OLD.CFG", "OLD.C$$", bytes));
+  EXPECT_EQ(FileBytes(root + "/old.cfg"), std::string(3000, 'n'));
+  EXPECT_EQ(std::filesystem::status(root + "/old.cfg").permissions(),
+            std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+  EXPECT_FALSE(std::filesystem::exists(root + "/OLD.C$$"));
+
+  // A temporary name that is the file's own would destroy it first.
+  EXPECT_FALSE(files.Replace("OLD.CFG", "old.cfg", bytes));
+  EXPECT_EQ(FileBytes(root + "/old.cfg"), std::string(3000, 'n'));
 }
 
 TEST_F(FilesTest, DeleteAndRename) {

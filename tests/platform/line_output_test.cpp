@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <sstream>
+#include <string>
+#include <vector>
 
 namespace tev {
 namespace {
@@ -11,10 +13,35 @@ TEST(LineOutput, PlainTextHasNoEscapeCodesOrBells) {
   std::ostringstream text;
   LineOutput out(text, false);
   out.Line("  Box \xDA\xC4\xBF", 10);
-  out.Print("Alert\a");
+  out.Print("Alert");
   out.Alert('\a');
   out.EndLine();
   EXPECT_EQ(text.str(), "  Box \xE2\x94\x8C\xE2\x94\x80\xE2\x94\x90\nAlert\n");
+}
+
+// Only the alert and the line ends are the program's own control codes; a
+// bell or a line feed inside a text is a byte of a name and shows as such.
+TEST(LineOutput, BellsAndLineFeedsInTextAreGlyphs) {
+  const std::vector<std::string> lines = {"  \"A\aB\nC.BBS\" not found!", "  \r\x1b[2J"};
+  const std::string glyphs =
+      "  \"A\xE2\x80\xA2"
+      "B\xE2\x97\x99"
+      "C.BBS\" not found!\n  \xE2\x99\xAA\xE2\x86\x90[2J";
+  for (bool terminal : {false, true}) {
+    std::ostringstream text;
+    LineOutput out(text, terminal);
+    out.Lines(lines, '\a');
+    EXPECT_EQ(text.str(), glyphs + (terminal ? "\a\n" : "\n")) << terminal;
+  }
+}
+
+TEST(LineOutput, LinesEndWithTheAlertOnlyWhenAsked) {
+  std::ostringstream text;
+  LineOutput out(text, false);
+  const std::vector<std::string> lines = {"one", "two"};
+  out.Lines(lines, ' ');
+  out.Lines(lines, std::nullopt);
+  EXPECT_EQ(text.str(), "one\ntwo \none\ntwo\n");
 }
 
 TEST(LineOutput, TerminalGetsColoursAndTheBell) {

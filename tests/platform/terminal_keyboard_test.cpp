@@ -98,7 +98,8 @@ TEST(TerminalKeyboard, ALoneEscArrivesAfterTheEscDelay) {
 }
 
 TEST(TerminalKeyboard, EndingSignalsEndTheProgram) {
-  const std::vector<std::pair<int, int>> cases = {{SIGINT, 130}, {SIGTERM, 143}, {SIGHUP, 129}};
+  const std::vector<std::pair<int, int>> cases = {
+      {SIGINT, 130}, {SIGQUIT, 131}, {SIGTERM, 143}, {SIGHUP, 129}};
   for (auto [signal_number, errorlevel] : cases) {
     Terminal t;
     std::raise(signal_number);

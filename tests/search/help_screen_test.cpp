@@ -3,6 +3,7 @@
 
 #include "search_fixture.h"
 #include "support/golden_screen.h"
+#include "support/unreadable_file.h"
 
 namespace tev {
 namespace {
@@ -87,6 +88,15 @@ TEST_F(HelpScreenTest, OnlyEscLeavesAndTheRecordScreenComesBack) {
   });
   EXPECT_EQ(ScreenGrids(), start);
   EXPECT_FALSE(h->tev.CommandsDimmed);
+}
+
+TEST_F(HelpScreenTest, AFileThatCannotBeReadEndsThroughTheFailureExit) {
+  root = tree.Write();
+  testing::MakeUnreadable(root + "/TEV.HLP");
+  h = std::make_unique<testing::Harness>(root);
+  h->keys.Press(ExtendedKey(scan::kF1));
+  EXPECT_EQ(h->Run(), 1);
+  EXPECT_EQ(h->output.str(), "\n  Exiting with errorlevel 1, error code = D050.\n");
 }
 
 TEST_F(HelpScreenTest, AMissingFileIsReportedAndChangesNothing) {

@@ -9,6 +9,7 @@
 #include "support/harness.h"
 #include "support/real_bbs.h"
 #include "support/run_binary.h"
+#include "support/unreadable_file.h"
 
 namespace tev {
 namespace {
@@ -96,6 +97,40 @@ TEST(StartUpBinary, MissingUserFile) {
   EXPECT_EQ(r.output, "\n  \"USER.BBS\" not found!  Run 'Max -U' to create it.\n");
 }
 
+// A bell (•) or a line feed (◙) in a name from a switch, the environment or
+// the parameter file is shown, not rung or broken into two lines.
+TEST(StartUpBinary, NamesInEndMessagesShowEveryByteAsItsGlyph) {
+  const std::string glyphs = "\xE2\x80\xA2\xE2\x97\x99";  // • ◙
+  BbsTree tree = SmallTree("tev-glyphs");
+  tree.compression_config = "PACK\a\n.CFG";
+  const std::string root = tree.Write();
+  fs::remove(root + "/PACK\a\n.CFG");  // looked for after the user file
+  struct Case {
+    std::string folder;
+    std::vector<std::string> arguments;
+    std::map<std::string, std::string> environment;
+    std::string output;
+    int errorlevel;
+  } cases[] = {
+      {root,
+       {"/uNO\a\nONE"},
+       {},
+       "\n  \"NO" + glyphs + "ONE.BBS\" not found!  Run 'Max -U' to create it.\n",
+       0},
+      {builder::TemporaryFolder("tev-glyphs"),
+       {},
+       {{"MAXIMUS", "c:\\max\a\n.prm"}},
+       "\n  Error: \"C:\\MAX" + glyphs + ".PRM\" not found!\n",
+       1},
+      {root, {}, {}, "\n  Error: \"PACK" + glyphs + ".CFG\" not found!\n", 1},
+  };
+  for (const Case& c : cases) {
+    auto r = RunTevBinary(c.folder, c.arguments, c.environment);
+    EXPECT_EQ(r.errorlevel, c.errorlevel) << r.output;
+    EXPECT_EQ(r.output, c.output);
+  }
+}
+
 TEST(StartUpBinary, ShortRecordsAreRefused) {
   BbsTree tree = SmallTree("tev-short");
   tree.record_length20 = 22;
@@ -139,6 +174,26 @@ TEST(StartUpBinary, MalformedFilesEndThroughTheFailureExitWithoutWriting) {
     EXPECT_NE(r.output.find("  Exiting with errorlevel 1, error code = D0"), std::string::npos)
         << c.name << ": " << r.output;
     EXPECT_EQ(Snapshot(root), before) << c.name;
+  }
+}
+
+// A file that is there but cannot be read is no empty or malformed file: it
+// ends through the failure exit, never with a message of its content or a
+// run on an empty table or configuration.
+TEST(StartUpBinary, UnreadableFilesEndThroughTheFailureExit) {
+  struct Case {
+    std::string file, code;
+  } cases[] = {{"MAX.PRM", "D010."},
+               {"ACCESS.DAT", "D020."},
+               {"COMPRESS.CFG", "D025."},
+               {"TEV.CFG", "D040."}};
+  for (const Case& c : cases) {
+    BbsTree tree = SmallTree("tev-unreadable");
+    std::string root = tree.Write();
+    testing::MakeUnreadable(root + "/" + c.file);
+    auto r = RunTevBinary(root, {});
+    EXPECT_EQ(r.errorlevel, 1) << c.file << ": " << r.output;
+    EXPECT_EQ(r.output, "\n  Exiting with errorlevel 1, error code = " + c.code + "\n") << c.file;
   }
 }
 

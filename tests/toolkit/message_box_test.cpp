@@ -55,6 +55,13 @@ INSTANTIATE_TEST_SUITE_P(
                       FitCase{"LongPathShowsItsFileName", kPath,
                               std::string(20, ' ') + "TEVPURGE.LOG" + std::string(20, ' ')},
                       FitCase{"LongFileNameCut", "C:\\" + Letters(60), Letters(52)},
+                      FitCase{
+                          "LongUnixPathKeepsItsFileNameAndTheEnd",
+                          "/srv/bbs/maximus/system/configuration/TEV.HLP file not found!",
+                          std::string(14, ' ') + "TEV.HLP file not found!" + std::string(15, ' ')},
+                      FitCase{"LastOfEitherSeparator",
+                              "C:\\MAXIMUS\\SYSTEM/LOGFILES/ARCHIVE\\NODE0001/TEVPURGE.LOG saved!",
+                              std::string(16, ' ') + "TEVPURGE.LOG saved!" + std::string(17, ' ')},
                       FitCase{"ShortPathKept", "C:\\TEV.CFG saved!",
                               std::string(17, ' ') + "C:\\TEV.CFG saved!" + std::string(18, ' ')},
                       FitCase{"LongTextWithoutBackslashCut", Letters(60), Letters(52)}),

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <set>
 
+#include "support/unreadable_file.h"
 #include "userfile/description_texts.h"
 #include "userfile/user_file.h"
 #include "userfile/user_file_fixture.h"
@@ -194,6 +195,25 @@ TEST_F(DescriptionTest, TheWholeFileInMemoryGivesTheSameTextsAtEveryOffset) {
       ReadDescription(files, "USER", buffer);
       EXPECT_EQ(texts.At(offset), buffer.DescriptionText) << c.name << ", offset " << offset;
     }
+  }
+}
+
+TEST_F(DescriptionTest, AFileThatCannotBeReadIsAFailureNotAnEmptyText) {
+  testing::MakeUnreadable(folder.Host("USER.EXT"));
+  buffer.record.setDescriptionOffset(2);
+  buffer.DescriptionText = "kept";
+  try {
+    ReadDescription(files, "USER", buffer);
+    ADD_FAILURE() << "no failure exit";
+  } catch (const FailureExit& exit) {
+    EXPECT_EQ(exit.failure, Failure::kDescriptionFileRead);
+  }
+  EXPECT_EQ(buffer.DescriptionText, "kept");
+  try {
+    const DescriptionTexts texts(files, "USER");
+    ADD_FAILURE() << "no failure exit for the whole file in memory";
+  } catch (const FailureExit& exit) {
+    EXPECT_EQ(exit.failure, Failure::kDescriptionFileRead);
   }
 }
 
