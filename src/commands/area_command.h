@@ -1,7 +1,7 @@
 #pragma once
 // "R": the user's file area and message area names, edited in full in a
 // box over the middle of the record screen.
-#include "screen/tev.h"
+#include "state/tev.h"
 
 namespace tev {
 

@@ -2,7 +2,7 @@
 // Editors for the date and time parts of a stamp and for the sex field.
 #include <string>
 
-#include "screen/tev.h"
+#include "state/tev.h"
 
 namespace tev {
 

@@ -1,7 +1,7 @@
 #pragma once
 // The three description lines under the record screen's "Description:"
 // label, edited in place and appended to the description file when changed.
-#include "screen/tev.h"
+#include "state/tev.h"
 
 namespace tev {
 

@@ -2,7 +2,7 @@
 // The on/off settings edited in place on the record screen: the flag block
 // ("F"), the row of keys ("K"), and the Alt keys that flip one key straight
 // from the key loop.
-#include "screen/tev.h"
+#include "state/tev.h"
 
 namespace tev {
 

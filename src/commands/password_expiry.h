@@ -1,6 +1,6 @@
 #pragma once
 // The field commands of the password and of the account expiry.
-#include "screen/tev.h"
+#include "state/tev.h"
 
 namespace tev {
 

@@ -7,7 +7,7 @@
 #include <optional>
 #include <string>
 
-#include "screen/tev.h"
+#include "state/tev.h"
 
 namespace tev {
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "screen/tev.h"
+#include "state/tev.h"
 #include "toolkit/value_format.h"
 
 namespace tev {

@@ -1,7 +1,7 @@
 #pragma once
 // The full-record editor: a highlight walks over every editable field of the
 // record screen, and Enter edits the field under it in place.
-#include "screen/tev.h"
+#include "state/tev.h"
 
 namespace tev {
 

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "commands/record_cursor.h"
-#include "screen/tev.h"
+#include "state/tev.h"
 
 namespace tev {
 

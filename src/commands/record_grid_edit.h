@@ -2,7 +2,7 @@
 // Enter on a field of the full-record editor: the field's own editor runs in
 // place and its result goes into the record buffer.
 #include "commands/record_grid.h"
-#include "screen/tev.h"
+#include "state/tev.h"
 
 namespace tev {
 

@@ -3,7 +3,7 @@
 #include <array>
 #include <string>
 
-#include "screen/tev.h"
+#include "state/tev.h"
 
 namespace tev {
 

@@ -3,7 +3,7 @@
 // hang from its bottom line.
 #include "menus/menu_drawing.h"
 #include "screen/covered_area.h"
-#include "screen/tev.h"
+#include "state/tev.h"
 
 namespace tev {
 

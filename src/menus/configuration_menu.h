@@ -1,6 +1,6 @@
 #pragma once
 // The Configuration menu: the settings boxes, the toggles and Save.
-#include "screen/tev.h"
+#include "state/tev.h"
 
 namespace tev {
 

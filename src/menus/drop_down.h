@@ -4,7 +4,7 @@
 #include <span>
 
 #include "menus/menu_drawing.h"
-#include "screen/tev.h"
+#include "state/tev.h"
 
 namespace tev {
 

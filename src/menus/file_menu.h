@@ -1,6 +1,6 @@
 #pragma once
 // The File menu: append a record, pack the user file, restore purged users.
-#include "screen/tev.h"
+#include "state/tev.h"
 
 namespace tev {
 

@@ -1,7 +1,7 @@
 #pragma once
 // The Global menu: keys and access for all users, purge settings, saving in
 // the sorted order, sorting.
-#include "screen/tev.h"
+#include "state/tev.h"
 
 namespace tev {
 

@@ -1,7 +1,7 @@
 #pragma once
 // The menu bar that Esc opens over the top of the record screen: About,
 // Configuration, File, Global and Quit.
-#include "screen/tev.h"
+#include "state/tev.h"
 
 namespace tev {
 

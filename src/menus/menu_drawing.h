@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "screen/tev.h"
+#include "state/tev.h"
 #include "toolkit/box_drawing.h"
 
 namespace tev {

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "menus/config.h"
+#include "state/config.h"
 #include "toolkit/boxes.h"
 
 namespace tev {

@@ -1,6 +1,6 @@
 #pragma once
 // Saving the configuration from the menus, with its notice.
-#include "screen/tev.h"
+#include "state/tev.h"
 
 namespace tev {
 

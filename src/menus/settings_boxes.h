@@ -1,7 +1,7 @@
 #pragma once
 // The boxes of the Configuration menu that choose or edit one setting. Each
 // change sets ConfigChanged; only saving writes the file.
-#include "screen/tev.h"
+#include "state/tev.h"
 
 namespace tev {
 

@@ -1,7 +1,7 @@
 #pragma once
 // The four on/off settings of the Configuration menu. Each flip counts as a
 // change, even one that undoes the last.
-#include "menus/config.h"
+#include "state/config.h"
 
 namespace tev {
 

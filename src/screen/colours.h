@@ -1,7 +1,7 @@
 #pragma once
 // The two colour pairs shared by the record screen and the commands that
 // edit its values.
-#include "screen/tev.h"
+#include "state/tev.h"
 
 namespace tev {
 

@@ -6,7 +6,7 @@
 // clear paints.
 #include <initializer_list>
 
-#include "screen/tev.h"
+#include "state/tev.h"
 
 namespace tev {
 

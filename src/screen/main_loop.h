@@ -2,7 +2,7 @@
 // The interactive run: one endless loop of read a key, act on it.
 #include <string>
 
-#include "screen/tev.h"
+#include "state/tev.h"
 
 namespace tev {
 

@@ -1,7 +1,7 @@
 #pragma once
 // The commands that change a user's existence rather than a field: append,
 // delete/undelete, permanent, and the tag of restore mode.
-#include "screen/tev.h"
+#include "state/tev.h"
 
 namespace tev {
 

@@ -2,7 +2,7 @@
 // The record screen: the frame (box lines, title, labels, command lines) and
 // the values of the current record, each drawn by region code so that a
 // command that covered part of the screen redraws only that part.
-#include "screen/tev.h"
+#include "state/tev.h"
 
 namespace tev {
 

@@ -1,6 +1,6 @@
 #pragma once
 // The help screen: one screen of the operator's help file under a header.
-#include "screen/tev.h"
+#include "state/tev.h"
 
 namespace tev {
 

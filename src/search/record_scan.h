@@ -2,7 +2,7 @@
 // The walk of a search over the records in display order.
 #include <cstdint>
 
-#include "screen/tev.h"
+#include "state/tev.h"
 
 namespace tev {
 

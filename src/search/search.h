@@ -2,7 +2,7 @@
 // Moving to another user without stepping through the file: the search menu
 // ("S") finds the next user whose chosen field holds a text, and go-to ("G")
 // jumps to a record number. Both see the records in the displayed order.
-#include "screen/tev.h"
+#include "state/tev.h"
 
 namespace tev {
 

@@ -1,6 +1,6 @@
 #include "startup/banner.h"
 
-#include "screen/tev.h"
+#include "state/tev.h"
 
 namespace tev {
 namespace {

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "screen/tev.h"
+#include "state/tev.h"
 
 namespace tev {
 

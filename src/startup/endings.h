@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "screen/tev.h"
+#include "state/tev.h"
 
 namespace tev {
 

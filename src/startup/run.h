@@ -3,7 +3,7 @@
 #include <functional>
 #include <string>
 
-#include "screen/tev.h"
+#include "state/tev.h"
 
 namespace tev {
 

@@ -3,7 +3,7 @@
 // tables and the configuration, counts the users.
 #include <string>
 
-#include "screen/tev.h"
+#include "state/tev.h"
 
 namespace tev {
 

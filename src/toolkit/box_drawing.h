@@ -3,7 +3,7 @@
 // that darkens the screen right of and below the box.
 #include <string>
 
-#include "screen/tev.h"
+#include "state/tev.h"
 
 namespace tev {
 

@@ -3,7 +3,7 @@
 // messages over the description area, and the restore-mode banner.
 #include <string>
 
-#include "screen/tev.h"
+#include "state/tev.h"
 
 namespace tev {
 

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "platform/screen.h"
-#include "screen/tev.h"
+#include "state/tev.h"
 
 namespace tev {
 

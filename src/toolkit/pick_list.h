@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <optional>
 
-#include "screen/tev.h"
+#include "state/tev.h"
 
 namespace tev {
 

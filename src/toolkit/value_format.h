@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "startup/bbs_tables.h"
+#include "state/bbs_tables.h"
 #include "userfile/user_record.h"
 
 namespace tev {

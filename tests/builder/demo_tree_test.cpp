@@ -6,8 +6,8 @@
 
 #include "bbs_builder/bbs_tree.h"
 #include "builder/file_bytes.h"
-#include "menus/config.h"
 #include "platform/dos_names.h"
+#include "state/config.h"
 
 namespace tev::builder {
 namespace {

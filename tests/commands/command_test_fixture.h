@@ -12,10 +12,10 @@
 #include <vector>
 
 #include "bbs_builder/bbs_tree.h"
-#include "menus/config.h"
-#include "menus/palette.h"
 #include "platform/keyboard.h"
 #include "screen/main_loop.h"
+#include "state/config.h"
+#include "state/palette.h"
 #include "support/harness.h"
 
 namespace tev::testing {

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "commands/command_run.h"
-#include "menus/palette.h"
+#include "state/palette.h"
 #include "userfile/record_text.h"
 
 namespace tev {

@@ -11,9 +11,9 @@
 
 #include "bbs_builder/bbs_tree.h"
 #include "builder/file_bytes.h"
-#include "menus/config.h"
 #include "platform/keyboard.h"
 #include "screen/record_screen.h"
+#include "state/config.h"
 #include "support/golden_screen.h"
 #include "support/harness.h"
 #include "toolkit/toolkit_support.h"

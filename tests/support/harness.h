@@ -13,7 +13,7 @@
 #include "platform/files.h"
 #include "platform/keyboard.h"
 #include "platform/line_output.h"
-#include "screen/tev.h"
+#include "state/tev.h"
 
 namespace tev::testing {
 

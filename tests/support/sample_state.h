@@ -2,8 +2,8 @@
 // A fully filled program state for screen tests: the BBS tables of a small
 // real configuration (its twelve access classes, archivers from its
 // compression configuration) and one user with every field set.
-#include "menus/palette.h"
-#include "screen/tev.h"
+#include "state/palette.h"
+#include "state/tev.h"
 
 namespace tev::testing {
 

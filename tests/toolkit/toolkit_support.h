@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
-#include "menus/palette.h"
 #include "platform/keyboard.h"
 #include "screen/record_screen.h"
+#include "state/palette.h"
 #include "support/golden_screen.h"
 #include "support/harness.h"
 #include "support/sample_state.h"

@@ -2,7 +2,7 @@
 #include <random>
 
 #include "bbs_builder/bbs_tree.h"
-#include "menus/config.h"
+#include "state/config.h"
 
 namespace tev::builder {
 namespace {

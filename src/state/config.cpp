@@ -1,4 +1,4 @@
-#include "menus/config.h"
+#include "state/config.h"
 
 #include <algorithm>
 #include <vector>

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "platform/files.h"
-#include "startup/bbs_tables.h"
+#include "state/bbs_tables.h"
 
 namespace tev {
 

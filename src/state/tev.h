@@ -5,13 +5,13 @@
 #include <cstdint>
 #include <string>
 
-#include "menus/config.h"
-#include "menus/palette.h"
 #include "platform/console.h"
 #include "platform/files.h"
 #include "platform/line_output.h"
-#include "startup/bbs_tables.h"
-#include "startup/paths.h"
+#include "state/bbs_tables.h"
+#include "state/config.h"
+#include "state/palette.h"
+#include "state/paths.h"
 #include "userfile/record_buffer.h"
 #include "userfile/user_file.h"
 

@@ -1,4 +1,4 @@
-#include "startup/bbs_tables.h"
+#include "state/bbs_tables.h"
 
 #include "platform/text.h"
 

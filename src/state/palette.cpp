@@ -1,4 +1,4 @@
-#include "menus/palette.h"
+#include "state/palette.h"
 
 namespace tev {
 
