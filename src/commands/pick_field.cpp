@@ -17,13 +17,8 @@ std::optional<int> ChooseItem(Tev& tev, const std::vector<PickItem>& items, int 
 }
 
 std::optional<int> ChooseItemFrom(Tev& tev, const std::vector<PickItem>& items, int start) {
-  for (std::size_t i = 0; i < items.size(); ++i) {
-    tev.PickLabels[i] = items[i].label;
-    tev.PickKeys[i] = items[i].key;
-    tev.PickValues[i] = items[i].value;
-  }
   const int last = static_cast<int>(items.size()) - 1;
-  return PickIndex(tev, last, start, last);
+  return PickIndex(tev, items, start, last);
 }
 
 void DrawHighlighted(Tev& tev, int row, int column, const std::string& text) {

@@ -7,18 +7,13 @@
 #include <vector>
 
 #include "state/tev.h"
+#include "toolkit/pick_list.h"
 #include "toolkit/value_format.h"
 
 namespace tev {
 
-struct PickItem {
-  std::string label;  // up to 9 characters
-  std::string key;    // the hot key, one character
-  std::uint16_t value;
-};
-
-// Fills the pick tables with the items and opens the list on the first item
-// whose value is `value`, or on `fallback` when none is. Returns the index
+// Opens the list of the items on the first item whose value is `value`, or
+// on `fallback` when none is. Returns the index
 // chosen, or nothing after Esc: the caller then keeps the stored value,
 // also when it is none of the items.
 std::optional<int> ChooseItem(Tev& tev, const std::vector<PickItem>& items, int value,

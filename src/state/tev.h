@@ -1,7 +1,6 @@
 #pragma once
 // The whole state of one run of the program. Tests make a fresh one for each
 // case; nothing lives in hidden statics.
-#include <array>
 #include <cstdint>
 #include <string>
 
@@ -46,14 +45,6 @@ struct Tev {
   int TagCount = 0;
   std::string SearchText;
   int SearchField = 0;
-
-  // The pick-list tables, filled by each caller before it opens a list:
-  // 9-character labels, 1-character hot keys and the values returned.
-  std::array<std::string, 256> PickLabels;
-  std::array<std::string, 256> PickKeys;
-  std::array<std::uint16_t, 256> PickValues{};
-  // On while the purge settings show their rule columns beside each item.
-  bool RuleColumns = false;
 
   // The file the record buffer works on: the user file, or the purged-users
   // file in restore mode.

@@ -39,7 +39,8 @@ void DrawRuleColumns(Tev& tev, int index) {
 
 }  // namespace
 
-void DrawPickItem(Tev& tev, int index, int row, int column, int foreground, int background) {
+void DrawPickItem(Tev& tev, const PickItem& item, int index, int row, int column, int foreground,
+                  int background, PickColumns columns) {
   Screen& s = tev.screen;
   const bool mono = tev.config.ColourScheme == kMono;
   const int hot_colour = mono ? kBlack : tev.palette[11];
@@ -50,9 +51,8 @@ void DrawPickItem(Tev& tev, int index, int row, int column, int foreground, int 
     if (background == kLightGrey) s.SetColours(rest_colour, background);
     if (background == kBlack) s.SetColours(kLightGrey, background);
   };
-  const auto i = static_cast<std::size_t>(index);
-  const std::string label = FitText(tev.PickLabels[i], 9);
-  const std::string key = FitText(tev.PickKeys[i], 1);
+  const std::string label = FitText(item.label, 9);
+  const std::string key = FitText(item.key, 1);
 
   s.SetColours(foreground, background);
   s.PrintAt(row, column, " ");
@@ -66,7 +66,7 @@ void DrawPickItem(Tev& tev, int index, int row, int column, int foreground, int 
     after_hot_key();
     s.Print(label);
   }
-  if (tev.RuleColumns) DrawRuleColumns(tev, index);
+  if (columns == PickColumns::kLabelAndPurgeRule) DrawRuleColumns(tev, index);
 }
 
 }  // namespace tev

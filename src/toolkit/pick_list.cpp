@@ -29,12 +29,13 @@ int BlackPartOfShadow(int row) {
 
 class PickWindow {
  public:
-  PickWindow(Tev& tev, int last_index, int selection, int visible)
+  PickWindow(Tev& tev, std::span<const PickItem> items, int selection, int visible)
       : tev_(tev),
-        last_(last_index),
+        items_(items),
+        last_(static_cast<int>(items.size()) - 1),
         // More rows than items would show entries past the last one.
-        visible_(std::min({visible, kMostVisible, last_index})),
-        scrolls_(visible_ < last_index),
+        visible_(std::min({visible, kMostVisible, last_})),
+        scrolls_(visible_ < last_),
         selection_(selection) {
     if (scrolls_ && selection_ > visible_) {
       top_ = last_ - visible_;
@@ -58,13 +59,14 @@ class PickWindow {
       if (c == '\r') return selection_;
       if (c == '\x1B') return std::nullopt;
       for (int i = 0; i <= last_; ++i) {
-        if (tev_.PickKeys[static_cast<std::size_t>(i)] == std::string(1, c)) return i;
+        if (Item(i).key == std::string(1, c)) return i;
       }
     }
   }
 
  private:
   int LastRow() const { return visible_ + kFirstRow; }
+  const PickItem& Item(int index) const { return items_[static_cast<std::size_t>(index)]; }
 
   void Home() { top_ = 0, selection_ = 0, row_ = kFirstRow; }
   void End() { selection_ = last_, top_ = last_ - visible_, row_ = LastRow(); }
@@ -167,16 +169,18 @@ class PickWindow {
   void DrawItems() {
     const Palette& p = tev_.palette;
     for (int i = 0; i <= visible_; ++i) {
-      DrawPickItem(tev_, top_ + i, kFirstRow + i, kItemColumn, p[9], p.BackMenu);
+      DrawPickItem(tev_, Item(top_ + i), top_ + i, kFirstRow + i, kItemColumn, p[9], p.BackMenu);
     }
     DrawSelected();
   }
 
   void DrawSelected() {
-    DrawPickItem(tev_, selection_, row_, kItemColumn, tev_.palette[15], tev_.palette.BackInput);
+    DrawPickItem(tev_, Item(selection_), selection_, row_, kItemColumn, tev_.palette[15],
+                 tev_.palette.BackInput);
   }
 
   Tev& tev_;
+  const std::span<const PickItem> items_;
   const int last_;
   const int visible_;
   const bool scrolls_;
@@ -187,13 +191,15 @@ class PickWindow {
 
 }  // namespace
 
-std::uint16_t PickList(Tev& tev, int last_index, int& selection, int visible, int escape_index) {
-  selection = PickIndex(tev, last_index, selection, visible).value_or(escape_index);
-  return tev.PickValues[static_cast<std::size_t>(selection)];
+std::uint16_t PickList(Tev& tev, std::span<const PickItem> items, int& selection, int visible,
+                       int escape_index) {
+  selection = PickIndex(tev, items, selection, visible).value_or(escape_index);
+  return items[static_cast<std::size_t>(selection)].value;
 }
 
-std::optional<int> PickIndex(Tev& tev, int last_index, int selection, int visible) {
-  PickWindow window(tev, last_index, selection, visible);
+std::optional<int> PickIndex(Tev& tev, std::span<const PickItem> items, int selection,
+                             int visible) {
+  PickWindow window(tev, items, selection, visible);
   const std::optional<int> chosen = window.Run();
   DrawWholeRecordScreen(tev);
   return chosen;

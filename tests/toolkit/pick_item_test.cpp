@@ -24,9 +24,7 @@ TEST(DrawPickItem, LabelStartingWithTheHotKeyIsPrintedOnce) {
         Case{"Disgrace ", "D", " Disgrace   "}, Case{"expert", "E", " E expert   "}}) {
     Harness h;
     UseScheme(h, kColor1);
-    h.tev.PickLabels[3] = c.label;
-    h.tev.PickKeys[3] = c.key;
-    DrawPickItem(h.tev, 3, kRow, kColumn, 9, 7);
+    DrawPickItem(h.tev, {c.label, c.key, 0}, 3, kRow, kColumn, 9, 7);
     EXPECT_EQ(h.Text(kRow, kColumn, 13), c.shown + " ") << c.label;
   }
 }
@@ -45,12 +43,11 @@ TEST(DrawPickItem, ColoursOfPlainAndSelectedRows) {
     Harness h;
     UseScheme(h, c.scheme);
     const Palette& p = h.tev.palette;
-    h.tev.PickLabels[0] = "Normal";
-    h.tev.PickKeys[0] = "N";
+    const PickItem normal{"Normal", "N", 0};
     if (c.selected) {
-      DrawPickItem(h.tev, 0, kRow, kColumn, p[15], p.BackInput);
+      DrawPickItem(h.tev, normal, 0, kRow, kColumn, p[15], p.BackInput);
     } else {
-      DrawPickItem(h.tev, 0, kRow, kColumn, p[9], p.BackMenu);
+      DrawPickItem(h.tev, normal, 0, kRow, kColumn, p[9], p.BackMenu);
     }
     EXPECT_EQ(h.Foreground(kRow, kColumn + 1), c.key_foreground) << c.name;
     EXPECT_EQ(h.Foreground(kRow, kColumn + 2), c.rest_foreground) << c.name;
@@ -76,10 +73,8 @@ TEST(DrawPickItem, RuleColumnsShowThePurgeRuleOfTheClass) {
     h.tev.config.record[config_offset::kPurgeSwitch + i] = c.purge;
     StoreLong(h.tev.config, config_offset::kPurgeDays + 4 * i, c.days);
     StoreLong(h.tev.config, config_offset::kPurgeCalls + 4 * i, c.calls);
-    h.tev.PickLabels[i] = "Normal";
-    h.tev.PickKeys[i] = "N";
-    h.tev.RuleColumns = true;
-    DrawPickItem(h.tev, 2, kRow, kColumn, 9, 7);
+    DrawPickItem(h.tev, {"Normal", "N", 0}, 2, kRow, kColumn, 9, 7,
+                 PickColumns::kLabelAndPurgeRule);
     EXPECT_EQ(h.Text(kRow, kColumn + 12, 18), c.shown);
   }
 }
@@ -89,8 +84,7 @@ TEST(DrawPickItem, RuleColumnsColours) {
     Harness h;
     UseScheme(h, scheme);
     const Palette& p = h.tev.palette;
-    h.tev.RuleColumns = true;
-    DrawPickItem(h.tev, 0, kRow, kColumn, p[9], p.BackMenu);
+    DrawPickItem(h.tev, {}, 0, kRow, kColumn, p[9], p.BackMenu, PickColumns::kLabelAndPurgeRule);
     const int rule_background = scheme == kColor2 ? 0 : p.BackMenu;
     for (int column : {55, 60, 67}) {
       EXPECT_EQ(h.Foreground(kRow, column), p.LabelText) << scheme;
@@ -105,7 +99,7 @@ TEST(DrawPickItem, RuleColumnsColours) {
 TEST(DrawPickItem, NoRuleColumnsWhenOff) {
   Harness h;
   UseScheme(h, kColor1);
-  DrawPickItem(h.tev, 0, kRow, kColumn, 9, 7);
+  DrawPickItem(h.tev, {}, 0, kRow, kColumn, 9, 7);
   EXPECT_EQ(h.Text(kRow, kColumn + 12, 5), "     ");
 }
 

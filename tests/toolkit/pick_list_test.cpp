@@ -13,14 +13,14 @@ const std::string kUp = ExtendedKey(scan::kUp), kDown = ExtendedKey(scan::kDown)
 
 // Items "Item00".. with hot keys "a".."z" (as typed: lower case never
 // matches) and values 100 + index.
-void FillItems(Harness& h, int count) {
+std::vector<PickItem> Items(int count) {
+  std::vector<PickItem> items;
   for (int i = 0; i < count; ++i) {
-    const auto at = static_cast<std::size_t>(i);
-    h.tev.PickLabels[at] =
-        "Item" + std::string{static_cast<char>('0' + i / 10), static_cast<char>('0' + i % 10)};
-    h.tev.PickKeys[at] = std::string(1, static_cast<char>('a' + i));
-    h.tev.PickValues[at] = static_cast<std::uint16_t>(100 + i);
+    items.push_back(
+        {"Item" + std::string{static_cast<char>('0' + i / 10), static_cast<char>('0' + i % 10)},
+         std::string(1, static_cast<char>('a' + i)), static_cast<std::uint16_t>(100 + i)});
   }
+  return items;
 }
 
 // What an open list shows: the first visible item and the highlighted row.
@@ -61,10 +61,10 @@ TEST_P(PickListScrolling, MovesSelectionAndWindow) {
   const ScrollCase& c = GetParam();
   Harness h;
   UseScheme(h, kColor1);
-  FillItems(h, c.count);
+  const std::vector<PickItem> items = Items(c.count);
   Script(h, c.keys);
   int selection = c.start;
-  EXPECT_TRUE(RunUntilKeysRunOut([&] { PickList(h.tev, c.count - 1, selection, c.visible, 0); }));
+  EXPECT_TRUE(RunUntilKeysRunOut([&] { PickList(h.tev, items, selection, c.visible, 0); }));
   const OpenList shown = Look(h, std::min(c.visible, 11));
   EXPECT_EQ(shown.top, c.shown.top);
   EXPECT_EQ(shown.cursor_row, c.shown.cursor_row);
@@ -107,9 +107,9 @@ TEST(PickList, ScrollMarksOnlyWhenTheListScrolls) {
   for (const Case& c : {Case{20, 11, "\x18", "\x19"}, Case{3, 2, "\xB3", "\xB3"}}) {
     Harness h;
     UseScheme(h, kColor1);
-    FillItems(h, c.count);
+    const std::vector<PickItem> items = Items(c.count);
     int selection = 0;
-    RunUntilKeysRunOut([&] { PickList(h.tev, c.count - 1, selection, c.visible, 0); });
+    RunUntilKeysRunOut([&] { PickList(h.tev, items, selection, c.visible, 0); });
     EXPECT_EQ(h.Text(6, 37, 1), c.up);
     EXPECT_EQ(h.Text(6 + c.visible, 37, 1), c.down);
     EXPECT_EQ(h.Foreground(6, 37), c.count > 3 ? 11 : h.tev.palette.MenuText);
@@ -125,9 +125,9 @@ TEST(PickList, FrameAndShadow) {
   for (const Case& c : {Case{kMono, " ", 0}, Case{kColor1, "\xDC", 1}, Case{kColor2, "\xDC", 0}}) {
     Harness h;
     UseScheme(h, c.scheme);
-    FillItems(h, 3);
+    const std::vector<PickItem> items = Items(3);
     int selection = 0;
-    RunUntilKeysRunOut([&] { PickList(h.tev, 2, selection, 2, 0); });
+    RunUntilKeysRunOut([&] { PickList(h.tev, items, selection, 2, 0); });
     const std::string line(12, '\xC4');
     EXPECT_EQ(h.Text(5, 24, 15), "\xDA" + line + "\xBF" + c.corner);
     EXPECT_EQ(h.Text(6, 24, 15), "\xB3 a Item00   \xB3\xDB");
@@ -143,9 +143,9 @@ TEST(PickList, FrameAndShadow) {
 TEST(PickList, NeverMoreRowsThanItems) {
   Harness h;
   UseScheme(h, kColor1);
-  FillItems(h, 3);
+  const std::vector<PickItem> items = Items(3);
   int selection = 0;
-  RunUntilKeysRunOut([&] { PickList(h.tev, 2, selection, 11, 0); });
+  RunUntilKeysRunOut([&] { PickList(h.tev, items, selection, 11, 0); });
   EXPECT_EQ(h.Text(9, 24, 1), "\xC0");
 }
 
@@ -160,9 +160,9 @@ TEST(PickList, Color2ShadowFollowsTheScreenBehind) {
       Harness h;
       UseScheme(h, scheme);
       const int visible = c.shadow_row - 8;
-      FillItems(h, visible + 1);
+      const std::vector<PickItem> items = Items(visible + 1);
       int selection = 0;
-      RunUntilKeysRunOut([&] { PickList(h.tev, visible, selection, visible, 0); });
+      RunUntilKeysRunOut([&] { PickList(h.tev, items, selection, visible, 0); });
       const int black = scheme == kColor2 ? c.black : 0;
       for (int column = 25; column < 39; ++column) {
         EXPECT_EQ(h.Background(c.shadow_row, column), column < 25 + black ? 0 : 1)
@@ -174,16 +174,14 @@ TEST(PickList, Color2ShadowFollowsTheScreenBehind) {
 
 class PickListChoice : public ::testing::Test {
  protected:
-  PickListChoice() {
-    UseScheme(h, kColor1);
-    FillItems(h, 5);
-  }
+  PickListChoice() { UseScheme(h, kColor1); }
   std::uint16_t Pick(const Keys& keys, int start = 0, int escape = 0) {
     Script(h, keys);
     selection = start;
-    return PickList(h.tev, 4, selection, 4, escape);
+    return PickList(h.tev, items, selection, 4, escape);
   }
   Harness h;
+  std::vector<PickItem> items = Items(5);
   int selection = 0;
 };
 
@@ -198,14 +196,14 @@ TEST_F(PickListChoice, EscReturnsTheEscapeItem) {
 }
 
 TEST_F(PickListChoice, HotKeyChoosesAtOnceAndLowerCaseMatchesUpper) {
-  h.tev.PickKeys[3] = "D";
+  items[3].key = "D";
   EXPECT_EQ(Pick({"d"}), 103);
   EXPECT_EQ(selection, 3);
 }
 
 TEST_F(PickListChoice, DuplicateHotKeysChooseTheFirst) {
-  h.tev.PickKeys[1] = "X";
-  h.tev.PickKeys[3] = "X";
+  items[1].key = "X";
+  items[3].key = "X";
   EXPECT_EQ(Pick({kEnd, "X"}), 101);
 }
 
@@ -213,9 +211,11 @@ TEST_F(PickListChoice, UnknownKeysAreIgnored) {
   EXPECT_EQ(Pick({"Q", "a", ExtendedKey(scan::kF1), kDown, "\r"}), 101);
 }
 
-TEST_F(PickListChoice, OnlyItemsUpToTheLastIndexMatch) {
-  h.tev.PickKeys[5] = "Z";
-  EXPECT_EQ(Pick({"Z", "\r"}), 100);
+TEST_F(PickListChoice, OnlyTheItemsHandedOverMatch) {
+  items = Items(6);
+  items[5].key = "Z";
+  Script(h, {"Z", "\r"});
+  EXPECT_EQ(PickList(h.tev, std::span(items).first(5), selection, 4, 0), 100);
 }
 
 // The form that tells Esc apart: nothing for Esc, wherever the selection
@@ -226,20 +226,20 @@ TEST_F(PickListChoice, PickIndexTellsEscFromAChoice) {
     std::optional<int> chosen;
   } cases[] = {
       {{"\x1B"}, std::nullopt}, {{kDown, "\x1B"}, std::nullopt}, {{kDown, "\r"}, 3}, {{"E"}, 4}};
-  h.tev.PickKeys[4] = "E";
+  items[4].key = "E";
   for (const Case& c : cases) {
     Script(h, c.keys);
-    EXPECT_EQ(PickIndex(h.tev, 4, 2, 4), c.chosen) << c.keys.size();
+    EXPECT_EQ(PickIndex(h.tev, items, 2, 4), c.chosen) << c.keys.size();
   }
 }
 
 TEST(PickList, ClosingLeavesTheRecordScreen) {
   for (int scheme : {kMono, kColor1, kColor2}) {
     OnRecordScreen s(scheme);
-    FillItems(s.h, 20);
+    const std::vector<PickItem> items = Items(20);
     Script(s.h, {kEnd, kUp, "\r"});
     int selection = 3;
-    EXPECT_EQ(PickList(s.h.tev, 19, selection, 11, 3), 118);
+    EXPECT_EQ(PickList(s.h.tev, items, selection, 11, 3), 118);
     s.ExpectRecordScreenBack();
   }
 }
