@@ -3,8 +3,8 @@
 #include <string>
 
 #include "platform/keyboard.h"
-#include "screen/colours.h"
 #include "screen/record_screen.h"
+#include "state/colours.h"
 #include "toolkit/box_drawing.h"
 #include "toolkit/field_editor.h"
 #include "toolkit/key_text.h"

@@ -5,7 +5,7 @@
 
 #include "platform/failure.h"
 #include "platform/text.h"
-#include "screen/colours.h"
+#include "state/colours.h"
 #include "toolkit/field_editor.h"
 #include "userfile/user_file.h"
 

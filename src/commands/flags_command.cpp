@@ -2,9 +2,9 @@
 
 #include "commands/flag_commands.h"
 #include "platform/keyboard.h"
-#include "screen/colours.h"
 #include "screen/covered_area.h"
 #include "screen/flag_block.h"
+#include "state/colours.h"
 #include "userfile/record_text.h"
 
 namespace tev {

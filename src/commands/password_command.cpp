@@ -1,7 +1,7 @@
 // The password command.
 #include "commands/password_expiry.h"
-#include "screen/colours.h"
 #include "screen/record_screen.h"
+#include "state/colours.h"
 #include "toolkit/field_editor.h"
 #include "toolkit/value_format.h"
 #include "userfile/record_text.h"

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "screen/colours.h"
 #include "screen/record_screen.h"
+#include "state/colours.h"
 #include "toolkit/pick_list.h"
 
 namespace tev {

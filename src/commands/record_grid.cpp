@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <array>
 
-#include "screen/colours.h"
+#include "state/colours.h"
 #include "toolkit/value_format.h"
 
 namespace tev {

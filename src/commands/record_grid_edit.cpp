@@ -113,8 +113,8 @@ void EditHundredths(Tev& tev, const GridField& field) {
 
 void EditByte(Tev& tev, const GridField& field) {
   const std::string value = ByteText(tev.rec.record.Byte(field.offset));
-  const std::string edited = EditByteField(tev, value, field.cell.row, field.cell.column);
-  tev.rec.record.SetByte(field.offset, ByteOf(edited));
+  const EditedByte edited = EditByteField(tev, value, field.cell.row, field.cell.column);
+  tev.rec.record.SetByte(field.offset, ByteOf(edited.value));
 }
 
 }  // namespace

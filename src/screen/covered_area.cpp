@@ -40,6 +40,22 @@ void RedrawUnder(Tev& tev, std::initializer_list<Area> areas) {
   s.MoveTo(before.Row(), before.Column());
 }
 
+RecordScreenBeneath::RecordScreenBeneath(Tev& tev) : tev_(tev), before_(tev.beneath) {
+  tev.beneath = this;
+}
+
+RecordScreenBeneath::~RecordScreenBeneath() {
+  tev_.beneath = before_;
+}
+
+void RecordScreenBeneath::RedrawAll() {
+  DrawWholeRecordScreen(tev_);
+}
+
+void RecordScreenBeneath::RedrawUnder(std::initializer_list<Area> areas) {
+  tev::RedrawUnder(tev_, areas);
+}
+
 void RedrawDates(Tev& tev) {
   RedrawUnder(
       tev,

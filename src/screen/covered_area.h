@@ -10,11 +10,6 @@
 
 namespace tev {
 
-// A rectangle of screen cells, rows and columns inclusive.
-struct Area {
-  int top, left, bottom, right;
-};
-
 // Each cell inside the areas shows what the freshly drawn record screen has
 // there; every other cell keeps what it showed before.
 void RedrawUnder(Tev& tev, std::initializer_list<Area> areas);
@@ -23,5 +18,22 @@ void RedrawUnder(Tev& tev, std::initializer_list<Area> areas);
 // and last call, expiry and last file scan. The password change date lies
 // under the menu bar's shadow; it follows when the bar closes.
 void RedrawDates(Tev& tev);
+
+// The record screen as what lies beneath the toolkit's boxes while it lives:
+// a box that closes puts back the record screen it covered.
+class RecordScreenBeneath final : public Beneath {
+ public:
+  explicit RecordScreenBeneath(Tev& tev);
+  ~RecordScreenBeneath();
+  RecordScreenBeneath(const RecordScreenBeneath&) = delete;
+  RecordScreenBeneath& operator=(const RecordScreenBeneath&) = delete;
+
+  void RedrawAll() override;
+  void RedrawUnder(std::initializer_list<Area> areas) override;
+
+ private:
+  Tev& tev_;
+  Beneath* before_;  // put back when this one ends
+};
 
 }  // namespace tev

@@ -9,6 +9,7 @@
 #include "commands/record_editor.h"
 #include "menus/menu_bar.h"
 #include "platform/keyboard.h"
+#include "screen/covered_area.h"
 #include "screen/record_commands.h"
 #include "screen/record_screen.h"
 #include "search/help_screen.h"
@@ -75,9 +76,9 @@ void HandleExtendedKey(Tev& tev, int scan_code) {
 }
 
 void EditNulls(Tev& tev) {
-  std::uint8_t nulls = tev.rec.record.nulls();
-  nulls = ByteOf(EditByteField(tev, ByteText(nulls), 5, 71));
-  tev.rec.record.setNulls(nulls);
+  const EditedByte edited = EditByteField(tev, ByteText(tev.rec.record.nulls()), 5, 71);
+  if (edited.entered) tev.rec.ModifiedFlag = true;
+  tev.rec.record.setNulls(ByteOf(edited.value));
 }
 
 // A byte field chosen by a command that takes and returns its one-character
@@ -212,6 +213,7 @@ void HandleKey(Tev& tev, const std::string& key) {
 }
 
 void RunInteractive(Tev& tev) {
+  const RecordScreenBeneath beneath(tev);
   tev.rec.CurrentRecord = std::clamp(tev.rec.CurrentRecord, 0, std::max(tev.rec.LastRecord, 0));
   LoadCurrent(tev.files, tev.CurrentFile(), tev.rec);
   DrawWholeRecordScreen(tev);

@@ -30,4 +30,8 @@ std::string ShownPassword(const Tev& tev);
 // The state mark at row 4, column 70, in its colours.
 void DrawStateMark(Tev& tev);
 
+// The restore-mode banner over the description area; dims the field-command
+// words of the command line unless CommandsDimmed says they already are.
+void RestoreBanner(Tev& tev);
+
 }  // namespace tev

@@ -3,10 +3,9 @@
 #include <vector>
 
 #include "platform/text.h"
-#include "screen/colours.h"
 #include "screen/flag_block.h"
 #include "screen/record_screen.h"
-#include "toolkit/boxes.h"
+#include "state/colours.h"
 #include "toolkit/value_format.h"
 
 namespace tev {

@@ -1,16 +1,13 @@
 #pragma once
 // The whole state of one run of the program. Tests make a fresh one for each
 // case; nothing lives in hidden statics.
-#include <cstdint>
 #include <string>
 
-#include "platform/console.h"
 #include "platform/files.h"
 #include "platform/line_output.h"
 #include "state/bbs_tables.h"
-#include "state/config.h"
-#include "state/palette.h"
 #include "state/paths.h"
+#include "state/ui.h"
 #include "userfile/record_buffer.h"
 #include "userfile/user_file.h"
 
@@ -18,19 +15,17 @@ namespace tev {
 
 inline constexpr char kVersionText[] = "v1.00  ";  // always 7 characters
 
-struct Tev {
+// The console, screen, configuration and palette are the Ui part, which is
+// all that the toolkit reads.
+struct Tev : Ui {
   Tev(Console& console_in, Files& files_in, LineOutput& out_in)
-      : console(console_in), screen(console_in.screen()), files(files_in), out(out_in) {}
+      : Ui(console_in), files(files_in), out(out_in) {}
 
-  Console& console;
-  Screen& screen;
   Files& files;
   LineOutput& out;
 
   Paths paths;
   BbsTables bbs;
-  Config config;
-  Palette palette = ComputePalette(kColor2);
   RecordBuffer rec;
 
   // Run selectors set by the command line.

@@ -6,16 +6,16 @@ namespace {
 
 constexpr char kFullBlock[] = "\xDB", kLowerHalf[] = "\xDC", kUpperHalf[] = "\xDF";
 
-void ShadowCell(Tev& tev, int row, int column, const char* glyph, ShadowOver over) {
-  const Palette& p = tev.palette;
-  const bool black = over == ShadowOver::kScreenBehind && tev.config.ColourScheme == kColor2 &&
-                     (tev.screen.At(row, column).attr >> 4 & 0x07) == 0;
-  tev.screen.SetColours(p[8], black ? 0 : p.BackScreen);
-  tev.screen.PrintAt(row, column, glyph);
+void ShadowCell(Ui& ui, int row, int column, const char* glyph, ShadowOver over) {
+  const Palette& p = ui.palette;
+  const bool black = over == ShadowOver::kScreenBehind && ui.config.ColourScheme == kColor2 &&
+                     (ui.screen.At(row, column).attr >> 4 & 0x07) == 0;
+  ui.screen.SetColours(p[8], black ? 0 : p.BackScreen);
+  ui.screen.PrintAt(row, column, glyph);
 }
 
-bool DrawsCorner(const Tev& tev, ShadowCorner corner) {
-  if (corner == ShadowCorner::kUnlessMono) return tev.config.ColourScheme != kMono;
+bool DrawsCorner(const Ui& ui, ShadowCorner corner) {
+  if (corner == ShadowCorner::kUnlessMono) return ui.config.ColourScheme != kMono;
   return corner == ShadowCorner::kAlways;
 }
 
@@ -27,14 +27,14 @@ std::string Rule(int count) {
   return rule;
 }
 
-void UseFrameColours(Tev& tev) {
-  tev.screen.SetColours(tev.palette.MenuText, tev.palette.BackMenu);
+void UseFrameColours(Ui& ui) {
+  ui.screen.SetColours(ui.palette.MenuText, ui.palette.BackMenu);
 }
 
-void DrawBox(Tev& tev, int top, int left, int bottom, int right) {
-  Screen& s = tev.screen;
+void DrawBox(Ui& ui, int top, int left, int bottom, int right) {
+  Screen& s = ui.screen;
   const int inside = right - left - 1;
-  UseFrameColours(tev);
+  UseFrameColours(ui);
   s.PrintAt(top, left, kTopLeft + Rule(inside) + kTopRight);
   for (int row = top + 1; row < bottom; ++row) {
     s.PrintAt(row, left, kVertical);
@@ -43,12 +43,12 @@ void DrawBox(Tev& tev, int top, int left, int bottom, int right) {
   s.PrintAt(bottom, left, kBottomLeft + Rule(inside) + kBottomRight);
 }
 
-void DrawShadow(Tev& tev, int top, int left, int bottom, int right, ShadowCorner corner,
+void DrawShadow(Ui& ui, int top, int left, int bottom, int right, ShadowCorner corner,
                 ShadowOver over) {
-  if (DrawsCorner(tev, corner)) ShadowCell(tev, top, right + 1, kLowerHalf, over);
-  for (int row = top + 1; row <= bottom; ++row) ShadowCell(tev, row, right + 1, kFullBlock, over);
+  if (DrawsCorner(ui, corner)) ShadowCell(ui, top, right + 1, kLowerHalf, over);
+  for (int row = top + 1; row <= bottom; ++row) ShadowCell(ui, row, right + 1, kFullBlock, over);
   for (int column = left + 1; column <= right + 1; ++column) {
-    ShadowCell(tev, bottom + 1, column, kUpperHalf, over);
+    ShadowCell(ui, bottom + 1, column, kUpperHalf, over);
   }
 }
 

@@ -3,7 +3,7 @@
 // that darkens the screen right of and below the box.
 #include <string>
 
-#include "state/tev.h"
+#include "state/ui.h"
 
 namespace tev {
 
@@ -15,11 +15,11 @@ inline constexpr char kTopLeft[] = "\xDA", kTopRight[] = "\xBF", kBottomLeft[] =
 std::string Rule(int count);  // count x "─"
 
 // The frame colours of every menu and box: MenuText on BackMenu.
-void UseFrameColours(Tev& tev);
+void UseFrameColours(Ui& ui);
 
 // The frame with these outer lines in the frame colours: the top and bottom lines and "│" at both
 // ends of the rows between. The inside is left for the caller.
-void DrawBox(Tev& tev, int top, int left, int bottom, int right);
+void DrawBox(Ui& ui, int top, int left, int bottom, int right);
 
 // Whether the shadow starts with "▄" beside the top line.
 enum class ShadowCorner { kNone, kUnlessMono, kAlways };
@@ -31,7 +31,7 @@ enum class ShadowOver { kBackScreen, kScreenBehind };
 // The shadow of the box with these outer lines in palette colour 8: the
 // corner, a column of "█" right of the box from the row below the top line,
 // and a row of "▀" under it shifted one column right.
-void DrawShadow(Tev& tev, int top, int left, int bottom, int right, ShadowCorner corner,
+void DrawShadow(Ui& ui, int top, int left, int bottom, int right, ShadowCorner corner,
                 ShadowOver over);
 
 }  // namespace tev

@@ -4,7 +4,7 @@
 
 #include "platform/keyboard.h"
 #include "platform/text.h"
-#include "screen/colours.h"
+#include "state/colours.h"
 #include "toolkit/key_text.h"
 #include "toolkit/value_format.h"
 
@@ -45,9 +45,9 @@ int SeparatorShift(int cursor) {
 
 class LineEditor {
  public:
-  LineEditor(Tev& tev, std::string text, int row, int column, char mode, int width,
+  LineEditor(Ui& ui, std::string text, int row, int column, char mode, int width,
              const std::string& fill, bool mask, int cursor)
-      : tev_(tev),
+      : ui_(ui),
         text_(std::move(text)),
         row_(row),
         column_(column),
@@ -62,7 +62,7 @@ class LineEditor {
     Draw();
     std::string exit_key;
     while (exit_key.empty()) {
-      const std::string key = tev_.console.ReadKey();
+      const std::string key = ui_.console.ReadKey();
       if (key.size() == 1) exit_key = OrdinaryKey(key[0]);
       if (key.size() == 2) exit_key = ExtendedKey(static_cast<unsigned char>(key[1]));
     }
@@ -77,7 +77,7 @@ class LineEditor {
   int Length() const { return static_cast<int>(text_.size()); }
 
   void Draw() {
-    DrawField(tev_, text_, row_, column_, cursor_, mode_, width_, fill_, mask_, shape_);
+    DrawField(ui_, text_, row_, column_, cursor_, mode_, width_, fill_, mask_, shape_);
   }
 
   std::string OrdinaryKey(char c) {
@@ -164,7 +164,7 @@ class LineEditor {
     Draw();
   }
 
-  Tev& tev_;
+  Ui& ui_;
   std::string text_;
   const int row_;
   const int column_;
@@ -178,9 +178,9 @@ class LineEditor {
 
 }  // namespace
 
-std::string EditField(Tev& tev, std::string& text, int row, int column, char mode, int& width,
+std::string EditField(Ui& ui, std::string& text, int row, int column, char mode, int& width,
                       const std::string& fill, std::string& exit_key, bool mask) {
-  if (tev.config.ColourScheme == kMono) SetColours(tev, HighlightColours(tev));
+  if (ui.config.ColourScheme == kMono) SetColours(ui, HighlightColours(ui));
   exit_key.clear();
   const bool record_text = mode == 'A' || mode == 'U';
   int cursor = 1;
@@ -190,11 +190,11 @@ std::string EditField(Tev& tev, std::string& text, int row, int column, char mod
   }
   const std::string incoming = record_text ? TrimRight(FieldToText(text)) : text;
 
-  LineEditor editor(tev, incoming, row, column, mode, width, fill, mask, cursor);
+  LineEditor editor(ui, incoming, row, column, mode, width, fill, mask, cursor);
   exit_key = editor.Run();
 
   std::string result = TrimRight(exit_key == std::string(1, kEsc) ? incoming : editor.text());
-  tev.screen.SetCursorShape(CursorShape::kHidden);
+  ui.screen.SetCursorShape(CursorShape::kHidden);
   if (record_text && static_cast<int>(result.size()) < width) {
     result = TextToField(result, static_cast<std::size_t>(width));
   }
@@ -203,30 +203,30 @@ std::string EditField(Tev& tev, std::string& text, int row, int column, char mod
   return result;
 }
 
-std::string EditField(Tev& tev, std::string& text, int row, int column, char mode, const int& width,
+std::string EditField(Ui& ui, std::string& text, int row, int column, char mode, const int& width,
                       const std::string& fill, std::string& exit_key, bool mask) {
   int fixed_width = width;
-  return EditField(tev, text, row, column, mode, fixed_width, fill, exit_key, mask);
+  return EditField(ui, text, row, column, mode, fixed_width, fill, exit_key, mask);
 }
 
-bool EditRecordText(Tev& tev, std::string& field, int row, int column, char mode, int width,
+bool EditRecordText(Ui& ui, std::string& field, int row, int column, char mode, int width,
                     const std::string& fill, std::string& exit_key, bool mask) {
   std::string text = field;
-  EditField(tev, text, row, column, mode, width, fill, exit_key, mask);
+  EditField(ui, text, row, column, mode, width, fill, exit_key, mask);
   // Esc gives back the text as it came in, so it is no change either.
   if (TrimRight(FieldToText(text)) == TrimRight(FieldToText(field))) return false;
   field = text;
   return true;
 }
 
-void DrawField(Tev& tev, std::string& text, int row, int column, int cursor, char mode, int width,
+void DrawField(Ui& ui, std::string& text, int row, int column, int cursor, char mode, int width,
                const std::string& fill, bool mask, CursorShape shape) {
-  Screen& s = tev.screen;
+  Screen& s = ui.screen;
   s.SetCursorShape(CursorShape::kHidden);
   s.MoveTo(row, column);
   int shift = 0;
   if (mode == 'D' || mode == 'T') {
-    s.Print(FillTemplate(Template(mode, tev.config.DateFormat), text));
+    s.Print(FillTemplate(Template(mode, ui.config.DateFormat), text));
     shift = SeparatorShift(cursor);
   } else {
     s.Print(mask ? std::string(text.size(), '*') : text);

@@ -1,7 +1,6 @@
 #include <string>
 #include <utility>
 
-#include "screen/covered_area.h"
 #include "toolkit/box_drawing.h"
 #include "toolkit/boxes.h"
 
@@ -26,40 +25,39 @@ std::string FitMessage(std::string text) {
   return text;
 }
 
-void DrawMessageBox(Tev& tev, const std::string& text, bool log_name) {
-  Screen& s = tev.screen;
-  const Palette& p = tev.palette;
-  const bool mono = tev.config.ColourScheme == kMono;
+void DrawMessageBox(Ui& ui, const std::string& text, bool log_name) {
+  Screen& s = ui.screen;
+  const Palette& p = ui.palette;
+  const bool mono = ui.config.ColourScheme == kMono;
 
   s.SetColours(p.LabelText, p.BackScreen);
   s.PrintAt(17, 23, log_name ? "\xB4Log File Name:\xC3" : Rule(15));
 
-  DrawBox(tev, 18, 2, 20, 57);
+  DrawBox(ui, 18, 2, 20, 57);
   s.PrintAt(19, 3, " ");
   s.SetColours(p[15], mono ? p.BackScreen : p.BackInput);
   s.Print(text);
-  UseFrameColours(tev);
+  UseFrameColours(ui);
   s.Print(" ");
-  DrawShadow(tev, 18, 2, 20, 57, ShadowCorner::kUnlessMono, ShadowOver::kBackScreen);
+  DrawShadow(ui, 18, 2, 20, 57, ShadowCorner::kUnlessMono, ShadowOver::kBackScreen);
 }
 
-// The description area as the record screen shows it, in its own colours:
-// what the box, its shadow and the title over the frame line covered.
-void DrawDescriptionArea(Tev& tev) {
-  RedrawUnder(tev, {{17, 23, 17, 38}, {18, 2, 20, 58}, {21, 3, 21, 58}});
+// What the box, its shadow and the title over the frame line covered.
+void RedrawDescriptionArea(Ui& ui) {
+  ui.RedrawBeneath({{17, 23, 17, 38}, {18, 2, 20, 58}, {21, 3, 21, 58}});
 }
 
 }  // namespace
 
-void MessageBox(Tev& tev, std::string& text, int alert, double seconds) {
+void MessageBox(Ui& ui, std::string& text, int alert, double seconds) {
   if (seconds != kRedrawDescription) {
     text = FitMessage(std::move(text));
-    DrawMessageBox(tev, text, seconds == kLogNameBox);
+    DrawMessageBox(ui, text, seconds == kLogNameBox);
     if (seconds == kLogNameBox) return;
-    if (alert > 0 && tev.config.AlertChar == kBell) tev.screen.Bell();
-    text = WaitKey(tev, seconds);
+    if (alert > 0 && ui.config.AlertChar == kBell) ui.screen.Bell();
+    text = WaitKey(ui, seconds);
   }
-  DrawDescriptionArea(tev);
+  RedrawDescriptionArea(ui);
 }
 
 }  // namespace tev

@@ -2,7 +2,7 @@
 #include <cstdlib>
 #include <limits>
 
-#include "screen/colours.h"
+#include "state/colours.h"
 #include "toolkit/field_editor.h"
 #include "toolkit/value_format.h"
 
@@ -24,41 +24,39 @@ std::uint64_t LeadingNumber(const std::string& text) {
 
 }  // namespace
 
-std::string EditByteField(Tev& tev, const std::string& value, int row, int column) {
-  tev.screen.SetColours(tev.palette[15], tev.palette.BackInput);
+EditedByte EditByteField(Ui& ui, const std::string& value, int row, int column) {
+  ui.screen.SetColours(ui.palette[15], ui.palette.BackInput);
   std::uint8_t byte = ByteOf(value);
   std::uint16_t typed = byte;
   std::string exit_key;
-  EditWordField(tev, typed, row, column, 'N', 3, exit_key);
-  if (typed <= 255) {
-    byte = static_cast<std::uint8_t>(typed);
-    tev.rec.ModifiedFlag = true;
-  }
+  EditWordField(ui, typed, row, column, 'N', 3, exit_key);
+  const bool entered = typed <= 255;
+  if (entered) byte = static_cast<std::uint8_t>(typed);
   std::string shown = std::to_string(byte);
   shown.resize(3, ' ');
-  SetColours(tev, ValueColours(tev));
-  tev.screen.PrintAt(row, column, shown);
-  return ByteText(byte);
+  SetColours(ui, ValueColours(ui));
+  ui.screen.PrintAt(row, column, shown);
+  return {ByteText(byte), entered};
 }
 
-std::uint16_t EditWordField(Tev& tev, std::uint16_t& value, int row, int column, char mode,
-                            int width, std::string& exit_key) {
+std::uint16_t EditWordField(Ui& ui, std::uint16_t& value, int row, int column, char mode, int width,
+                            std::string& exit_key) {
   const std::string digits = std::to_string(value);
   std::string text = digits;
-  EditField(tev, text, row, column, mode, width, kFillShade, exit_key);
+  EditField(ui, text, row, column, mode, width, kFillShade, exit_key);
   constexpr std::uint16_t kMaximum = std::numeric_limits<std::uint16_t>::max();
   if (LeadingNumber(text) > kMaximum) text = std::to_string(kMaximum);
   if (text != digits) value = static_cast<std::uint16_t>(LeadingNumber(text));
   return value;
 }
 
-std::int32_t EditLongField(Tev& tev, std::int32_t& value, int row, int column, int width,
+std::int32_t EditLongField(Ui& ui, std::int32_t& value, int row, int column, int width,
                            std::string& exit_key, const std::string& fill) {
   std::string digits = std::to_string(std::llabs(static_cast<long long>(value)));
   // Digits wider than the field would be drawn over its neighbour.
   if (static_cast<int>(digits.size()) > width) digits.clear();
   std::string text = digits;
-  EditField(tev, text, row, column, 'N', width, fill, exit_key);
+  EditField(ui, text, row, column, 'N', width, fill, exit_key);
   if (text != digits) {
     // A field wider than nine digits could hold more than a long; keep the
     // largest long then.

@@ -11,16 +11,16 @@ namespace {
 
 constexpr int kBlack = 0, kLightGrey = 7;
 
-void DrawRuleColumns(Tev& tev, int index) {
-  Screen& s = tev.screen;
-  const Palette& p = tev.palette;
-  const int rule_background = tev.config.ColourScheme == kColor2 ? kBlack : p.BackMenu;
+void DrawRuleColumns(Ui& ui, int index) {
+  Screen& s = ui.screen;
+  const Palette& p = ui.palette;
+  const int rule_background = ui.config.ColourScheme == kColor2 ? kBlack : p.BackMenu;
   const auto i = static_cast<std::size_t>(index);
-  const bool purge = tev.config.record[config_offset::kPurgeSwitch + i] == 1;
+  const bool purge = ui.config.record[config_offset::kPurgeSwitch + i] == 1;
   const std::int32_t days =
-      static_cast<std::int32_t>(LoadLong(tev.config.record, config_offset::kPurgeDays + 4 * i));
+      static_cast<std::int32_t>(LoadLong(ui.config.record, config_offset::kPurgeDays + 4 * i));
   const std::int32_t calls =
-      static_cast<std::int32_t>(LoadLong(tev.config.record, config_offset::kPurgeCalls + 4 * i));
+      static_cast<std::int32_t>(LoadLong(ui.config.record, config_offset::kPurgeCalls + 4 * i));
 
   s.SetColours(p.LabelText, p.BackMenu);
   s.Print(" ");
@@ -39,12 +39,12 @@ void DrawRuleColumns(Tev& tev, int index) {
 
 }  // namespace
 
-void DrawPickItem(Tev& tev, const PickItem& item, int index, int row, int column, int foreground,
+void DrawPickItem(Ui& ui, const PickItem& item, int index, int row, int column, int foreground,
                   int background, PickColumns columns) {
-  Screen& s = tev.screen;
-  const bool mono = tev.config.ColourScheme == kMono;
-  const int hot_colour = mono ? kBlack : tev.palette[11];
-  const int rest_colour = mono ? kBlack : tev.palette[1];
+  Screen& s = ui.screen;
+  const bool mono = ui.config.ColourScheme == kMono;
+  const int hot_colour = mono ? kBlack : ui.palette[11];
+  const int rest_colour = mono ? kBlack : ui.palette[1];
   // On a light grey row the hot key and the rest of the label differ in
   // colour; on a black row the label goes light grey after the key.
   auto after_hot_key = [&] {
@@ -66,7 +66,7 @@ void DrawPickItem(Tev& tev, const PickItem& item, int index, int row, int column
     after_hot_key();
     s.Print(label);
   }
-  if (columns == PickColumns::kLabelAndPurgeRule) DrawRuleColumns(tev, index);
+  if (columns == PickColumns::kLabelAndPurgeRule) DrawRuleColumns(ui, index);
 }
 
 }  // namespace tev

@@ -4,7 +4,6 @@
 #include <string>
 
 #include "platform/keyboard.h"
-#include "screen/record_screen.h"
 #include "toolkit/box_drawing.h"
 #include "toolkit/key_text.h"
 
@@ -29,8 +28,8 @@ int BlackPartOfShadow(int row) {
 
 class PickWindow {
  public:
-  PickWindow(Tev& tev, std::span<const PickItem> items, int selection, int visible)
-      : tev_(tev),
+  PickWindow(Ui& ui, std::span<const PickItem> items, int selection, int visible)
+      : ui_(ui),
         items_(items),
         last_(static_cast<int>(items.size()) - 1),
         // More rows than items would show entries past the last one.
@@ -49,7 +48,7 @@ class PickWindow {
   std::optional<int> Run() {
     DrawWindow();
     for (;;) {
-      const std::string key = tev_.console.ReadKey();
+      const std::string key = ui_.console.ReadKey();
       if (key.size() == 2) {
         if (Move(static_cast<unsigned char>(key[1]))) DrawItems();
         continue;
@@ -128,9 +127,9 @@ class PickWindow {
   }
 
   void DrawWindow() {
-    Screen& s = tev_.screen;
-    const Palette& p = tev_.palette;
-    DrawBox(tev_, kFirstRow - 1, kLeftBar, LastRow() + 1, kRightBar);
+    Screen& s = ui_.screen;
+    const Palette& p = ui_.palette;
+    DrawBox(ui_, kFirstRow - 1, kLeftBar, LastRow() + 1, kRightBar);
     if (scrolls_) {
       s.SetColours(p[11], p.BackMenu);
       s.PrintAt(kFirstRow, kRightBar, "\x18");
@@ -143,10 +142,10 @@ class PickWindow {
   // Not the shadow of the other boxes: the corner is black in Color2, and
   // the bottom row follows the record screen behind it.
   void DrawListShadow() {
-    Screen& s = tev_.screen;
-    const Palette& p = tev_.palette;
-    if (tev_.config.ColourScheme != kMono) {
-      s.SetColours(p[8], tev_.config.ColourScheme == kColor2 ? kBlack : p.BackScreen);
+    Screen& s = ui_.screen;
+    const Palette& p = ui_.palette;
+    if (ui_.config.ColourScheme != kMono) {
+      s.SetColours(p[8], ui_.config.ColourScheme == kColor2 ? kBlack : p.BackScreen);
       s.PrintAt(kFirstRow - 1, kRightBar + 1, "\xDC");
     }
     s.SetColours(p[8], p.BackScreen);
@@ -155,10 +154,10 @@ class PickWindow {
   }
 
   void DrawBottomShadow(int row) {
-    Screen& s = tev_.screen;
-    const Palette& p = tev_.palette;
+    Screen& s = ui_.screen;
+    const Palette& p = ui_.palette;
     int black = 0;
-    if (tev_.config.ColourScheme == kColor2) black = BlackPartOfShadow(row);
+    if (ui_.config.ColourScheme == kColor2) black = BlackPartOfShadow(row);
     s.MoveTo(row, kItemColumn);
     s.SetColours(p[8], kBlack);
     s.Print(std::string(static_cast<std::size_t>(black), '\xDF'));
@@ -167,19 +166,19 @@ class PickWindow {
   }
 
   void DrawItems() {
-    const Palette& p = tev_.palette;
+    const Palette& p = ui_.palette;
     for (int i = 0; i <= visible_; ++i) {
-      DrawPickItem(tev_, Item(top_ + i), top_ + i, kFirstRow + i, kItemColumn, p[9], p.BackMenu);
+      DrawPickItem(ui_, Item(top_ + i), top_ + i, kFirstRow + i, kItemColumn, p[9], p.BackMenu);
     }
     DrawSelected();
   }
 
   void DrawSelected() {
-    DrawPickItem(tev_, Item(selection_), selection_, row_, kItemColumn, tev_.palette[15],
-                 tev_.palette.BackInput);
+    DrawPickItem(ui_, Item(selection_), selection_, row_, kItemColumn, ui_.palette[15],
+                 ui_.palette.BackInput);
   }
 
-  Tev& tev_;
+  Ui& ui_;
   const std::span<const PickItem> items_;
   const int last_;
   const int visible_;
@@ -191,17 +190,16 @@ class PickWindow {
 
 }  // namespace
 
-std::uint16_t PickList(Tev& tev, std::span<const PickItem> items, int& selection, int visible,
+std::uint16_t PickList(Ui& ui, std::span<const PickItem> items, int& selection, int visible,
                        int escape_index) {
-  selection = PickIndex(tev, items, selection, visible).value_or(escape_index);
+  selection = PickIndex(ui, items, selection, visible).value_or(escape_index);
   return items[static_cast<std::size_t>(selection)].value;
 }
 
-std::optional<int> PickIndex(Tev& tev, std::span<const PickItem> items, int selection,
-                             int visible) {
-  PickWindow window(tev, items, selection, visible);
+std::optional<int> PickIndex(Ui& ui, std::span<const PickItem> items, int selection, int visible) {
+  PickWindow window(ui, items, selection, visible);
   const std::optional<int> chosen = window.Run();
-  DrawWholeRecordScreen(tev);
+  ui.RedrawAllBeneath();
   return chosen;
 }
 

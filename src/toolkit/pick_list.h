@@ -6,7 +6,7 @@
 #include <span>
 #include <string>
 
-#include "state/tev.h"
+#include "state/ui.h"
 
 namespace tev {
 
@@ -19,19 +19,20 @@ struct PickItem {
 // Opens the list of the items on the item `selection` with visible + 1 rows
 // (at most 12; more items scroll) and lets the operator move with the cursor
 // keys or type a hot key. Esc chooses escape_index. Leaves the chosen index
-// in selection, redraws the record screen and returns the item's value.
-std::uint16_t PickList(Tev& tev, std::span<const PickItem> items, int& selection, int visible,
+// in selection, redraws the whole screen beneath and returns the item's
+// value.
+std::uint16_t PickList(Ui& ui, std::span<const PickItem> items, int& selection, int visible,
                        int escape_index);
 // The same list for callers that must tell Esc from a choice: the index
 // chosen, or nothing after Esc.
-std::optional<int> PickIndex(Tev& tev, std::span<const PickItem> items, int selection, int visible);
+std::optional<int> PickIndex(Ui& ui, std::span<const PickItem> items, int selection, int visible);
 
 // What a row shows after the label: nothing, or the purge rule of the access
 // class with the item's index, as the purge settings list them.
 enum class PickColumns { kLabel, kLabelAndPurgeRule };
 
 // One 12-column row: a blank, the hot key, the label, then the columns.
-void DrawPickItem(Tev& tev, const PickItem& item, int index, int row, int column, int foreground,
+void DrawPickItem(Ui& ui, const PickItem& item, int index, int row, int column, int foreground,
                   int background, PickColumns columns = PickColumns::kLabel);
 
 }  // namespace tev

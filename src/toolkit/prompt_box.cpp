@@ -1,6 +1,5 @@
 #include <string_view>
 
-#include "screen/record_screen.h"
 #include "toolkit/box_drawing.h"
 #include "toolkit/boxes.h"
 #include "toolkit/key_text.h"
@@ -40,26 +39,26 @@ const PromptKind* FindKind(const std::string& kind) {
   return nullptr;
 }
 
-void DrawPromptBox(Tev& tev, const PromptKind& kind) {
-  Screen& s = tev.screen;
-  const Palette& p = tev.palette;
-  const bool mono = tev.config.ColourScheme == kMono;
+void DrawPromptBox(Ui& ui, const PromptKind& kind) {
+  Screen& s = ui.screen;
+  const Palette& p = ui.palette;
+  const bool mono = ui.config.ColourScheme == kMono;
 
-  DrawBox(tev, 13, 29, 15, 55);
+  DrawBox(ui, 13, 29, 15, 55);
   s.PrintAt(14, 30, " ");
   const int text_background = mono ? p.BackScreen : p[4];
   s.SetColours(mono ? p[7] : p[15], text_background);
   s.Print(kind.text);
   s.SetColours(p[14], text_background);
   s.Print(kind.highlight);
-  UseFrameColours(tev);
+  UseFrameColours(ui);
   s.Print(" ");
-  DrawShadow(tev, 13, 29, 15, 55, ShadowCorner::kUnlessMono, ShadowOver::kBackScreen);
+  DrawShadow(ui, 13, 29, 15, 55, ShadowCorner::kUnlessMono, ShadowOver::kBackScreen);
 }
 
-std::string AwaitAnswer(Tev& tev) {
+std::string AwaitAnswer(Ui& ui) {
   for (;;) {
-    const std::string key = tev.console.ReadKey();
+    const std::string key = ui.console.ReadKey();
     if (key.size() != 1) continue;
     const char c = UpperChar(key[0]);
     if (c == '\r' || c == 'Y') return "Y";
@@ -70,19 +69,19 @@ std::string AwaitAnswer(Tev& tev) {
 
 }  // namespace
 
-std::string PromptBox(Tev& tev, const std::string& kind) {
+std::string PromptBox(Ui& ui, const std::string& kind) {
   const PromptKind* found = FindKind(kind);
   if (found == nullptr) return "";
-  DrawPromptBox(tev, *found);
+  DrawPromptBox(ui, *found);
   if (!found->asks) {
     // Work that reads no key follows a progress box, and the screen reaches
     // the terminal only when a key is read: it goes now, so that the box is
     // seen for as long as the work takes.
-    tev.console.Flush();
+    ui.console.Flush();
     return "";
   }
-  std::string answer = AwaitAnswer(tev);
-  if (found->redraws_screen) DrawWholeRecordScreen(tev);
+  std::string answer = AwaitAnswer(ui);
+  if (found->redraws_screen) ui.RedrawAllBeneath();
   return answer;
 }
 

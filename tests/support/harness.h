@@ -13,6 +13,7 @@
 #include "platform/files.h"
 #include "platform/keyboard.h"
 #include "platform/line_output.h"
+#include "screen/covered_area.h"
 #include "state/tev.h"
 
 namespace tev::testing {
@@ -35,6 +36,8 @@ class Harness {
   LineOutput out{output, false};
   Files files;
   Tev tev{console, files, out};
+  // The boxes a test opens put back the record screen, as in the program.
+  RecordScreenBeneath beneath{tev};
 
   // The whole program with the command tail; the errorlevel, or
   // kScriptFinished when the keys ran out first.

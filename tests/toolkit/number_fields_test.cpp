@@ -96,8 +96,9 @@ TEST(EditByteField, KeepsTheOldValueAbove255) {
   Harness h;
   UseScheme(h, kColor1);
   h.keys.Type("300\r");
-  EXPECT_EQ(EditByteField(h.tev, "\x0A", kRow, kColumn), "\x0A");
-  EXPECT_FALSE(h.tev.rec.ModifiedFlag);
+  const EditedByte edited = EditByteField(h.tev, "\x0A", kRow, kColumn);
+  EXPECT_EQ(edited.value, "\x0A");
+  EXPECT_FALSE(edited.entered);
   EXPECT_EQ(h.Text(kRow, kColumn, 3), "10 ");
 }
 
@@ -105,8 +106,9 @@ TEST(EditByteField, StoresZeroAndMarksTheRecordChanged) {
   Harness h;
   UseScheme(h, kColor1);
   Script(h, {kCtrlEnd, "0\r"});
-  EXPECT_EQ(EditByteField(h.tev, "\x50", kRow, kColumn), std::string(1, '\0'));
-  EXPECT_TRUE(h.tev.rec.ModifiedFlag);
+  const EditedByte edited = EditByteField(h.tev, "\x50", kRow, kColumn);
+  EXPECT_EQ(edited.value, std::string(1, '\0'));
+  EXPECT_TRUE(edited.entered);
   EXPECT_EQ(h.Text(kRow, kColumn, 3), "0  ");
 }
 
@@ -114,8 +116,9 @@ TEST(EditByteField, AnUnchangedValueStillMarksTheRecord) {
   Harness h;
   UseScheme(h, kColor1);
   h.keys.Type("\r");
-  EXPECT_EQ(EditByteField(h.tev, "\x50", kRow, kColumn), "\x50");
-  EXPECT_TRUE(h.tev.rec.ModifiedFlag);
+  const EditedByte edited = EditByteField(h.tev, "\x50", kRow, kColumn);
+  EXPECT_EQ(edited.value, "\x50");
+  EXPECT_TRUE(edited.entered);
 }
 
 TEST(EditByteField, EditsWhiteOnInputThenRedrawsInTheSchemesValueColours) {

@@ -1,6 +1,7 @@
-#include "screen/colours.h"
+// The banner of restore mode over the description area.
+#include "screen/record_screen.h"
+#include "state/colours.h"
 #include "toolkit/box_drawing.h"
-#include "toolkit/boxes.h"
 
 namespace tev {
 

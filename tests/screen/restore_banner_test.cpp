@@ -2,7 +2,6 @@
 
 #include "screen/record_screen.h"
 #include "support/sample_state.h"
-#include "toolkit/boxes.h"
 #include "toolkit/toolkit_support.h"
 
 namespace tev::testing {
