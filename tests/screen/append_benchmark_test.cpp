@@ -5,8 +5,8 @@
 #include <cstdio>
 
 #include "screen/main_loop.h"
-#include "search/search_fixture.h"
 #include "support/best_of.h"
+#include "support/program_test.h"
 
 namespace tev {
 namespace {

@@ -1,24 +1,9 @@
 #pragma once
-// A small BBS tree and the whole program run over it with scripted keys,
-// for the search, go-to and help tests.
-#include <gtest/gtest.h>
-
-#include <filesystem>
-#include <fstream>
-#include <functional>
-#include <iterator>
-#include <memory>
+// The whole program over a small BBS tree, and the keys of a search.
 #include <string>
 
-#include "bbs_builder/bbs_tree.h"
-#include "builder/file_bytes.h"
 #include "platform/keyboard.h"
-#include "screen/record_screen.h"
-#include "startup/start_up.h"
-#include "support/file_bytes.h"
-#include "support/golden_screen.h"
-#include "support/harness.h"
-#include "userfile/user_file.h"
+#include "support/program_test.h"
 
 namespace tev::testing {
 
@@ -30,54 +15,5 @@ inline void SearchFor(ScriptedKeyboard& keys, char hot_letter, const std::string
   keys.Press(ExtendedKey(scan::kCtrlEnd));  // the previous text goes
   keys.Type(text + "\r");
 }
-
-class ProgramTest : public ::testing::Test {
- protected:
-  ProgramTest() {
-    tree.root = folder.path();
-    for (int n = 0; n < 12; ++n) tree.users.push_back(builder::SampleUser(n));
-  }
-
-  // Writes the tree (once), starts the program with the tail and runs the
-  // keys until they run out.
-  Harness& Run(const std::function<void(ScriptedKeyboard&)>& keys, const std::string& tail = "") {
-    if (root.empty()) root = tree.Write();
-    h = RunWithKeys(root, keys, tail);
-    return *h;
-  }
-
-  // Starts the program and draws the record screen without entering the key
-  // loop, so that a test can set up state no key reaches and then hand keys
-  // to the loop itself.
-  Tev& StartUpOnly(const std::string& tail = "") {
-    if (root.empty()) root = tree.Write();
-    h = std::make_unique<Harness>(root);
-    StartUp(h->tev, tail);
-    Tev& tev = h->tev;
-    LoadCurrent(tev.files, tev.CurrentFile(), tev.rec);
-    tev.screen.SetColours(7, 0);
-    tev.screen.Clear();
-    DrawFrame(tev, 0);
-    DrawRecord(tev, 0);
-    return tev;
-  }
-
-  // The cells of the screen: the text grid, then the attributes.
-  std::string ScreenGrids() const { return TextGrid(h->screen()) + AttributeGrid(h->screen()); }
-  // The screen of a start-up without keys.
-  std::string StartScreen(const std::string& tail = "") {
-    Run([](ScriptedKeyboard&) {}, tail);
-    return ScreenGrids();
-  }
-
-  std::string UserFile() const { return root + "/USER.BBS"; }
-  // The shown record number of the title row, one-based.
-  int ShownRecord() const { return std::stoi(h->Text(2, 63, 5)); }
-
-  builder::testing::ScratchFolder folder{"tev-search"};
-  builder::BbsTree tree;
-  std::string root;
-  std::unique_ptr<Harness> h;
-};
 
 }  // namespace tev::testing

@@ -1,8 +1,8 @@
 // The help screen through the whole program (F1).
-#include "search/help_screen.h"
+#include "screen/help_screen.h"
 
-#include "search_fixture.h"
 #include "support/golden_screen.h"
+#include "support/program_test.h"
 #include "support/unreadable_file.h"
 
 namespace tev {
@@ -28,7 +28,7 @@ TEST_F(HelpScreenTest, ShowsTheHeaderAndTheFile) {
       "  Esc opens the menu bar.",
   };
   Run([this](ScriptedKeyboard& k) { PressF1(k); });
-  testing::ExpectScreenMatchesGolden(h->screen(), "search/golden/help_screen");
+  testing::ExpectScreenMatchesGolden(h->screen(), "screen/golden/help_screen");
   EXPECT_EQ(h->Text(2, 1, 80), std::string("\xB3  TEV Tevaros User eDitor ") + kVersionText +
                                    " \xF9 HELP SCREEN \xF9  Press Escape to Exit Help  \xB3");
 }

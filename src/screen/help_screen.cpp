@@ -1,4 +1,4 @@
-#include "search/help_screen.h"
+#include "screen/help_screen.h"
 
 #include <algorithm>
 #include <string>
