@@ -40,4 +40,10 @@ void PasswordCommand(Tev& tev) {
   tev.screen.PrintAt(kRow, kColumn, ShownPassword(tev));
 }
 
+void FlipPasswordDisplay(Tev& tev) {
+  tev.config.ShowPassword = !tev.config.ShowPassword;
+  SetValueColours(tev);
+  tev.screen.PrintAt(kRow, kColumn, ShownPassword(tev));
+}
+
 }  // namespace tev

@@ -8,6 +8,10 @@ namespace tev {
 // Does nothing for a password stored encrypted.
 void PasswordCommand(Tev& tev);
 
+// "=": flips the show-password setting (not a change of the configuration)
+// and shows the password by the record screen's rule.
+void FlipPasswordDisplay(Tev& tev);
+
 // "X": expiry by date or by minutes on-line, then demote or hang up, chosen
 // stage by stage on the expiry line (row 10).
 void ExpiryCommand(Tev& tev);

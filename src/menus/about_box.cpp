@@ -44,13 +44,13 @@ std::array<std::string, 4> AboutLines() {
           Centred("Free software: use, share and change it")};
 }
 
-int AboutBox(Tev& tev) {
+MenuResult AboutBox(Tev& tev) {
   Draw(tev);
   const std::string key = WaitKey(tev, kShownSeconds);
   CloseHangingBox(tev, kLeft, kBottom, kRight);
-  if (key == ExtendedKey(scan::kLeft)) return kMenuLeft;
-  if (key == ExtendedKey(scan::kRight)) return kMenuRight;
-  return kMenuStay;
+  if (key == ExtendedKey(scan::kLeft)) return MenuResult::kLeft;
+  if (key == ExtendedKey(scan::kRight)) return MenuResult::kRight;
+  return MenuResult::kStay;
 }
 
 }  // namespace tev

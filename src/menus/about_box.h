@@ -3,6 +3,7 @@
 #include <array>
 #include <string>
 
+#include "menus/drop_down.h"
 #include "state/tev.h"
 
 namespace tev {
@@ -10,8 +11,8 @@ namespace tev {
 // The four 54-character lines: name and version, then the credits.
 std::array<std::string, 4> AboutLines();
 
-// Shows the box until a key or 30 seconds; kMenuLeft or kMenuRight for the
-// arrows, kMenuStay otherwise.
-int AboutBox(Tev& tev);
+// Shows the box until a key or 30 seconds; MenuResult::kLeft or kRight for
+// the arrows, kStay otherwise.
+MenuResult AboutBox(Tev& tev);
 
 }  // namespace tev

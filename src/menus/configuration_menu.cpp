@@ -97,7 +97,7 @@ void DrawConfigurationMenu(Tev& tev, int selected) {
   DrawDropDown(tev, {kLeft, kRight, items}, selected);
 }
 
-int ConfigurationMenu(Tev& tev) {
+MenuResult ConfigurationMenu(Tev& tev) {
   int selected = kColours;
   DrawConfigurationMenu(tev, selected);
   for (;;) {

@@ -85,15 +85,25 @@ void CloseDropDown(Tev& tev, const DropDown& menu) {
   CloseHangingBox(tev, menu.left, menu.Bottom(), menu.right);
 }
 
-int LeaveDropDown(Tev& tev, const DropDown& menu, MenuAction action) {
+bool FinishOperation(Tev& tev, const DropDown& menu, int title_column, int selected, bool done) {
+  if (done) {
+    CloseDropDown(tev, menu);
+    return true;
+  }
+  DrawBar(tev, title_column);
+  DrawDropDown(tev, menu, selected);
+  return false;
+}
+
+MenuResult LeaveDropDown(Tev& tev, const DropDown& menu, MenuAction action) {
   CloseDropDown(tev, menu);
   switch (action) {
     case MenuAction::kLeft:
-      return kMenuLeft;
+      return MenuResult::kLeft;
     case MenuAction::kRight:
-      return kMenuRight;
+      return MenuResult::kRight;
     default:
-      return kMenuStay;
+      return MenuResult::kStay;
   }
 }
 

@@ -8,8 +8,9 @@
 
 namespace tev {
 
-// Menu result codes returned to the bar.
-inline constexpr int kMenuStay = 0, kMenuDone = 1, kMenuLeft = 4, kMenuRight = 6;
+// What a menu or box hands back to the bar: stay on the bar, close it (an
+// operation ran to its end), or move to the title on the left or right.
+enum class MenuResult : int { kStay = 0, kDone = 1, kLeft = 4, kRight = 6 };
 
 struct DropDown {
   int left, right;  // the columns of the box's sides
@@ -31,7 +32,12 @@ MenuAction ReadMenuAction(Tev& tev, const DropDown& menu, int& selected);
 // Puts the bar's bottom line, its shadow and the record screen back.
 void CloseDropDown(Tev& tev, const DropDown& menu);
 
-// Closes the menu for a Left, Right or Esc and gives the bar its code.
-int LeaveDropDown(Tev& tev, const DropDown& menu, MenuAction action);
+// After the operation of the selected item: true when it ran to its end,
+// and the menu is closed; otherwise the operation took the screen, and the
+// bar (its title at the column) and the menu are drawn again on it.
+bool FinishOperation(Tev& tev, const DropDown& menu, int title_column, int selected, bool done);
+
+// Closes the menu for a Left, Right or Esc and gives the bar its result.
+MenuResult LeaveDropDown(Tev& tev, const DropDown& menu, MenuAction action);
 
 }  // namespace tev

@@ -1,5 +1,7 @@
 #include "menus/file_menu.h"
 
+#include <optional>
+
 #include "menus/bar_drawing.h"
 #include "menus/drop_down.h"
 #include "screen/record_commands.h"
@@ -18,23 +20,24 @@ constexpr MenuItem kItems[] = {
 
 constexpr DropDown kMenu{35, 54, kItems};
 
+// Whether the item's operation ran to its end; nothing for a job not given.
+std::optional<bool> RunItem(Tev& tev, int selected, const MenuJobs& jobs) {
+  if (selected == kAppend) return AppendRecord(tev) == 0;
+  const MenuJob& job = selected == kPack ? jobs.PackUserFile : jobs.RestoreUser;
+  if (!job) return std::nullopt;
+  return job(tev);
+}
+
 }  // namespace
 
-int FileMenu(Tev& tev) {
+MenuResult FileMenu(Tev& tev, const MenuJobs& jobs) {
   int selected = kAppend;
   DrawDropDown(tev, kMenu, selected);
   for (;;) {
     const MenuAction action = ReadMenuAction(tev, kMenu, selected);
     if (action != MenuAction::kRun) return LeaveDropDown(tev, kMenu, action);
-    // Packing and restoring are not offered yet: their items do nothing.
-    if (selected != kAppend) continue;
-    if (AppendRecord(tev) == 0) {
-      CloseDropDown(tev, kMenu);
-      return kMenuDone;
-    }
-    // The question took the whole screen; the menu stays open on it.
-    DrawBar(tev, kFileColumn);
-    DrawDropDown(tev, kMenu, selected);
+    const std::optional<bool> done = RunItem(tev, selected, jobs);
+    if (done && FinishOperation(tev, kMenu, kFileColumn, selected, *done)) return MenuResult::kDone;
   }
 }
 

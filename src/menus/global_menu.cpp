@@ -2,11 +2,14 @@
 
 #include <array>
 
+#include "menus/bar_drawing.h"
 #include "menus/drop_down.h"
 
 namespace tev {
 
 namespace {
+
+enum Item { kKeySettings, kPurgeSettings, kSaveSorted, kSortUserFile };
 
 // "SaVe As Sorted" is there only while a sorted order is shown.
 std::array<MenuItem, 4> Items(const RecordBuffer& rec) {
@@ -20,17 +23,33 @@ std::array<MenuItem, 4> Items(const RecordBuffer& rec) {
 
 constexpr int kLeft = 48, kRight = 67;
 
+const MenuJob& JobOf(const MenuJobs& jobs, int item) {
+  switch (item) {
+    case kKeySettings:
+      return jobs.KeySettings;
+    case kPurgeSettings:
+      return jobs.PurgeSettings;
+    case kSaveSorted:
+      return jobs.SaveSorted;
+    default:
+      return jobs.SortUserFile;
+  }
+}
+
 }  // namespace
 
-int GlobalMenu(Tev& tev) {
+MenuResult GlobalMenu(Tev& tev, const MenuJobs& jobs) {
   const auto items = Items(tev.rec);
   const DropDown menu{kLeft, kRight, items};
-  int selected = 0;
+  int selected = kKeySettings;
   DrawDropDown(tev, menu, selected);
   for (;;) {
     const MenuAction action = ReadMenuAction(tev, menu, selected);
-    // The global operations are not offered yet: their items do nothing.
     if (action != MenuAction::kRun) return LeaveDropDown(tev, menu, action);
+    const MenuJob& job = JobOf(jobs, selected);
+    if (job && FinishOperation(tev, menu, kGlobalColumn, selected, job(tev))) {
+      return MenuResult::kDone;
+    }
   }
 }
 

@@ -33,13 +33,14 @@ constexpr std::string_view kLeftKey(kLeftArrow, 2), kRightKey(kRightArrow, 2),
 // What a title opens, and the keys that its Left and Right results stand for.
 struct TitleMenu {
   int column;
-  int (*run)(Tev&);
+  MenuResult (*run)(Tev&, const MenuJobs&);
   std::string_view on_left, on_right;
 };
 
 constexpr TitleMenu kTitleMenus[] = {
-    {kAboutColumn, AboutBox, kLeftKey, "C"},
-    {kConfigurationColumn, ConfigurationMenu, "A", "F"},
+    {kAboutColumn, [](Tev& tev, const MenuJobs&) { return AboutBox(tev); }, kLeftKey, "C"},
+    {kConfigurationColumn, [](Tev& tev, const MenuJobs&) { return ConfigurationMenu(tev); }, "A",
+     "F"},
     {kFileColumn, FileMenu, "C", "G"},
     {kGlobalColumn, GlobalMenu, "F", kRightKey},
 };
@@ -54,7 +55,7 @@ constexpr TitleMenu kTitleMenus[] = {
 
 class MenuBar {
  public:
-  explicit MenuBar(Tev& tev) : tev_(tev) {}
+  MenuBar(Tev& tev, const MenuJobs& jobs) : tev_(tev), jobs_(jobs) {}
 
   // Returns when the bar is closed.
   void Run() {
@@ -105,18 +106,18 @@ class MenuBar {
   bool Open(std::string& next_key) {
     for (const TitleMenu& menu : kTitleMenus) {
       if (menu.column != selected_) continue;
-      switch (menu.run(tev_)) {
-        case kMenuDone:
+      switch (menu.run(tev_, jobs_)) {
+        case MenuResult::kDone:
           Close();
           DrawRecord(tev_, 0);
           return false;
-        case kMenuLeft:
+        case MenuResult::kLeft:
           next_key = std::string(menu.on_left);
           break;
-        case kMenuRight:
+        case MenuResult::kRight:
           next_key = std::string(menu.on_right);
           break;
-        default:
+        case MenuResult::kStay:
           // A question may have redrawn the whole record screen.
           DrawBar(tev_, selected_);
       }
@@ -135,14 +136,15 @@ class MenuBar {
   }
 
   Tev& tev_;
+  const MenuJobs& jobs_;
   int selected_ = kQuitColumn;  // every opening starts on Quit
 };
 
 }  // namespace
 
-void OpenMenuBar(Tev& tev) {
+void OpenMenuBar(Tev& tev, const MenuJobs& jobs) {
   WriteBackIfModified(tev);
-  MenuBar(tev).Run();
+  MenuBar(tev, jobs).Run();
 }
 
 }  // namespace tev

@@ -1,18 +1,22 @@
 #pragma once
-// The interactive run: one endless loop of read a key, act on it.
+// The interactive run: one endless loop of read a key, act on it. The loop
+// itself moves between records; the table it is handed says which command
+// every other key runs.
 #include <string>
 
+#include "screen/key_table.h"
 #include "state/tev.h"
 
 namespace tev {
 
 // Loads the start record, draws the record screen and runs the key loop,
 // which never returns: the program ends from inside a command.
-[[noreturn]] void RunInteractive(Tev& tev);
+[[noreturn]] void RunInteractive(Tev& tev, const KeyTable& keys);
 
-// One key of the loop RunInteractive runs; tests drive the loop key by key
-// through it.
-void HandleKey(Tev& tev, const std::string& key);
+// One key of the loop RunInteractive runs: a letter in either case, an
+// ordinary key or an extended one; a key that no row of the current mode
+// holds does nothing. Tests drive the loop key by key through it.
+void HandleKey(Tev& tev, const KeyTable& keys, const std::string& key);
 
 // Writes the record back when it was changed.
 void WriteBackIfModified(Tev& tev);

@@ -6,6 +6,7 @@
 #include "platform/failure.h"
 #include "screen/main_loop.h"
 #include "startup/endings.h"
+#include "startup/key_table.h"
 #include "startup/start_up.h"
 
 namespace tev {
@@ -31,7 +32,7 @@ void RunTev(Tev& tev, const std::string& command_tail) {
   if (tev.BatchPurge)
     MessageEnd(tev, {"  The batch purge (/p) is not available in this build."}, 1);
   if (tev.BatchSort) MessageEnd(tev, {"  The batch sort (/s) is not available in this build."}, 1);
-  RunInteractive(tev);
+  RunInteractive(tev, MainKeys());
 }
 
 int RunToErrorlevel(Tev& tev, const std::string& command_tail,

@@ -8,6 +8,7 @@
 #include "commands/flag_commands.h"
 #include "screen/main_loop.h"
 #include "screen/record_screen.h"
+#include "startup/key_table.h"
 #include "support/golden_screen.h"
 #include "support/sample_state.h"
 #include "userfile/record_text.h"
@@ -104,7 +105,7 @@ TEST(AltKeys, RestoreModeOffersNoFlagKeyOrAltKeyCommand) {
   for (const std::string& key :
        {std::string("F"), std::string("f"), std::string("K"), std::string("k"), ExtendedKey(30),
         ExtendedKey(45), ExtendedKey(120), ExtendedKey(127)}) {
-    HandleKey(h.tev, key);
+    HandleKey(h.tev, MainKeys(), key);
   }
   EXPECT_FALSE(h.keys.Empty());
   EXPECT_FALSE(h.tev.rec.ModifiedFlag);
@@ -116,7 +117,7 @@ TEST(AltKeys, RestoreModeOffersNoFlagKeyOrAltKeyCommand) {
 
   // The same Alt key outside restore mode does flip its key.
   h.tev.rec.RestoreMode = false;
-  HandleKey(h.tev, ExtendedKey(30));
+  HandleKey(h.tev, MainKeys(), ExtendedKey(30));
   EXPECT_TRUE(h.tev.rec.ModifiedFlag);
   EXPECT_NE(h.tev.rec.KeysText, before.KeysText);
 }

@@ -14,6 +14,7 @@
 #include "bbs_builder/bbs_tree.h"
 #include "platform/keyboard.h"
 #include "screen/main_loop.h"
+#include "startup/key_table.h"
 #include "state/config.h"
 #include "state/palette.h"
 #include "support/harness.h"
@@ -96,7 +97,7 @@ class CommandTest : public ::testing::Test {
 
   // The loop's next key after a command: writes a changed record back.
   std::string WrittenBack() {
-    HandleKey(h->tev, kWriteBack);
+    HandleKey(h->tev, MainKeys(), kWriteBack);
     return FileBytes();
   }
 

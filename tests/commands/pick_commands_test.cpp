@@ -11,6 +11,7 @@
 #include "bbs_builder/bbs_tree.h"
 #include "builder/file_bytes.h"
 #include "screen/main_loop.h"
+#include "startup/key_table.h"
 #include "support/file_bytes.h"
 #include "support/harness.h"
 #include "toolkit/toolkit_support.h"
@@ -305,7 +306,7 @@ TEST(PickCommandsScreenTest, RestoreModeIgnoresThePickerKeys) {
   s.h.tev.rec.RestoreMode = true;
   const UserRecord record = s.h.tev.rec.record;
   for (const char* key : {"A", "a", "C", "H", "L", "T", "V", "v"}) {
-    const bool waited = testing::RunUntilKeysRunOut([&] { HandleKey(s.h.tev, key); });
+    const bool waited = testing::RunUntilKeysRunOut([&] { HandleKey(s.h.tev, MainKeys(), key); });
     EXPECT_FALSE(waited) << key;
   }
   EXPECT_FALSE(s.h.tev.rec.ModifiedFlag);

@@ -7,6 +7,7 @@
 #include "commands/record_editor.h"
 #include "commands/record_editor_fixture.h"
 #include "screen/main_loop.h"
+#include "startup/key_table.h"
 
 namespace tev::testing {
 namespace {
@@ -130,7 +131,7 @@ TEST_F(RecordEditorTest, RandomKeysChangeOnlyTheCurrentRecord) {
     // The test is the key loop here: the keys a command leaves unread are
     // dropped, so that no Esc reaches the loop (the menu) and no Ins (append).
     try {
-      HandleKey(h->tev, command);
+      HandleKey(h->tev, MainKeys(), command);
     } catch (const ScriptFinished&) {
       FAIL() << "the command of key " << int{static_cast<unsigned char>(command.back())}
              << " did not end on Esc";

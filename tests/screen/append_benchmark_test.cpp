@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "screen/main_loop.h"
+#include "startup/key_table.h"
 #include "support/best_of.h"
 #include "support/program_test.h"
 
@@ -27,7 +28,7 @@ TEST_F(AppendBenchmark, DISABLED_AppendAgainstASequentialRead) {
   const int runs = 10;
   const double append_ms = BestOf(runs, [&] {
     h->keys.Type("Y");
-    HandleKey(tev, ExtendedKey(scan::kIns));
+    HandleKey(tev, MainKeys(), ExtendedKey(scan::kIns));
   });
   EXPECT_EQ(tev.rec.LastRecord, 64999 + runs);
   EXPECT_EQ(tev.rec.CurrentRecord, tev.rec.LastRecord);

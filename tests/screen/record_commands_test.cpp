@@ -14,6 +14,7 @@
 #include "bbs_builder/bbs_tree.h"
 #include "screen/main_loop.h"
 #include "screen/record_screen.h"
+#include "startup/key_table.h"
 #include "support/file_bytes.h"
 #include "support/file_size_limit.h"
 #include "support/golden_screen.h"
@@ -357,7 +358,7 @@ TEST_F(RecordCommandsScreenTest, AppendInASortedViewShowsTheNewRecordLast) {
   Show(0);
   const std::string before = FileBytes(root + "/USER.BBS");
   h->keys.Type("Y");
-  HandleKey(h->tev, ExtendedKey(scan::kIns));
+  HandleKey(h->tev, MainKeys(), ExtendedKey(scan::kIns));
 
   EXPECT_EQ(rec.CurrentRecord, 6);
   EXPECT_EQ(rec.LastRecord, 6);
@@ -366,8 +367,8 @@ TEST_F(RecordCommandsScreenTest, AppendInASortedViewShowsTheNewRecordLast) {
   EXPECT_EQ(h->Text(4, 3, 25), "New Record Created by TEV");
 
   // A change to the shown record lands on the new record, nowhere else.
-  HandleKey(h->tev, "P");
-  HandleKey(h->tev, ExtendedKey(scan::kUp));
+  HandleKey(h->tev, MainKeys(), "P");
+  HandleKey(h->tev, MainKeys(), ExtendedKey(scan::kUp));
   const std::string after = FileBytes(root + "/USER.BBS");
   ASSERT_EQ(after.size(), 7 * kImage);
   EXPECT_EQ(after.substr(0, 6 * kImage), before);
@@ -400,7 +401,7 @@ TEST_F(RecordCommandsScreenTest, AppendAfterANodeAppendedShowsTheRecordItWrote) 
     const std::string node = "cat '" + root + "/node-user.bin' >> '" + root + "/USER.BBS'";
     ASSERT_EQ(std::system(node.c_str()), 0);
     h->keys.Type("Y");
-    HandleKey(h->tev, ExtendedKey(scan::kIns));
+    HandleKey(h->tev, MainKeys(), ExtendedKey(scan::kIns));
 
     EXPECT_EQ(rec.CurrentRecord, 7) << c.name;
     EXPECT_EQ(rec.LastRecord, 7) << c.name;
@@ -410,8 +411,8 @@ TEST_F(RecordCommandsScreenTest, AppendAfterANodeAppendedShowsTheRecordItWrote) 
 
     // A change to the shown record lands on TEV's new record; the node's
     // user is the one before it.
-    HandleKey(h->tev, "P");
-    HandleKey(h->tev, ExtendedKey(scan::kUp));
+    HandleKey(h->tev, MainKeys(), "P");
+    HandleKey(h->tev, MainKeys(), ExtendedKey(scan::kUp));
     const std::string after = FileBytes(root + "/USER.BBS");
     ASSERT_EQ(after.size(), 8 * kImage) << c.name;
     EXPECT_EQ(after.substr(0, 7 * kImage), users + node_user) << c.name;
@@ -438,7 +439,7 @@ TEST_F(RecordCommandsScreenTest, AppendWithEverySlotTakenIsRefused) {
   h->display.on_show = [&](const Screen&) { shown_messages.push_back(h->Text(19, 4, 52)); };
   h->keys.Type("Y");
   h->keys.Pause(3100);  // the message's wait runs out
-  HandleKey(h->tev, ExtendedKey(scan::kIns));
+  HandleKey(h->tev, MainKeys(), ExtendedKey(scan::kIns));
 
   EXPECT_NE(std::find(shown_messages.begin(), shown_messages.end(),
                       "    No unique LR Ptr left: all 65536 are in use!    "),
@@ -462,7 +463,7 @@ TEST_F(RecordCommandsScreenTest, TheSlotBoxReachesTheDisplayBeforeTheScan) {
     }
   };
   h->keys.Type("Y");
-  HandleKey(h->tev, ExtendedKey(scan::kIns));
+  HandleKey(h->tev, MainKeys(), ExtendedKey(scan::kIns));
   EXPECT_EQ(last_box_before_the_write, " Getting Unique LR Ptr ");
   EXPECT_EQ(h->tev.rec.LastRecord, 6);
 }
@@ -476,7 +477,7 @@ TEST_F(RecordCommandsScreenTest, AppendReadsTheUserFileInBlocks) {
   const std::optional<std::uint64_t> before = testing::ReadCalls();
   if (!before) GTEST_SKIP() << "no read count from the kernel";
   h->keys.Type("Y");
-  HandleKey(h->tev, ExtendedKey(scan::kIns));
+  HandleKey(h->tev, MainKeys(), ExtendedKey(scan::kIns));
   const std::uint64_t reads = *testing::ReadCalls() - *before;
   EXPECT_EQ(h->tev.rec.LastRecord, 5000);
   // 2.3 MB: a few dozen reads of large blocks, not one per record.
@@ -507,7 +508,7 @@ TEST_F(RecordCommandsScreenTest, SpaceTogglesTheTagOfAPurgedUser) {
     h->tev.rec.RestoreMode = true;
     h->tev.TagCount = 5;
     Show(1);
-    for (int n = 0; n < c.presses; ++n) HandleKey(h->tev, " ");
+    for (int n = 0; n < c.presses; ++n) HandleKey(h->tev, MainKeys(), " ");
 
     std::string expected = purged;
     PutWord(expected, kImage + 164, c.expected);
@@ -529,7 +530,7 @@ TEST_F(RecordCommandsScreenTest, TaggedMarkInMonoIsBlackOnLightGrey) {
   WriteBytes(root + "/USER.PRG", FileBytes(root + "/USER.BBS"));
   h->tev.rec.RestoreMode = true;
   Show(0);
-  HandleKey(h->tev, " ");
+  HandleKey(h->tev, MainKeys(), " ");
   EXPECT_EQ(h->Text(4, 70, 9), " TAGGED! ");
   EXPECT_EQ(h->Foreground(4, 70), 0);
   EXPECT_EQ(h->Background(4, 70), 7);
@@ -544,7 +545,7 @@ TEST_F(RecordCommandsScreenTest, RecordCommandsKeepToTheirMode) {
   Show(2);
   for (const std::string& key :
        {std::string("D"), std::string("P"), ExtendedKey(scan::kDel), ExtendedKey(scan::kIns)}) {
-    HandleKey(h->tev, key);
+    HandleKey(h->tev, MainKeys(), key);
   }
   EXPECT_EQ(h->tev.rec.record.recordState(), kStateNormal);
   EXPECT_EQ(h->tev.rec.LastRecord, 5);
@@ -554,7 +555,7 @@ TEST_F(RecordCommandsScreenTest, RecordCommandsKeepToTheirMode) {
   // Outside it, Space tags nothing.
   h->tev.rec.RestoreMode = false;
   Show(2);
-  HandleKey(h->tev, " ");
+  HandleKey(h->tev, MainKeys(), " ");
   EXPECT_EQ(h->tev.rec.record.recordState(), kStateNormal);
   EXPECT_FALSE(h->tev.rec.ModifiedFlag);
   EXPECT_EQ(h->tev.TagCount, 0);

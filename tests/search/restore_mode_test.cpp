@@ -4,6 +4,7 @@
 
 #include "screen/main_loop.h"
 #include "search_fixture.h"
+#include "startup/key_table.h"
 #include "userfile/user_file.h"
 
 namespace tev {
@@ -34,21 +35,21 @@ class RestoreModeTest : public testing::ProgramTest {
 TEST_F(RestoreModeTest, SearchFindsInThePurgedFileAndPutsTheBannerBack) {
   Tev& tev = StartInRestoreMode();
   h->keys.Type("ntab\r");
-  HandleKey(tev, "s");
+  HandleKey(tev, MainKeys(), "s");
   EXPECT_EQ(tev.rec.CurrentRecord, 6);
   EXPECT_TRUE(BannerShown());
   EXPECT_TRUE(tev.CommandsDimmed);
   EXPECT_TRUE(WordsDimmed());
 
   h->keys.Type("\x1B");
-  HandleKey(tev, "S");
+  HandleKey(tev, MainKeys(), "S");
   EXPECT_TRUE(BannerShown());
 }
 
 TEST_F(RestoreModeTest, HelpRedrawsTheBannerAndDimsTheWordsAgain) {
   Tev& tev = StartInRestoreMode();
   h->keys.Type("\x1B");
-  HandleKey(tev, ExtendedKey(scan::kF1));
+  HandleKey(tev, MainKeys(), ExtendedKey(scan::kF1));
   EXPECT_TRUE(BannerShown());
   EXPECT_TRUE(tev.CommandsDimmed);
   EXPECT_TRUE(WordsDimmed());

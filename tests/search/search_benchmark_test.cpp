@@ -5,6 +5,7 @@
 
 #include "screen/main_loop.h"
 #include "search_fixture.h"
+#include "startup/key_table.h"
 #include "support/best_of.h"
 
 namespace tev {
@@ -37,7 +38,7 @@ class SearchBenchmark : public testing::ProgramTest {
       h->keys.Press(ExtendedKey(scan::kCtrlEnd));
       h->keys.Type("zqx\r");
       h->keys.Pause(3100);  // ends the wait after "No Matches Found!"
-      HandleKey(tev, "S");
+      HandleKey(tev, MainKeys(), "S");
     });
     EXPECT_EQ(tev.SearchField, -1);
     EXPECT_EQ(tev.rec.CurrentRecord, 0);

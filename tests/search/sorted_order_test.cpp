@@ -2,6 +2,7 @@
 // display positions, mapped to physical records through the order.
 #include "screen/main_loop.h"
 #include "search_fixture.h"
+#include "startup/key_table.h"
 #include "toolkit/value_format.h"
 
 namespace tev {
@@ -36,7 +37,7 @@ class SortedOrderTest : public testing::ProgramTest {
 TEST_F(SortedOrderTest, GoToOneShowsTheFirstInSortedOrder) {
   Tev& tev = StartReversed(5);
   h->keys.Type("1\r");
-  HandleKey(tev, "G");
+  HandleKey(tev, MainKeys(), "G");
   EXPECT_EQ(tev.rec.CurrentRecord, 0);
   ExpectShowingPhysical(tev, 11);
   EXPECT_EQ(h->Text(2, 63, 5), "    1");
@@ -45,18 +46,18 @@ TEST_F(SortedOrderTest, GoToOneShowsTheFirstInSortedOrder) {
 TEST_F(SortedOrderTest, SearchWalksInSortedOrder) {
   Tev& tev = StartReversed(0);
   h->keys.Type("ntab\r");
-  HandleKey(tev, "S");
+  HandleKey(tev, MainKeys(), "S");
   EXPECT_EQ(tev.rec.CurrentRecord, 3);
   ExpectShowingPhysical(tev, 8);
 
   h->keys.Type("x");
-  HandleKey(tev, "S");
+  HandleKey(tev, MainKeys(), "S");
   EXPECT_EQ(tev.rec.CurrentRecord, 9);
   ExpectShowingPhysical(tev, 2);
 
   h->keys.Type("x");
   h->keys.Pause(3100);
-  HandleKey(tev, "S");
+  HandleKey(tev, MainKeys(), "S");
   EXPECT_EQ(tev.rec.CurrentRecord, 9);
   ExpectShowingPhysical(tev, 2);
 }

@@ -1,0 +1,108 @@
+#include "startup/key_table.h"
+
+#include <cstddef>
+
+#include "commands/area_command.h"
+#include "commands/flag_commands.h"
+#include "commands/password_expiry.h"
+#include "commands/pick_commands.h"
+#include "commands/record_editor.h"
+#include "menus/menu_bar.h"
+#include "platform/keyboard.h"
+#include "screen/help_screen.h"
+#include "screen/main_loop.h"
+#include "screen/record_commands.h"
+#include "screen/record_screen.h"
+#include "search/search.h"
+#include "toolkit/field_editor.h"
+#include "toolkit/value_format.h"
+
+namespace tev {
+namespace {
+
+constexpr char kEsc[] = "\x1B";
+constexpr int kHighestScanCode = 255;
+
+// The menu bar's whole-file jobs; none is offered yet.
+MenuJobs MenuBarJobs() {
+  return {};
+}
+
+void StoreAccessLevel(Tev& tev) {
+  const auto level = AccessCommand(tev, tev.rec.record.accessLevel(), AccessMode::kRecordScreen);
+  if (level) tev.rec.record.setAccessLevel(*level);
+}
+
+// A byte field chosen by a command that takes and returns its one-character
+// text; an empty text stores a blank.
+KeyRow::Run PickByte(std::size_t offset, std::string (*command)(Tev&, const std::string&)) {
+  return [offset, command](Tev& tev) {
+    UserRecord& record = tev.rec.record;
+    record.SetByte(offset, ByteOf(command(tev, ByteText(record.Byte(offset)))));
+  };
+}
+
+void EditNulls(Tev& tev) {
+  const EditedByte edited = EditByteField(tev, ByteText(tev.rec.record.nulls()), 5, 71);
+  if (edited.entered) tev.rec.ModifiedFlag = true;
+  tev.rec.record.setNulls(ByteOf(edited.value));
+}
+
+void Append(Tev& tev) {
+  if (AppendRecord(tev) == 0) DrawRecord(tev, 0);
+}
+
+void GoTo(Tev& tev) {
+  WriteBackIfModified(tev);
+  GoToRecord(tev);
+}
+
+void Search(Tev& tev) {
+  SearchCommand(tev);
+  if (tev.rec.RestoreMode) RestoreBanner(tev);
+}
+
+// Alt+A to Alt+X and Alt+1 to Alt+8, each a row of its own.
+void AddAltKeys(KeyTable& table) {
+  for (int scan_code = 0; scan_code <= kHighestScanCode; ++scan_code) {
+    if (!IsAltKey(scan_code)) continue;
+    table.push_back({ExtendedKey(scan_code), KeyModes::kEditing,
+                     [scan_code](Tev& tev) { ToggleAltKey(tev, scan_code); }});
+  }
+}
+
+}  // namespace
+
+KeyTable MainKeys() {
+  namespace f = user_field;
+  const KeyModes editing = KeyModes::kEditing, both = KeyModes::kBoth;
+  KeyTable table = {
+      {kEsc, editing, [jobs = MenuBarJobs()](Tev& tev) { OpenMenuBar(tev, jobs); }},
+      {"A", editing, StoreAccessLevel},
+      {"C", editing, PickByte(f::compressor, ArchiverCommand)},
+      {"D", editing, [](Tev& tev) { ToggleState(tev, 'D'); }},
+      {"E", editing, EditWholeRecord},
+      {"F", editing, FlagsCommand},
+      {"H", editing, PickByte(f::helpLevel, HelpLevelCommand)},
+      {"K", editing, KeysCommand},
+      {"L", editing, PickByte(f::language, LanguageCommand)},
+      {"N", editing, EditNulls},
+      {"P", editing, [](Tev& tev) { ToggleState(tev, 'P'); }},
+      {"R", editing, AreaCommand},
+      {"T", editing, PickByte(f::protocol, ProtocolCommand)},
+      {"V", editing, PickByte(f::videoMode, VideoModeCommand)},
+      {"W", editing, PasswordCommand},
+      {"X", editing, ExpiryCommand},
+      {ExtendedKey(scan::kIns), editing, Append},
+      {ExtendedKey(scan::kDel), editing, [](Tev& tev) { ToggleState(tev, scan::kDel); }},
+      {" ", KeyModes::kRestore, ToggleTag},
+      {"=", both, FlipPasswordDisplay},
+      {"G", both, GoTo},
+      {"S", both, Search},
+      {ExtendedKey(scan::kF1), both, ShowHelp},
+  };
+  AddAltKeys(table);
+  return table;
+}
+
+}  // namespace tev
