@@ -17,7 +17,7 @@ std::string Prepared(const std::string& tail) {
 }
 
 // The /A switch: "/A" + node number + blank + the description text file.
-void ApplyDescriptionSwitch(Tev& tev, const std::string& argument) {
+void ApplyDescriptionSwitch(Tev& tev, const std::string& argument, RunChoice& choice) {
   if (argument.size() < 3) {
     MessageEnd(tev, {"  No file name passed!"}, 1, kBell);
   }
@@ -31,20 +31,20 @@ void ApplyDescriptionSwitch(Tev& tev, const std::string& argument) {
     }
     char hex[20];
     std::snprintf(hex, sizeof hex, "%02lX", number);
-    tev.LastUserFileName = std::string("LASTUS") + hex + ".BBS";
+    choice.LastUserFileName = std::string("LASTUS") + hex + ".BBS";
   } else {
-    tev.LastUserFileName = "LASTUSER.BBS";
+    choice.LastUserFileName = "LASTUSER.BBS";
   }
-  tev.DescriptionSource = Trim(argument.substr(blank + 1));
-  if (!tev.files.Exists(tev.DescriptionSource)) MissingFileEnd(tev, tev.DescriptionSource);
-  tev.DescribeLastUser = true;
+  choice.DescriptionSource = Trim(argument.substr(blank + 1));
+  if (!tev.files.Exists(choice.DescriptionSource)) MissingFileEnd(tev, choice.DescriptionSource);
+  choice.DescribeLastUser = true;
 }
 
-void ApplySwitch(Tev& tev, const std::string& argument) {
+void ApplySwitch(Tev& tev, const std::string& argument, RunChoice& choice) {
   const std::string head = argument.substr(0, 2);
   const std::string rest = argument.size() > 2 ? argument.substr(2) : std::string();
   if (head == "/A") {
-    ApplyDescriptionSwitch(tev, argument);
+    ApplyDescriptionSwitch(tev, argument, choice);
   } else if (head == "/B") {
     tev.config.ColourScheme = 0;
   } else if (head == "/C") {
@@ -56,11 +56,11 @@ void ApplySwitch(Tev& tev, const std::string& argument) {
   } else if (head == "/M") {
     tev.paths.PrmPath = rest;
   } else if (head == "/P") {
-    tev.BatchPurge = true;
+    choice.BatchPurge = true;
   } else if (head == "/S") {
     if (argument.size() > 2) tev.rec.PrimarySortKey = SortKeyOfLetter(argument[2]);
     if (argument.size() > 3) tev.rec.SecondarySortKey = SortKeyOfLetter(argument[3]);
-    tev.BatchSort = tev.rec.PrimarySortKey > 0;
+    choice.BatchSort = tev.rec.PrimarySortKey > 0;
   } else if (head == "/U") {
     tev.paths.UserFileBase = rest;
     if (rest.find(".BBS") != std::string::npos) {
@@ -113,15 +113,17 @@ std::vector<std::string> SplitCommandTail(const std::string& tail) {
   return arguments;
 }
 
-void ParseCommandLine(Tev& tev, const std::string& tail) {
-  if (Prepared(tail).empty()) return;
+RunChoice ParseCommandLine(Tev& tev, const std::string& tail) {
+  RunChoice choice;
+  if (Prepared(tail).empty()) return choice;
   if (WantsUsage(tail)) {
     PrintUsage(tev.out);
     EndProgram(0);
   }
   std::vector<std::string> arguments = SplitCommandTail(tail);
   if (arguments.size() > kMaxSwitchArguments) Fail(Failure::kTooManyArguments);
-  for (const std::string& argument : arguments) ApplySwitch(tev, argument);
+  for (const std::string& argument : arguments) ApplySwitch(tev, argument, choice);
+  return choice;
 }
 
 }  // namespace tev

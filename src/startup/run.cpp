@@ -28,10 +28,11 @@ int ReportFailure(Tev& tev, Failure failure, const std::function<void()>& put_aw
 }  // namespace
 
 void RunTev(Tev& tev, const std::string& command_tail) {
-  StartUp(tev, command_tail);
-  if (tev.BatchPurge)
+  const RunChoice choice = StartUp(tev, command_tail);
+  if (choice.BatchPurge)
     MessageEnd(tev, {"  The batch purge (/p) is not available in this build."}, 1);
-  if (tev.BatchSort) MessageEnd(tev, {"  The batch sort (/s) is not available in this build."}, 1);
+  if (choice.BatchSort)
+    MessageEnd(tev, {"  The batch sort (/s) is not available in this build."}, 1);
   RunInteractive(tev, MainKeys());
 }
 

@@ -4,7 +4,6 @@
 #include "platform/text.h"
 #include "startup/access_classes.h"
 #include "startup/archivers.h"
-#include "startup/command_line.h"
 #include "startup/endings.h"
 #include "startup/parameter_file.h"
 #include "userfile/user_file.h"
@@ -65,8 +64,8 @@ void CountUsers(Tev& tev) {
 
 }  // namespace
 
-void StartUp(Tev& tev, const std::string& command_tail) {
-  ParseCommandLine(tev, command_tail);
+RunChoice StartUp(Tev& tev, const std::string& command_tail) {
+  const RunChoice choice = ParseCommandLine(tev, command_tail);
   Paths& paths = tev.paths;
   if (paths.ConfigPath.empty() && tev.files.Exists("TEV.CFG")) paths.ConfigPath = "TEV.CFG";
   if (tev.files.Exists("TEV.HLP")) paths.HelpPath = "TEV.HLP";
@@ -80,7 +79,7 @@ void StartUp(Tev& tev, const std::string& command_tail) {
   tev.bbs.SystemPath = prm.HeapString(PrmField::kSystemPath);
   FindUserFile(tev, prm);
 
-  if (tev.DescribeLastUser) {
+  if (choice.DescribeLastUser) {
     MessageEnd(tev, {"  The description run (/a) is not available in this build."}, 1);
   }
 
@@ -112,6 +111,7 @@ void StartUp(Tev& tev, const std::string& command_tail) {
   StoreClassLevels(tev.bbs, tev.config);
   tev.palette = ComputePalette(tev.config.ColourScheme);
   CountUsers(tev);
+  return choice;
 }
 
 }  // namespace tev

@@ -3,13 +3,14 @@
 // tables and the configuration, counts the users.
 #include <string>
 
+#include "startup/command_line.h"
 #include "state/tev.h"
 
 namespace tev {
 
-// Everything up to the choice of the run. Ends the program itself with the
-// messages of a missing or invalid file, and runs the description switch's
-// job, which always ends the program.
-void StartUp(Tev& tev, const std::string& command_tail);
+// Everything up to the choice of the run, which it returns. Ends the program
+// itself with the messages of a missing or invalid file, and runs the
+// description switch's job, which always ends the program.
+RunChoice StartUp(Tev& tev, const std::string& command_tail);
 
 }  // namespace tev

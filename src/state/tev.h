@@ -28,13 +28,6 @@ struct Tev : Ui {
   BbsTables bbs;
   RecordBuffer rec;
 
-  // Run selectors set by the command line.
-  bool BatchPurge = false;
-  bool BatchSort = false;
-  bool DescribeLastUser = false;
-  std::string LastUserFileName;
-  std::string DescriptionSource;
-
   // Interactive state.
   bool CommandsDimmed = false;
   int TagCount = 0;

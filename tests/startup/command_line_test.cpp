@@ -58,9 +58,10 @@ TEST(LeadingNumber, ReadsTheDigitsAtTheStart) {
 class ParseCommandLineTest : public ::testing::Test {
  protected:
   testing::Harness h;
+  RunChoice choice;
   int Parse(const std::string& tail) {
     try {
-      ParseCommandLine(h.tev, tail);
+      choice = ParseCommandLine(h.tev, tail);
       return -100;
     } catch (const ProgramEnd& end) {
       return end.errorlevel;
@@ -103,16 +104,16 @@ TEST_F(ParseCommandLineTest, SortSwitch) {
       {"/s", 0, 0, false}, {"/sz", 0, 0, false}, {"/sla", 2, 3, true}, {"/s#", 12, 0, true}};
   for (const Case& c : cases) {
     testing::Harness fresh;
-    ParseCommandLine(fresh.tev, c.tail);
+    const RunChoice sort_choice = ParseCommandLine(fresh.tev, c.tail);
     EXPECT_EQ(fresh.tev.rec.PrimarySortKey, c.primary) << c.tail;
     EXPECT_EQ(fresh.tev.rec.SecondarySortKey, c.secondary) << c.tail;
-    EXPECT_EQ(fresh.tev.BatchSort, c.batch) << c.tail;
+    EXPECT_EQ(sort_choice.BatchSort, c.batch) << c.tail;
   }
 }
 
 TEST_F(ParseCommandLineTest, LowerCasePurgeSwitch) {
   Parse("/p");
-  EXPECT_TRUE(h.tev.BatchPurge);
+  EXPECT_TRUE(choice.BatchPurge);
 }
 
 TEST_F(ParseCommandLineTest, SixteenArgumentsEndThroughTheFailureExit) {
@@ -150,10 +151,10 @@ TEST(DescriptionSwitch, NodeNumberNamesTheLastUserFile) {
                {"10", "LASTUS0A.BBS"}, {"255", "LASTUSFF.BBS"}, {"-2", "LASTUSER.BBS"}};
   for (const Case& c : cases) {
     testing::Harness h(folder);
-    ParseCommandLine(h.tev, "/a" + c.node + "  TextFile.Des ");
-    EXPECT_TRUE(h.tev.DescribeLastUser);
-    EXPECT_EQ(h.tev.LastUserFileName, c.file) << c.node;
-    EXPECT_EQ(h.tev.DescriptionSource, "TEXTFILE.DES");
+    const RunChoice described = ParseCommandLine(h.tev, "/a" + c.node + "  TextFile.Des ");
+    EXPECT_TRUE(described.DescribeLastUser);
+    EXPECT_EQ(described.LastUserFileName, c.file) << c.node;
+    EXPECT_EQ(described.DescriptionSource, "TEXTFILE.DES");
   }
   std::remove((std::string(folder) + "/textfile.des").c_str());
   std::remove(folder);
