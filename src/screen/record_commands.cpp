@@ -117,13 +117,7 @@ void ToggleState(Tev& tev, int key) {
 
 void ToggleTag(Tev& tev) {
   UserRecord& record = tev.rec.record;
-  if (record.recordState() < kStateTagged) {
-    record.setRecordState(kStateTagged);
-    tev.TagCount += 1;
-  } else {
-    record.setRecordState(kStateDeleted);
-    tev.TagCount -= 1;
-  }
+  record.setRecordState(record.recordState() < kStateTagged ? kStateTagged : kStateDeleted);
   DrawStateMark(tev);
   // The tag lives in the purged-users file at once: leaving restore mode
   // reads the tags from there.

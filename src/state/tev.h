@@ -30,7 +30,6 @@ struct Tev : Ui {
 
   // Interactive state.
   bool CommandsDimmed = false;
-  int TagCount = 0;
   std::string SearchText;
   int SearchField = 0;
 

@@ -491,13 +491,12 @@ TEST_F(RecordCommandsScreenTest, SpaceTogglesTheTagOfAPurgedUser) {
     int presses;
     std::uint16_t expected;
     std::string mark;
-    int tag_change;
   } cases[] = {
-      {"normal", kStateNormal, 1, kStateTagged, " TAGGED! ", 1},
-      {"deleted", kStateDeleted, 1, kStateTagged, " TAGGED! ", 1},
-      {"permanent", kStatePermanent, 1, kStateTagged, " TAGGED! ", 1},
-      {"tagged", kStateTagged, 1, kStateDeleted, "  DELETED", -1},
-      {"normal, twice", kStateNormal, 2, kStateDeleted, "  DELETED", 0},
+      {"normal", kStateNormal, 1, kStateTagged, " TAGGED! "},
+      {"deleted", kStateDeleted, 1, kStateTagged, " TAGGED! "},
+      {"permanent", kStatePermanent, 1, kStateTagged, " TAGGED! "},
+      {"tagged", kStateTagged, 1, kStateDeleted, "  DELETED"},
+      {"normal, twice", kStateNormal, 2, kStateDeleted, "  DELETED"},
   };
   const std::string users = FileBytes(root + "/USER.BBS");
   for (const Case& c : cases) {
@@ -506,7 +505,6 @@ TEST_F(RecordCommandsScreenTest, SpaceTogglesTheTagOfAPurgedUser) {
     PutWord(purged, kImage + 164, c.state);
     WriteBytes(root + "/USER.PRG", purged);
     h->tev.rec.RestoreMode = true;
-    h->tev.TagCount = 5;
     Show(1);
     for (int n = 0; n < c.presses; ++n) HandleKey(h->tev, MainKeys(), " ");
 
@@ -515,7 +513,6 @@ TEST_F(RecordCommandsScreenTest, SpaceTogglesTheTagOfAPurgedUser) {
     EXPECT_EQ(FileBytes(root + "/USER.PRG"), expected) << c.name;
     EXPECT_EQ(FileBytes(root + "/USER.BBS"), users) << c.name;
     EXPECT_FALSE(h->tev.rec.ModifiedFlag) << c.name;
-    EXPECT_EQ(h->tev.TagCount, 5 + c.tag_change) << c.name;
     EXPECT_EQ(h->Text(4, 70, 9), c.mark) << c.name;
     const Palette& p = h->tev.palette;
     const bool tagged = c.expected == kStateTagged;
@@ -558,7 +555,6 @@ TEST_F(RecordCommandsScreenTest, RecordCommandsKeepToTheirMode) {
   HandleKey(h->tev, MainKeys(), " ");
   EXPECT_EQ(h->tev.rec.record.recordState(), kStateNormal);
   EXPECT_FALSE(h->tev.rec.ModifiedFlag);
-  EXPECT_EQ(h->tev.TagCount, 0);
 }
 
 }  // namespace
