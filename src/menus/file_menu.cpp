@@ -22,7 +22,7 @@ constexpr DropDown kMenu{35, 54, kItems};
 
 // Whether the item's operation ran to its end; nothing for a job not given.
 std::optional<bool> RunItem(Tev& tev, int selected, const MenuJobs& jobs) {
-  if (selected == kAppend) return AppendRecord(tev) == 0;
+  if (selected == kAppend) return AppendRecord(tev) == AppendOutcome::kAppended;
   const MenuJob& job = selected == kPack ? jobs.PackUserFile : jobs.RestoreUser;
   if (!job) return std::nullopt;
   return job(tev);

@@ -109,7 +109,7 @@ class MenuBar {
       switch (menu.run(tev_, jobs_)) {
         case MenuResult::kDone:
           Close();
-          DrawRecord(tev_, 0);
+          DrawRecord(tev_, ValueRegion::kAll);
           return false;
         case MenuResult::kLeft:
           next_key = std::string(menu.on_left);

@@ -14,7 +14,9 @@ void SaveSettings(Tev& tev) {
 }
 
 void OfferToSave(Tev& tev) {
-  if (tev.config.ConfigChanged && PromptBox(tev, "C") == "Y") SaveSettings(tev);
+  if (tev.config.ConfigChanged &&
+      PromptBox(tev, PromptKind::kSaveConfiguration) == PromptAnswer::kYes)
+    SaveSettings(tev);
 }
 
 }  // namespace tev

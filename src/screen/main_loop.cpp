@@ -67,12 +67,12 @@ void WriteBackIfModified(Tev& tev) {
 
 void ShowCurrentRecord(Tev& tev) {
   LoadCurrent(tev.files, tev.CurrentFile(), tev.rec);
-  DrawRecord(tev, 0);
+  DrawRecord(tev, ValueRegion::kAll);
 }
 
 void RedrawCounters(Tev& tev) {
-  DrawFrame(tev, 11);
-  DrawRecord(tev, 11);
+  DrawFrame(tev, FrameRegion::kCounters);
+  DrawRecord(tev, ValueRegion::kCounters);
 }
 
 void HandleKey(Tev& tev, const KeyTable& keys, const std::string& key) {

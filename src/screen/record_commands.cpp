@@ -68,10 +68,10 @@ void Refuse(Tev& tev, std::string text) {
 
 }  // namespace
 
-int AppendRecord(Tev& tev) {
-  if (PromptBox(tev, "A") != "Y") return 1;
+AppendOutcome AppendRecord(Tev& tev) {
+  if (PromptBox(tev, PromptKind::kAppend) != PromptAnswer::kYes) return AppendOutcome::kNotAppended;
   WriteBackIfModified(tev);
-  PromptBox(tev, "U");
+  PromptBox(tev, PromptKind::kUniqueSlot);
   RecordBuffer& rec = tev.rec;
   const std::optional<std::uint16_t> slot = LowestFreeSlot(tev.files, tev.paths.UserFilePath, rec);
   if (!slot) {
@@ -79,7 +79,7 @@ int AppendRecord(Tev& tev) {
     LoadCurrent(tev.files, tev.CurrentFile(), rec);
     DrawWholeRecordScreen(tev);
     Refuse(tev, "No unique LR Ptr left: all 65536 are in use!");
-    return 1;
+    return AppendOutcome::kNotAppended;
   }
   const Appended appended = WriteNewRecord(tev, *slot);
   // The sorted order ends with the records appended since it was built, ours
@@ -94,7 +94,7 @@ int AppendRecord(Tev& tev) {
   rec.LastRecord = appended.last_record;
   LoadCurrent(tev.files, tev.CurrentFile(), rec);
   RedrawCounters(tev);
-  return 0;
+  return AppendOutcome::kAppended;
 }
 
 void ToggleState(Tev& tev, int key) {

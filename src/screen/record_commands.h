@@ -5,10 +5,12 @@
 
 namespace tev {
 
-// 1 when nothing was appended (the operator declined, or no last-read slot
-// is free), 0 when a record was appended (the caller then draws the
-// record's values).
-int AppendRecord(Tev& tev);
+// Whether the append was done; the caller then draws the record's values.
+// Nothing is appended when the operator declines or no last-read slot is
+// free.
+enum class AppendOutcome : int { kAppended = 0, kNotAppended = 1 };
+
+AppendOutcome AppendRecord(Tev& tev);
 
 // key: 'D' or Del (83) toggles deleted, 'P' toggles permanent.
 void ToggleState(Tev& tev, int key);

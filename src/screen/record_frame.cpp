@@ -170,13 +170,13 @@ void DrawLabel(Tev& tev, const Label& label) {
 }
 
 // The rows a region redraws; only the full frame draws the box lines.
-struct FrameRegion {
+struct FrameRows {
   int first_row, last_row;
   bool box_lines;
 };
 
-FrameRegion FrameRegionOf(int region) {
-  switch (region) {
+FrameRows FrameRowsOf(FrameRegion region) {
+  switch (static_cast<int>(region)) {
     case 1:
       return {22, 23, false};
     case 2:
@@ -205,8 +205,8 @@ FrameRegion FrameRegionOf(int region) {
 
 }  // namespace
 
-void DrawFrame(Tev& tev, int region) {
-  const FrameRegion r = FrameRegionOf(region);
+void DrawFrame(Tev& tev, FrameRegion region) {
+  const FrameRows r = FrameRowsOf(region);
   if (r.box_lines) {
     tev.screen.SetColours(tev.palette.LabelText, tev.palette.BackScreen);
     DrawBoxLines(tev.screen);

@@ -6,8 +6,26 @@
 
 namespace tev {
 
-void DrawFrame(Tev& tev, int region);
-void DrawRecord(Tev& tev, int region);
+// The region codes of the frame. The program redraws by these names; the
+// other codes of the region table (3-10, 12) each draw the labels of a band
+// of rows, and any code not in the table draws the whole frame.
+enum class FrameRegion : int {
+  kAll = 0,           // box lines, title row, every label and the command lines
+  kCommandLines = 1,  // rows 22-23
+  kTitle = 2,         // the title row and the labels of rows 4-5
+  kCounters = 11,     // the labels of rows 13-16
+};
+
+// The region codes of the values, the same way: the other codes (2-10, 12)
+// draw runs of values, and any code not in the table draws them all.
+enum class ValueRegion : int {
+  kAll = 0,
+  kTitleToKeys = 1,  // rows 2-11
+  kCounters = 11,    // rows 13-16, but FilTday's numbers and TimeCrd and ScrL
+};
+
+void DrawFrame(Tev& tev, FrameRegion region);
+void DrawRecord(Tev& tev, ValueRegion region);
 // The three description lines, or the restore banner over them in restore
 // mode.
 void DrawDescriptionLines(Tev& tev);

@@ -142,12 +142,12 @@ std::vector<ShownValue> RecordValues(const Tev& tev) {
 }
 
 // The first and the last value a region draws, by their places.
-struct ValueRegion {
+struct ValueRun {
   int first_row, first_column, last_row, last_column;
 };
 
-ValueRegion ValueRegionOf(int region) {
-  switch (region) {
+ValueRun ValueRunOf(ValueRegion region) {
+  switch (static_cast<int>(region)) {
     case 1:
     case 2:
       return {2, 63, 11, 47};
@@ -197,8 +197,8 @@ std::string ShownPassword(const Tev& tev) {
 void DrawWholeRecordScreen(Tev& tev) {
   SetValueColours(tev);
   tev.screen.Clear();
-  DrawFrame(tev, 0);
-  DrawRecord(tev, 0);
+  DrawFrame(tev, FrameRegion::kAll);
+  DrawRecord(tev, ValueRegion::kAll);
 }
 
 void DrawStateMark(Tev& tev) {
@@ -216,8 +216,8 @@ void DrawDescriptionLines(Tev& tev) {
     tev.screen.PrintAt(row++, 3, FitText(line, 55));
 }
 
-void DrawRecord(Tev& tev, int region) {
-  const ValueRegion r = ValueRegionOf(region);
+void DrawRecord(Tev& tev, ValueRegion region) {
+  const ValueRun r = ValueRunOf(region);
   bool drawing = false;
   for (const ShownValue& value : RecordValues(tev)) {
     drawing = drawing || At(value, r.first_row, r.first_column);

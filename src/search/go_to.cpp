@@ -8,7 +8,7 @@
 namespace tev {
 
 void GoToRecord(Tev& tev) {
-  PromptBox(tev, "G");
+  PromptBox(tev, PromptKind::kGoTo);
   const Palette& p = tev.palette;
   tev.screen.SetColours(p[15], tev.config.ColourScheme == kMono ? 0 : p[4]);
   std::int32_t typed = 0;
@@ -23,7 +23,7 @@ void GoToRecord(Tev& tev) {
     LoadCurrent(tev.files, tev.CurrentFile(), tev.rec);
   }
   RedrawCounters(tev);
-  if (jump) DrawRecord(tev, 0);
+  if (jump) DrawRecord(tev, ValueRegion::kAll);
 }
 
 }  // namespace tev

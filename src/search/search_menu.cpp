@@ -136,7 +136,7 @@ void ShowNoMatch(Tev& tev) {
 // current. A search that finds nothing, or that a key stopped, reloads the
 // current record and hands it back.
 std::int32_t Search(Tev& tev, std::int32_t from) {
-  PromptBox(tev, "S");
+  PromptBox(tev, PromptKind::kSearching);
   const ScanResult result = ScanRecords(tev, from);
   if (result.outcome == ScanOutcome::kFound) return result.position;
   LoadCurrent(tev.files, tev.CurrentFile(), tev.rec);

@@ -49,7 +49,7 @@ void EditNulls(Tev& tev) {
 }
 
 void Append(Tev& tev) {
-  if (AppendRecord(tev) == 0) DrawRecord(tev, 0);
+  if (AppendRecord(tev) == AppendOutcome::kAppended) DrawRecord(tev, ValueRegion::kAll);
 }
 
 void GoTo(Tev& tev) {

@@ -8,11 +8,31 @@
 
 namespace tev {
 
-// Draws the box of the kind. Question kinds ("A", "C", "M", "P", "R") wait
-// for "Y" (Enter or Y), "N" or "E" (Esc); "A", "C" and "M" then redraw the
-// whole screen beneath. Progress kinds show the box on the display at once and
-// return "", leaving it drawn.
-std::string PromptBox(Ui& ui, const std::string& kind);
+// The kinds of prompt box by their one-letter codes, in which case matters:
+// questions, and the progress notices of long work.
+enum class PromptKind : char {
+  kAppend = 'A',             // question
+  kSaveConfiguration = 'C',  // question
+  kGoTo = 'G',               // the record number is typed into it
+  kPackingLastRead = 'L',
+  kMoveTagged = 'M',    // question
+  kPackUserFile = 'P',  // question
+  kPackingUserFile = 'p',
+  kRestoreUsers = 'R',  // question
+  kSearching = 'S',
+  kSorting = 's',
+  kUniqueSlot = 'U',
+  kSavingSorted = 'V',
+};
+
+// The answer to a question: Enter or Y, N, Esc. Progress kinds give kNone.
+enum class PromptAnswer : char { kNone = '\0', kYes = 'Y', kNo = 'N', kEscape = 'E' };
+
+// Draws the box of the kind. Questions wait for the answer; append, save
+// configuration and move tagged users then redraw the whole screen beneath,
+// the others leave their box for the caller. Progress kinds show the box on
+// the display at once and leave it drawn.
+PromptAnswer PromptBox(Ui& ui, PromptKind kind);
 
 // Seconds codes of MessageBox: draw the box for the log file name editor and
 // return; only redraw the description area.

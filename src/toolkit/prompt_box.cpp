@@ -8,8 +8,8 @@ namespace tev {
 
 namespace {
 
-struct PromptKind {
-  std::string_view kind;
+struct PromptText {
+  PromptKind kind;
   std::string_view text;
   std::string_view highlight;  // printed right after the text, brighter
   bool asks;
@@ -17,29 +17,30 @@ struct PromptKind {
 };
 
 // Each text and highlight together fill the 23 columns inside the box.
-constexpr PromptKind kPromptKinds[] = {
-    {"A", " Append New Record?  ", "Y ", true, true},
-    {"C", " Save Configuration? ", "Y ", true, true},
-    {"G", " Go to Record#:        ", "", false, false},
-    {"L", "   Packing LR Ptrs ", "|   ", false, false},
-    {"M", " Move Tagged Users?  ", "Y ", true, true},
-    {"P", "   Pack User File? ", "Y   ", true, false},
-    {"p", "  Packing User File ", "|  ", false, false},
-    {"R", "  Restore User(s)?  ", "Y  ", true, false},
-    {"S", "   Searching:          ", "", false, false},
-    {"s", "   Sorting USer File   ", "", false, false},
-    {"U", " Getting Unique LR Ptr ", "", false, false},
-    {"V", " Saving Sorted File... ", "", false, false},
+using K = PromptKind;
+constexpr PromptText kPromptTexts[] = {
+    {K::kAppend, " Append New Record?  ", "Y ", true, true},
+    {K::kSaveConfiguration, " Save Configuration? ", "Y ", true, true},
+    {K::kGoTo, " Go to Record#:        ", "", false, false},
+    {K::kPackingLastRead, "   Packing LR Ptrs ", "|   ", false, false},
+    {K::kMoveTagged, " Move Tagged Users?  ", "Y ", true, true},
+    {K::kPackUserFile, "   Pack User File? ", "Y   ", true, false},
+    {K::kPackingUserFile, "  Packing User File ", "|  ", false, false},
+    {K::kRestoreUsers, "  Restore User(s)?  ", "Y  ", true, false},
+    {K::kSearching, "   Searching:          ", "", false, false},
+    {K::kSorting, "   Sorting USer File   ", "", false, false},
+    {K::kUniqueSlot, " Getting Unique LR Ptr ", "", false, false},
+    {K::kSavingSorted, " Saving Sorted File... ", "", false, false},
 };
 
-const PromptKind* FindKind(const std::string& kind) {
-  for (const PromptKind& k : kPromptKinds) {
+const PromptText* FindKind(PromptKind kind) {
+  for (const PromptText& k : kPromptTexts) {
     if (k.kind == kind) return &k;
   }
   return nullptr;
 }
 
-void DrawPromptBox(Ui& ui, const PromptKind& kind) {
+void DrawPromptBox(Ui& ui, const PromptText& kind) {
   Screen& s = ui.screen;
   const Palette& p = ui.palette;
   const bool mono = ui.config.ColourScheme == kMono;
@@ -56,31 +57,31 @@ void DrawPromptBox(Ui& ui, const PromptKind& kind) {
   DrawShadow(ui, 13, 29, 15, 55, ShadowCorner::kUnlessMono, ShadowOver::kBackScreen);
 }
 
-std::string AwaitAnswer(Ui& ui) {
+PromptAnswer AwaitAnswer(Ui& ui) {
   for (;;) {
     const std::string key = ui.console.ReadKey();
     if (key.size() != 1) continue;
     const char c = UpperChar(key[0]);
-    if (c == '\r' || c == 'Y') return "Y";
-    if (c == '\x1B') return "E";
-    if (c == 'N') return "N";
+    if (c == '\r' || c == 'Y') return PromptAnswer::kYes;
+    if (c == '\x1B') return PromptAnswer::kEscape;
+    if (c == 'N') return PromptAnswer::kNo;
   }
 }
 
 }  // namespace
 
-std::string PromptBox(Ui& ui, const std::string& kind) {
-  const PromptKind* found = FindKind(kind);
-  if (found == nullptr) return "";
+PromptAnswer PromptBox(Ui& ui, PromptKind kind) {
+  const PromptText* found = FindKind(kind);
+  if (found == nullptr) return PromptAnswer::kNone;
   DrawPromptBox(ui, *found);
   if (!found->asks) {
     // Work that reads no key follows a progress box, and the screen reaches
     // the terminal only when a key is read: it goes now, so that the box is
     // seen for as long as the work takes.
     ui.console.Flush();
-    return "";
+    return PromptAnswer::kNone;
   }
-  std::string answer = AwaitAnswer(ui);
+  const PromptAnswer answer = AwaitAnswer(ui);
   if (found->redraws_screen) ui.RedrawAllBeneath();
   return answer;
 }

@@ -94,8 +94,8 @@ TEST(AltKeys, RestoreModeOffersNoFlagKeyOrAltKeyCommand) {
   testing::Harness h;
   testing::FillSampleState(h.tev, kColor2);
   h.tev.rec.RestoreMode = true;
-  DrawFrame(h.tev, 0);
-  DrawRecord(h.tev, 0);
+  DrawFrame(h.tev, FrameRegion::kAll);
+  DrawRecord(h.tev, ValueRegion::kAll);
   const std::string text = testing::TextGrid(h.screen());
   const std::string attributes = testing::AttributeGrid(h.screen());
   const RecordBuffer before = h.tev.rec;

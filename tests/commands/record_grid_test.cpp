@@ -100,7 +100,7 @@ TEST(RecordGrid, ValuesWhereTheEditorDiffersFromARawPrint) {
 TEST(RecordGrid, TheFirstCallDateRedrawsItsTime) {
   OnRecordScreen s(kColor2);
   s.h.tev.rec.record.setFirstCallStamp({});
-  DrawRecord(s.h.tev, 0);
+  DrawRecord(s.h.tev, ValueRegion::kAll);
   ASSERT_EQ(s.h.Text(10, 24, 8), "        ");
   // The date gets a value: its time (midnight) appears beside it, plain.
   RunEditor(s.h, {kDown, kDown, kDown, kDown, kDown, kDown, "\r", "010203\r"});

@@ -343,8 +343,8 @@ class RecordCommandsScreenTest : public ::testing::Test {
     rec.LastRecord = CountRecords(h->files, h->tev.CurrentFile().path, rec);
     rec.CurrentRecord = position;
     LoadCurrent(h->files, h->tev.CurrentFile(), rec);
-    DrawFrame(h->tev, 0);
-    DrawRecord(h->tev, 0);
+    DrawFrame(h->tev, FrameRegion::kAll);
+    DrawRecord(h->tev, ValueRegion::kAll);
   }
 
   std::string root;

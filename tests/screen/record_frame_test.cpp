@@ -18,7 +18,7 @@ using testing::PaintMarker;
 
 CellSet FrameCells(Tev& tev, int region) {
   PaintMarker(tev.screen);
-  DrawFrame(tev, region);
+  DrawFrame(tev, static_cast<FrameRegion>(region));
   return ChangedCells(tev.screen);
 }
 
@@ -54,7 +54,7 @@ TEST(DrawFrame, EachRegionRedrawsExactlyItsRows) {
 TEST(DrawFrame, BoxLinesFollowTheLayout) {
   Harness h;
   FillSampleState(h.tev, kColor1);
-  DrawFrame(h.tev, 0);
+  DrawFrame(h.tev, FrameRegion::kAll);
   const std::string line(78, '\xC4');
   EXPECT_EQ(h.Text(1, 1, 80), "\xDA" + line + "\xBF");
   EXPECT_EQ(h.Text(3, 1, 80), "\xC3" + line + "\xB4");
@@ -81,7 +81,7 @@ TEST(DrawFrame, BoxLinesFollowTheLayout) {
 TEST(DrawFrame, TitleRowPlacesTheRecordNumbersAt63And72) {
   Harness h;
   FillSampleState(h.tev, kColor2);
-  DrawFrame(h.tev, 2);
+  DrawFrame(h.tev, FrameRegion::kTitle);
   EXPECT_EQ(h.Text(2, 3, 15), std::string("  TEV   ") + kVersionText);
   EXPECT_EQ(h.Text(2, 29, 1), "\xF9");
   EXPECT_EQ(h.Text(2, 32, 19), "Tevaros User Editor");
@@ -94,7 +94,7 @@ TEST(DrawFrame, TitleRowPlacesTheRecordNumbersAt63And72) {
   EXPECT_EQ(h.Background(2, 3), h.tev.palette.BackInput);
   EXPECT_EQ(h.Background(2, 78), h.tev.palette.BackInput);
   FillSampleState(h.tev, kColor1);
-  DrawFrame(h.tev, 2);
+  DrawFrame(h.tev, FrameRegion::kTitle);
   EXPECT_EQ(h.Background(2, 40), h.tev.palette.BackScreen);
   EXPECT_EQ(h.Foreground(2, 40), h.tev.palette.LabelText);
 }
@@ -102,7 +102,7 @@ TEST(DrawFrame, TitleRowPlacesTheRecordNumbersAt63And72) {
 TEST(DrawFrame, HotPartsOfLabelsInPaletteColour11) {
   Harness h;
   FillSampleState(h.tev, kColor1);
-  DrawFrame(h.tev, 0);
+  DrawFrame(h.tev, FrameRegion::kAll);
   struct Case {
     int row, column;
     const char* text;
@@ -132,7 +132,7 @@ TEST(DrawFrame, CommandLinesUseFixedColoursPerScheme) {
   for (const Case& c : cases) {
     Harness h;
     FillSampleState(h.tev, c.scheme);
-    DrawFrame(h.tev, 1);
+    DrawFrame(h.tev, FrameRegion::kCommandLines);
     EXPECT_EQ(h.Text(22, 3, 55), "Access ARea Comp Del Edit EXp Flags Goto Help Jump Keys");
     EXPECT_EQ(h.Text(23, 3, 55), "Lang LIst Nulls Perm PWord Search Tran Vid    F1 = Help");
     // The hot letters: "A" of Access, "R" of ARea, "F1"; the rest is words.
@@ -152,7 +152,7 @@ TEST(DrawFrame, CommandLinesUseFixedColoursPerScheme) {
 TEST(DrawFrame, CounterAndFlagLabelsInTheirRoles) {
   Harness h;
   FillSampleState(h.tev, kColor1);
-  DrawFrame(h.tev, 0);
+  DrawFrame(h.tev, FrameRegion::kAll);
   EXPECT_EQ(h.Text(16, 3, 18), "LastFileScanDate: ");
   EXPECT_EQ(h.Foreground(16, 3), h.tev.palette.CounterLabel);
   EXPECT_EQ(h.Text(23, 71, 6), "UsdMx:");

@@ -15,8 +15,8 @@ using testing::Harness;
 void DrawWholeScreen(Tev& tev) {
   tev.screen.SetColours(tev.palette.LabelText, tev.palette.BackScreen);
   tev.screen.Clear();
-  DrawFrame(tev, 0);
-  DrawRecord(tev, 0);
+  DrawFrame(tev, FrameRegion::kAll);
+  DrawRecord(tev, ValueRegion::kAll);
 }
 
 TEST(RecordScreenGolden, SampleUserInMono) {

@@ -28,8 +28,8 @@ TEST(RecordScreenOnTheTerminal, EveryByteOfNameCityAndAliasArrivesAsItsGlyph) {
     r.setUserName(bytes.substr(0, 36));
     r.setCity(bytes.substr(36, 36));
     r.setAlias(bytes.substr(72, 21));
-    DrawFrame(h.tev, 0);
-    DrawRecord(h.tev, 0);
+    DrawFrame(h.tev, FrameRegion::kAll);
+    DrawRecord(h.tev, ValueRegion::kAll);
     display.Show(h.screen());
     terminal.Feed(pty.Received(display.BytesWritten()));
     EXPECT_EQ(terminal.StrayControls(), "") << "from byte " << first;

@@ -19,7 +19,7 @@ using testing::PaintMarker;
 
 CellSet ValueCells(Tev& tev, int region) {
   PaintMarker(tev.screen);
-  DrawRecord(tev, region);
+  DrawRecord(tev, static_cast<ValueRegion>(region));
   return ChangedCells(tev.screen);
 }
 
@@ -64,7 +64,7 @@ TEST(DrawRecord, ValuesAndFrameShareOnlyTheRecordNumbersOfTheTitle) {
   FillSampleState(h.tev, kColor1);
   const CellSet values = ValueCells(h.tev, 0);
   PaintMarker(h.screen());
-  DrawFrame(h.tev, 0);
+  DrawFrame(h.tev, FrameRegion::kAll);
   const CellSet frame = ChangedCells(h.screen());
   CellSet shared;
   for (const auto& cell : values) {
@@ -78,7 +78,7 @@ TEST(DrawRecord, ValuesAndFrameShareOnlyTheRecordNumbersOfTheTitle) {
 TEST(DrawRecord, Region11LeavesTheFirstCountersAndTheLastRowsEnds) {
   Harness h;
   FillSampleState(h.tev, kColor2);
-  DrawRecord(h.tev, 0);
+  DrawRecord(h.tev, ValueRegion::kAll);
   UserRecord& r = h.tev.rec.record;
   r.setFilesDownloadedToday(99);
   r.setKbDownloadedToday(98);
@@ -86,7 +86,7 @@ TEST(DrawRecord, Region11LeavesTheFirstCountersAndTheLastRowsEnds) {
   r.setScreenLength(96);
   r.setMatrixCredit(9500);
   r.setPointDebit(94);
-  DrawRecord(h.tev, 11);
+  DrawRecord(h.tev, ValueRegion::kCounters);
   EXPECT_EQ(h.Text(13, 12, 8), "       3");
   EXPECT_EQ(h.Text(13, 21, 8), "     512");
   EXPECT_EQ(h.Text(16, 58, 5), "   30");
@@ -100,7 +100,7 @@ TEST(DrawRecord, AFullNameFillsColumns3To38) {
   FillSampleState(h.tev, kColor1);
   h.tev.rec.record.setUserName(std::string(36, 'N'));
   PaintMarker(h.screen());
-  DrawRecord(h.tev, 1);
+  DrawRecord(h.tev, ValueRegion::kTitleToKeys);
   EXPECT_EQ(h.Text(4, 3, 36), std::string(36, 'N'));
   const CellSet changed = ChangedCells(h.screen());
   EXPECT_FALSE(changed.contains({4, 2}));
@@ -154,9 +154,9 @@ TEST(DrawRecord, ShorterValuesEraseLongerOnes) {
     Harness h;
     FillSampleState(h.tev, kColor1);
     c.longer(h.tev);
-    DrawRecord(h.tev, 0);
+    DrawRecord(h.tev, ValueRegion::kAll);
     c.shorter(h.tev);
-    DrawRecord(h.tev, 0);
+    DrawRecord(h.tev, ValueRegion::kAll);
     EXPECT_EQ(h.Text(c.row, c.column, c.width), c.shown) << c.what;
   }
 }
@@ -193,7 +193,7 @@ TEST(DrawRecord, NumbersKeepToTheirPictures) {
     Harness h;
     FillSampleState(h.tev, kColor1);
     c.set(h.tev);
-    DrawRecord(h.tev, 0);
+    DrawRecord(h.tev, ValueRegion::kAll);
     EXPECT_EQ(h.Text(c.row, c.column, static_cast<int>(c.shown.size())), c.shown) << c.what;
     // The cells on either side still belong to the frame.
     EXPECT_EQ(h.Text(c.row, c.column + static_cast<int>(c.shown.size()), 1), " ") << c.what;
@@ -233,7 +233,7 @@ TEST(DrawRecord, EnumeratedValues) {
     Harness h;
     FillSampleState(h.tev, kColor1);
     c.set(h.tev.rec.record);
-    DrawRecord(h.tev, 0);
+    DrawRecord(h.tev, ValueRegion::kAll);
     EXPECT_EQ(h.Text(c.row, c.column, static_cast<int>(c.shown.size())), c.shown)
         << c.row << "," << c.column;
   }
@@ -245,7 +245,7 @@ TEST(DrawRecord, ZeroStampsShowUnknown) {
   h.tev.rec.record.setFirstCallStamp({});
   h.tev.rec.record.setLastCallStamp({});
   h.tev.rec.record.setLastFileScanStamp({});
-  DrawRecord(h.tev, 0);
+  DrawRecord(h.tev, ValueRegion::kAll);
   EXPECT_EQ(h.Text(10, 10, 8), "Unknown ");
   EXPECT_EQ(h.Text(10, 24, 8), std::string(8, ' '));
   EXPECT_EQ(h.Text(11, 10, 8), "Unknown ");
@@ -269,11 +269,11 @@ TEST(DrawRecord, FlagValuesAndTheirInverses) {
     Harness h;
     FillSampleState(h.tev, kColor1);
     h.tev.rec.Flags1Text = h.tev.rec.Flags2Text = "NNNNNNNN";
-    DrawRecord(h.tev, 0);
+    DrawRecord(h.tev, ValueRegion::kAll);
     EXPECT_EQ(h.Text(c.row, c.column, 1), c.inverse ? "Y" : "N") << c.row << "," << c.column;
     std::string& flags = c.in_flags1 ? h.tev.rec.Flags1Text : h.tev.rec.Flags2Text;
     flags[c.character - 1] = 'Y';
-    DrawRecord(h.tev, 0);
+    DrawRecord(h.tev, ValueRegion::kAll);
     EXPECT_EQ(h.Text(c.row, c.column, 1), c.inverse ? "N" : "Y") << c.row << "," << c.column;
   }
 }
@@ -298,7 +298,7 @@ TEST(ShownPassword, OnlyWhenPlainNotSysopAndSwitchedOn) {
     const std::string expected =
         c.shown ? std::string("swordfish\0\0\0\0\0\0\0", 16) : std::string(16, '*');
     EXPECT_EQ(ShownPassword(h.tev), expected) << c.level << c.encrypted << c.show;
-    DrawRecord(h.tev, 1);
+    DrawRecord(h.tev, ValueRegion::kTitleToKeys);
     EXPECT_EQ(h.Text(4, 49, 16), expected);
   }
 }
@@ -353,7 +353,7 @@ TEST(SetValueColours, Color2PaintsValuesYellowOnBlack) {
 TEST(DrawRecord, ValueColoursAndTheExceptions) {
   Harness h;
   FillSampleState(h.tev, kColor2);
-  DrawRecord(h.tev, 0);
+  DrawRecord(h.tev, ValueRegion::kAll);
   struct Case {
     int row, column, foreground, background;
   } cases[] = {
@@ -385,7 +385,7 @@ TEST(DrawRecord, TextFieldsCarryEveryByteValue) {
     r.setUserName(name);
     r.setCity(city);
     r.setAlias(alias);
-    DrawRecord(h.tev, 0);
+    DrawRecord(h.tev, ValueRegion::kAll);
     auto shown = [](std::string field, std::size_t width) {
       field = field.substr(0, field.find('\0'));
       field.resize(width, ' ');
@@ -402,7 +402,7 @@ TEST(DrawRecord, RestoreModeShowsTheBannerInsteadOfTheDescription) {
   FillSampleState(h.tev, kColor1);
   h.tev.rec.RestoreMode = true;
   PaintMarker(h.screen());
-  DrawRecord(h.tev, 0);
+  DrawRecord(h.tev, ValueRegion::kAll);
   for (int row = 18; row <= 20; ++row) {
     EXPECT_EQ(h.Text(row, 3, 55).find("Uppsala"), std::string::npos) << h.Text(row, 3, 55);
     EXPECT_EQ(h.Text(row, 3, 55).find("Zmodem"), std::string::npos) << h.Text(row, 3, 55);

@@ -47,8 +47,8 @@ class ProgramTest : public ::testing::Test {
     LoadCurrent(tev.files, tev.CurrentFile(), tev.rec);
     tev.screen.SetColours(7, 0);
     tev.screen.Clear();
-    DrawFrame(tev, 0);
-    DrawRecord(tev, 0);
+    DrawFrame(tev, FrameRegion::kAll);
+    DrawRecord(tev, ValueRegion::kAll);
     return tev;
   }
 
