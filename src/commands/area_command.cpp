@@ -75,12 +75,11 @@ void DrawAreaBox(Tev& tev) {
 void EditName(Tev& tev, int& current, int row) {
   Unhighlight(tev, current);
   current = row;
-  std::string name = AreaName(tev.rec.record, row);
-  std::string exit_key;
   SetColours(tev, HighlightColours(tev));
-  if (EditRecordText(tev, name, row, kNameColumn, 'U', kNameWidth, kFillShade, exit_key)) {
-    SetAreaName(tev.rec.record, row, name);
-  }
+  const std::optional<std::string> name =
+      EditRecordText(tev, AreaName(tev.rec.record, row), row, kNameColumn, EditMode::kRecordUpper,
+                     kNameWidth, kFillShade);
+  if (name) SetAreaName(tev.rec.record, row, *name);
   Highlight(tev, current);
   DrawName(tev, row);
 }

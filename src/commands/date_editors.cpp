@@ -94,34 +94,35 @@ int FinishedSex(const std::string& key, int choice, int start) {
 
 }  // namespace
 
-DateStamp EditStamp(Tev& tev, DateStamp stamp, int row, int column, int foreground, int background,
-                    char part, std::string& option) {
+EditedStamp EditStamp(Tev& tev, DateStamp stamp, int row, int column, int foreground,
+                      int background, StampPart part, StampTime time) {
   const int date_format = tev.config.DateFormat;
   StampDigits digits = DigitsOf(stamp, date_format);
-  const bool from_clock = option == "C";
+  const bool from_clock = time == StampTime::kFromClock;
   if (from_clock) digits.time = ClockDigits(tev.console.clock().Now());
-  option.clear();
 
-  const bool time_part = part == 'T';
+  const bool time_part = part == StampPart::kTime;
   std::string& edited = time_part ? digits.time : digits.date;
   const std::string before = edited;
   tev.screen.SetColours(foreground, background);
-  EditField(tev, edited, row, column, time_part ? 'T' : 'D', 6, std::string(), option);
+  const EditResult result =
+      EditField(tev, edited, row, column, time_part ? EditMode::kTime : EditMode::kDate, 6, "");
+  edited = result.text;
 
   // Only digits the operator changed go through the packing: the digits
   // cannot express everything a stamp holds (the year 2000 and years past
   // 2079, the time of a stamp without a date, out-of-range fields), so a
   // part left as it was, or a cancelled edit, keeps its stored word.
-  if (option == std::string{ascii::kEsc} || edited == before) {
+  if (result.exit == EditExit::kEsc || edited == before) {
     if (from_clock) stamp.time = PackStampParts("", digits.time, date_format).time;
-    return stamp;
+    return {stamp, result.exit};
   }
   if (time_part) edited = ClampTime(edited);
   const DateStamp packed = PackStampParts(digits.date, digits.time, date_format);
-  if (time_part) return {stamp.date, packed.time};
+  if (time_part) return {{stamp.date, packed.time}, result.exit};
   // The time of an unknown date is not shown, so a new date starts at the
   // time its digits give; a shown time stays as stored.
-  return {packed.date, stamp.Day() == 0 || from_clock ? packed.time : stamp.time};
+  return {{packed.date, stamp.Day() == 0 || from_clock ? packed.time : stamp.time}, result.exit};
 }
 
 std::string EditSex(Tev& tev, const std::string& value) {

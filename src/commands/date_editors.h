@@ -3,13 +3,23 @@
 #include <string>
 
 #include "state/tev.h"
+#include "toolkit/field_editor.h"
 
 namespace tev {
 
-// Edits the date ('D') or time ('T') part of the stamp in place. option in:
-// "C" takes the time part from the clock; out: the key that ended the edit.
-DateStamp EditStamp(Tev& tev, DateStamp stamp, int row, int column, int foreground, int background,
-                    char part, std::string& option);
+enum class StampPart { kDate, kTime };
+// Where the time of a stamp comes from when its date is edited.
+enum class StampTime { kAsStored, kFromClock };
+
+struct EditedStamp {
+  DateStamp stamp;
+  EditExit exit;
+};
+
+// Edits the date or the time part of the stamp in place; kFromClock takes
+// the time part from the clock, also after Esc.
+EditedStamp EditStamp(Tev& tev, DateStamp stamp, int row, int column, int foreground,
+                      int background, StampPart part, StampTime time = StampTime::kAsStored);
 
 // Chooses Male, Female or Unknown at row 9; the value as a one-character text.
 std::string EditSex(Tev& tev, const std::string& value);

@@ -33,18 +33,20 @@ int EditLines(Tev& tev, Lines& lines) {
   int cursor = 1;
   for (;;) {
     std::string& text = lines[static_cast<std::size_t>(line)];
-    std::string exit_key;
     tev.screen.SetColours(tev.palette[15], tev.palette.BackInput);
-    text =
-        Padded(EditField(tev, text, kFirstRow + line, kColumn, 'E', cursor, kFillBlank, exit_key));
+    const EditResult edited =
+        EditField(tev, text, kFirstRow + line, kColumn, EditMode::kDescriptionLine, kLineWidth,
+                  kFillBlank, false, cursor);
+    text = Padded(edited.text);
+    cursor = edited.cursor;
     PrintLine(tev, lines, line);
-    if (exit_key == "\r") {
+    if (edited.exit == EditExit::kEnter) {
       if (TrimRight(text).empty() || line == kLines - 1) return line;
       line += 1;
       cursor = 1;
-    } else if (exit_key == "D") {
+    } else if (edited.exit == EditExit::kLineDown) {
       line = (line + 1) % kLines;
-    } else if (exit_key == "U") {
+    } else if (edited.exit == EditExit::kLineUp) {
       line = (line + kLines - 1) % kLines;
     } else {  // Ctrl+Enter or Esc
       return line;

@@ -92,11 +92,11 @@ bool EditExpiryDate(Tev& tev) {
   UserRecord& r = tev.rec.record;
   PrintLabel(tev, 45, "ation date:" + std::string(23, ' '));
   PrintHighlighted(tev, 57, std::string(10, ' '));
-  std::string exit_key;
-  const DateStamp date = EditStamp(tev, r.expiryDate(), kRow, 58, HighlightColours(tev).foreground,
-                                   tev.palette[4], 'D', exit_key);
-  r.setExpiryDate(date);
-  return exit_key != std::string{ascii::kEsc} && date.Day() != 0;
+  const EditedStamp date =
+      EditStamp(tev, r.expiryDate(), kRow, 58, HighlightColours(tev).foreground, tev.palette[4],
+                StampPart::kDate);
+  r.setExpiryDate(date.stamp);
+  return date.exit != EditExit::kEsc && date.stamp.Day() != 0;
 }
 
 // False when the edit was left with Esc or the number is 0. Digits left as
@@ -105,12 +105,11 @@ bool EditExpiryMinutes(Tev& tev) {
   UserRecord& r = tev.rec.record;
   PrintLabel(tev, 45, "ation time (mins):" + std::string(17, ' '));
   PrintHighlighted(tev, 64, std::string(9, ' '));
-  std::int32_t minutes = r.expiryMinutes();
-  std::string exit_key;
-  EditLongField(tev, minutes, kRow, 65, 7, exit_key, kFillBullet);
-  if (exit_key == std::string{ascii::kEsc}) return false;
-  r.setExpiryMinutes(minutes);
-  return minutes != 0;
+  const EditedNumber<std::int32_t> minutes =
+      EditLongField(tev, r.expiryMinutes(), kRow, 65, 7, kFillBullet);
+  if (minutes.exit == EditExit::kEsc) return false;
+  r.setExpiryMinutes(minutes.value);
+  return minutes.value != 0;
 }
 
 // False when the list was left with Esc: the level stays as stored.

@@ -25,13 +25,12 @@ void PasswordCommand(Tev& tev) {
   UserRecord& record = tev.rec.record;
   if ((record.flags1() & kEncryptedPassword) != 0) return;
 
-  std::string password = record.password();
-  std::string exit_key;
   tev.screen.SetColours(tev.palette[15], tev.palette.BackInput);
   // Looking at a password does not count as changing it.
-  if (EditRecordText(tev, password, kRow, kColumn, 'A', kWidth, kFillBlank, exit_key,
-                     PasswordMasked(tev))) {
-    record.setPassword(password);
+  if (const auto password =
+          EditRecordText(tev, record.password(), kRow, kColumn, EditMode::kRecordText, kWidth,
+                         kFillBlank, PasswordMasked(tev))) {
+    record.setPassword(*password);
     tev.rec.ModifiedFlag = true;
     record.setPasswordChangeStamp(CurrentStamp(tev.console.clock().Now()));
     DrawChangeDate(tev);

@@ -10,7 +10,7 @@
 namespace tev {
 
 enum class FieldKind {
-  kText,              // a fixed text field, edited in mode "A"
+  kText,              // a fixed text field, edited as record text
   kBirthDate,         // dobDay, dobMonth and dobYear as typed date digits
   kSex,               // the sex byte, through EditSex
   kDatePart,          // the date of a stamp

@@ -14,12 +14,10 @@ using K = FieldKind;
 
 void EditText(Tev& tev, const GridField& field) {
   const auto width = static_cast<std::size_t>(field.width);
-  std::string text = tev.rec.record.Text(field.offset, width);
-  std::string exit_key;
-  if (EditRecordText(tev, text, field.cell.row, field.cell.column, 'A', field.width, kFillShade,
-                     exit_key)) {
-    tev.rec.record.SetText(field.offset, width, text);
-  }
+  const std::optional<std::string> text =
+      EditRecordText(tev, tev.rec.record.Text(field.offset, width), field.cell.row,
+                     field.cell.column, EditMode::kRecordText, field.width, kFillShade);
+  if (text) tev.rec.record.SetText(field.offset, width, *text);
 }
 
 // "dd/mm/yy" and the like without the separators; nothing for "Unknown ".
@@ -64,13 +62,12 @@ BirthDate ReadBirthDate(const std::string& digits, int date_format) {
 
 void EditBirthDate(Tev& tev, const GridField& field) {
   const std::string before = BirthDateDigits(tev);
-  std::string digits = before;
-  std::string exit_key;
-  EditField(tev, digits, field.cell.row, field.cell.column, 'D', field.width, "", exit_key);
+  const EditResult digits =
+      EditField(tev, before, field.cell.row, field.cell.column, EditMode::kDate, field.width, "");
   // A cancelled or unchanged edit keeps the stored date: a year like 1910
   // would not survive the two-digit round trip.
-  if (exit_key == "\x1B" || digits == before) return;
-  const BirthDate date = ReadBirthDate(digits, tev.config.DateFormat);
+  if (digits.exit == EditExit::kEsc || digits.text == before) return;
+  const BirthDate date = ReadBirthDate(digits.text, tev.config.DateFormat);
   UserRecord& r = tev.rec.record;
   r.setDobYear(static_cast<std::uint16_t>(date.year + (date.year <= 15 ? 2000 : 1900)));
   r.setDobDay(static_cast<std::uint8_t>(date.day));
@@ -82,26 +79,28 @@ void EditSexField(Tev& tev) {
   if (!sex.empty()) tev.rec.record.setSex(static_cast<std::uint8_t>(sex[0]));
 }
 
-void EditStampPart(Tev& tev, const GridField& field, char part, std::string option) {
+void EditStampPart(Tev& tev, const GridField& field, StampPart part,
+                   StampTime time = StampTime::kAsStored) {
   UserRecord& r = tev.rec.record;
   const DateStamp stamp = r.Stamp(field.offset);
-  if (part == 'T' && stamp.Day() == 0) return;
+  if (part == StampPart::kTime && stamp.Day() == 0) return;
   r.SetStamp(field.offset, EditStamp(tev, stamp, field.cell.row, field.cell.column, tev.palette[15],
-                                     tev.palette.BackInput, part, option));
+                                     tev.palette.BackInput, part, time)
+                               .stamp);
 }
 
 void EditLong(Tev& tev, const GridField& field) {
-  auto value = static_cast<std::int32_t>(tev.rec.record.Long(field.offset));
-  std::string exit_key;
-  EditLongField(tev, value, field.cell.row, field.cell.column, field.width, exit_key);
+  const auto stored = static_cast<std::int32_t>(tev.rec.record.Long(field.offset));
+  const std::int32_t value =
+      EditLongField(tev, stored, field.cell.row, field.cell.column, field.width).value;
   tev.rec.record.SetLong(field.offset, static_cast<std::uint32_t>(value));
 }
 
 void EditWord(Tev& tev, const GridField& field) {
-  std::uint16_t value = tev.rec.record.Word(field.offset);
-  std::string exit_key;
-  EditWordField(tev, value, field.cell.row, field.cell.column, 'N', field.width, exit_key);
-  tev.rec.record.SetWord(field.offset, value);
+  const std::uint16_t stored = tev.rec.record.Word(field.offset);
+  tev.rec.record.SetWord(
+      field.offset,
+      EditWordField(tev, stored, field.cell.row, field.cell.column, field.width).value);
 }
 
 // The value is shown in six columns but edited in five: the last one would
@@ -129,12 +128,12 @@ void EditGridField(Tev& tev, const GridField& field) {
     case K::kSex:
       return EditSexField(tev);
     case K::kDatePart:
-      return EditStampPart(tev, field, 'D', "");
+      return EditStampPart(tev, field, StampPart::kDate);
     case K::kTimePart:
     case K::kTimePartOrBlank:
-      return EditStampPart(tev, field, 'T', "");
+      return EditStampPart(tev, field, StampPart::kTime);
     case K::kDatePartStampNow:
-      return EditStampPart(tev, field, 'D', "C");
+      return EditStampPart(tev, field, StampPart::kDate, StampTime::kFromClock);
     case K::kLong:
       return EditLong(tev, field);
     case K::kWord:

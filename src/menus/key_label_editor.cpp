@@ -129,10 +129,10 @@ class KeyLabelBox {
   void Edit() {
     Config& config = tev_.config;
     const int k = KeyNumber(row_, right_);
-    std::string label = config.KeyLabel(k);
-    std::string exit_key;
     tev_.screen.SetColours(SelectedColours(tev_).rest, tev_.palette.BackInput);
-    EditField(tev_, label, row_, LabelColumn(right_), 'A', kLabelWidth, kFillShade, exit_key);
+    const std::string label = EditField(tev_, config.KeyLabel(k), row_, LabelColumn(right_),
+                                        EditMode::kRecordText, kLabelWidth, kFillShade)
+                                  .text;
     if (TrimmedText(label) != TrimmedText(config.KeyLabel(k))) {
       config.SetKeyLabel(k, label);
       config.ConfigChanged = true;

@@ -15,12 +15,10 @@ void LogFileNameBox(Tev& tev) {
   MessageBox(tev, text, 0, kLogNameBox);
 
   Config& config = tev.config;
-  const std::string old_name = config.LogFileName();
-  std::string name = old_name;
-  std::string exit_key;
   tev.screen.SetColours(config.ColourScheme == kMono ? 0 : tev.palette[15], tev.palette.BackInput);
-  EditField(tev, name, 19, 4, 'U', kNameWidth, kFillShade, exit_key);
-  if (config.SetLogFileName(name)) config.ConfigChanged = true;
+  const EditResult name =
+      EditField(tev, config.LogFileName(), 19, 4, EditMode::kRecordUpper, kNameWidth, kFillShade);
+  if (config.SetLogFileName(name.text)) config.ConfigChanged = true;
 
   MessageBox(tev, text, 0, kRedrawDescription);
 }

@@ -11,9 +11,7 @@ void GoToRecord(Tev& tev) {
   PromptBox(tev, PromptKind::kGoTo);
   const Palette& p = tev.palette;
   tev.screen.SetColours(p[15], tev.config.ColourScheme == kMono ? 0 : p[4]);
-  std::int32_t typed = 0;
-  std::string exit_key;
-  EditLongField(tev, typed, 14, 47, 6, exit_key);
+  const std::int32_t typed = EditLongField(tev, 0, 14, 47, 6).value;
   // The record's own number, 0 and numbers beyond the last are ignored.
   const bool jump =
       typed != tev.rec.CurrentRecord + 1 && typed >= 1 && typed <= tev.rec.LastRecord + 1;

@@ -153,10 +153,11 @@ std::int32_t Search(Tev& tev, std::int32_t from) {
 std::optional<std::int32_t> RunItem(Tev& tev, int item, std::int32_t start) {
   std::int32_t from = start + 1;
   if (item != kNextItem) {
-    std::string exit_key;
     tev.screen.SetColours(tev.palette[15], tev.palette.BackInput);
-    EditField(tev, tev.SearchText, 20, 21, 'a', kSearchTextWidth, kFillShade, exit_key);
-    if (exit_key == std::string(1, kEsc)) {
+    const EditResult edited =
+        EditField(tev, tev.SearchText, 20, 21, EditMode::kAnyText, kSearchTextWidth, kFillShade);
+    tev.SearchText = edited.text;
+    if (edited.exit == EditExit::kEsc) {
       DrawSearchText(tev);
       return std::nullopt;
     }

@@ -1,6 +1,7 @@
 #include "toolkit/field_editor.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "platform/keyboard.h"
 #include "platform/text.h"
@@ -12,12 +13,12 @@ namespace tev {
 
 namespace {
 
-constexpr int kLineWidth = 55;  // "E" mode
+constexpr int kLineWidth = 55;  // description lines
 constexpr char kBackspace = '\b', kTab = '\t';
 using ascii::kCtrlEnter, ascii::kEnter, ascii::kEsc;
 
-std::string Template(char mode, int date_format) {
-  if (mode == 'T') return "hh:mm:ss";
+std::string Template(EditMode mode, int date_format) {
+  if (mode == EditMode::kTime) return "hh:mm:ss";
   switch (date_format) {
     case 1:
       return "mm/dd/yy";
@@ -45,7 +46,7 @@ int SeparatorShift(int cursor) {
 
 class LineEditor {
  public:
-  LineEditor(Ui& ui, std::string text, int row, int column, char mode, int width,
+  LineEditor(Ui& ui, std::string text, int row, int column, EditMode mode, int width,
              const std::string& fill, bool mask, int cursor)
       : ui_(ui),
         text_(std::move(text)),
@@ -58,29 +59,30 @@ class LineEditor {
         cursor_(cursor) {}
 
   // Edits until a leaving key; returns it.
-  std::string Run() {
+  EditExit Run() {
     Draw();
-    std::string exit_key;
-    while (exit_key.empty()) {
+    std::optional<EditExit> exit;
+    while (!exit) {
       const std::string key = ui_.console.ReadKey();
-      if (key.size() == 1) exit_key = OrdinaryKey(key[0]);
-      if (key.size() == 2) exit_key = ExtendedKey(static_cast<unsigned char>(key[1]));
+      if (key.size() == 1) exit = OrdinaryKey(key[0]);
+      if (key.size() == 2) exit = ExtendedKey(static_cast<unsigned char>(key[1]));
     }
-    return exit_key;
+    return *exit;
   }
 
   const std::string& text() const { return text_; }
   int cursor() const { return cursor_; }
 
  private:
-  bool Lines() const { return mode_ == 'E'; }
+  bool Lines() const { return mode_ == EditMode::kDescriptionLine; }
   int Length() const { return static_cast<int>(text_.size()); }
 
   void Draw() {
     DrawField(ui_, text_, row_, column_, cursor_, mode_, width_, fill_, mask_, shape_);
   }
 
-  std::string OrdinaryKey(char c) {
+  // The exit an ordinary key leaves by, or nothing.
+  std::optional<EditExit> OrdinaryKey(char c) {
     switch (c) {
       case kBackspace:
         if (cursor_ > 1) {
@@ -88,22 +90,31 @@ class LineEditor {
           --cursor_;
           Draw();
         }
-        return "";
+        return std::nullopt;
       case kTab:
-        return Lines() ? "D" : "";
+        return LineExit(EditExit::kLineDown);
       case kCtrlEnter:
-        return Lines() ? std::string(1, kCtrlEnter) : "";
+        return LineExit(EditExit::kCtrlEnter);
       case kEnter:
+        return EditExit::kEnter;
       case kEsc:
-        return std::string(1, c);
+        return EditExit::kEsc;
       default:
-        if (Accepts(c)) Type(mode_ == 'U' ? UpperChar(c) : c);
-        return "";
+        if (Accepts(c)) Type(mode_ == EditMode::kRecordUpper ? UpperChar(c) : c);
+        return std::nullopt;
     }
   }
 
+  // The line keys leave description lines only.
+  std::optional<EditExit> LineExit(EditExit exit) const {
+    if (!Lines()) return std::nullopt;
+    return exit;
+  }
+
   bool Accepts(char c) const {
-    if (mode_ == 'N' || mode_ == 'D' || mode_ == 'T') return c >= '0' && c <= '9';
+    if (mode_ == EditMode::kDigits || mode_ == EditMode::kDate || mode_ == EditMode::kTime) {
+      return c >= '0' && c <= '9';
+    }
     return true;
   }
 
@@ -124,13 +135,14 @@ class LineEditor {
     Draw();
   }
 
-  std::string ExtendedKey(int scan_code) {
+  // The exit an extended key leaves by, or nothing.
+  std::optional<EditExit> ExtendedKey(int scan_code) {
     switch (scan_code) {
       case scan::kShiftTab:
       case scan::kUp:
-        return Lines() ? "U" : "";
+        return LineExit(EditExit::kLineUp);
       case scan::kDown:
-        return Lines() ? "D" : "";
+        return LineExit(EditExit::kLineDown);
       case scan::kHome:
         MoveCursor(1);
         break;
@@ -156,7 +168,7 @@ class LineEditor {
         Draw();
         break;
     }
-    return "";
+    return std::nullopt;
   }
 
   void MoveCursor(int cursor) {
@@ -168,7 +180,7 @@ class LineEditor {
   std::string text_;
   const int row_;
   const int column_;
-  const char mode_;
+  const EditMode mode_;
   const int width_;
   const std::string& fill_;
   const bool mask_;
@@ -178,61 +190,52 @@ class LineEditor {
 
 }  // namespace
 
-std::string EditField(Ui& ui, std::string& text, int row, int column, char mode, int& width,
-                      const std::string& fill, std::string& exit_key, bool mask) {
+EditResult EditField(Ui& ui, const std::string& text, int row, int column, EditMode mode, int width,
+                     const std::string& fill, bool mask, int cursor) {
   if (ui.config.ColourScheme == kMono) SetColours(ui, HighlightColours(ui));
-  exit_key.clear();
-  const bool record_text = mode == 'A' || mode == 'U';
-  int cursor = 1;
-  if (mode == 'E') {
-    cursor = std::clamp(width, 1, kLineWidth + 1);
+  const bool record_text = mode == EditMode::kRecordText || mode == EditMode::kRecordUpper;
+  if (mode == EditMode::kDescriptionLine) {
+    cursor = std::clamp(cursor, 1, kLineWidth + 1);
     width = kLineWidth;
+  } else {
+    cursor = 1;
   }
   const std::string incoming = record_text ? TrimRight(FieldToText(text)) : text;
 
   LineEditor editor(ui, incoming, row, column, mode, width, fill, mask, cursor);
-  exit_key = editor.Run();
+  const EditExit exit = editor.Run();
 
-  std::string result = TrimRight(exit_key == std::string(1, kEsc) ? incoming : editor.text());
+  std::string result = TrimRight(exit == EditExit::kEsc ? incoming : editor.text());
   ui.screen.SetCursorShape(CursorShape::kHidden);
   if (record_text && static_cast<int>(result.size()) < width) {
     result = TextToField(result, static_cast<std::size_t>(width));
   }
-  if (mode == 'E') width = editor.cursor();
-  text = result;
-  return result;
+  return {result, exit, editor.cursor()};
 }
 
-std::string EditField(Ui& ui, std::string& text, int row, int column, char mode, const int& width,
-                      const std::string& fill, std::string& exit_key, bool mask) {
-  int fixed_width = width;
-  return EditField(ui, text, row, column, mode, fixed_width, fill, exit_key, mask);
-}
-
-bool EditRecordText(Ui& ui, std::string& field, int row, int column, char mode, int width,
-                    const std::string& fill, std::string& exit_key, bool mask) {
-  std::string text = field;
-  EditField(ui, text, row, column, mode, width, fill, exit_key, mask);
+std::optional<std::string> EditRecordText(Ui& ui, const std::string& field, int row, int column,
+                                          EditMode mode, int width, const std::string& fill,
+                                          bool mask) {
+  const std::string text = EditField(ui, field, row, column, mode, width, fill, mask).text;
   // Esc gives back the text as it came in, so it is no change either.
-  if (TrimRight(FieldToText(text)) == TrimRight(FieldToText(field))) return false;
-  field = text;
-  return true;
+  if (TrimRight(FieldToText(text)) == TrimRight(FieldToText(field))) return std::nullopt;
+  return text;
 }
 
-void DrawField(Ui& ui, std::string& text, int row, int column, int cursor, char mode, int width,
+void DrawField(Ui& ui, std::string& text, int row, int column, int cursor, EditMode mode, int width,
                const std::string& fill, bool mask, CursorShape shape) {
   Screen& s = ui.screen;
   s.SetCursorShape(CursorShape::kHidden);
   s.MoveTo(row, column);
   int shift = 0;
-  if (mode == 'D' || mode == 'T') {
+  if (mode == EditMode::kDate || mode == EditMode::kTime) {
     s.Print(FillTemplate(Template(mode, ui.config.DateFormat), text));
     shift = SeparatorShift(cursor);
   } else {
     s.Print(mask ? std::string(text.size(), '*') : text);
     for (int i = static_cast<int>(text.size()); i < width; ++i) s.Print(fill);
   }
-  if (mode == 'E' && static_cast<int>(text.size()) < width) {
+  if (mode == EditMode::kDescriptionLine && static_cast<int>(text.size()) < width) {
     text.resize(static_cast<std::size_t>(width), ' ');
   }
   s.MoveTo(row, column + cursor - 1 + shift);

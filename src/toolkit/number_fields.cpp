@@ -27,9 +27,7 @@ std::uint64_t LeadingNumber(const std::string& text) {
 EditedByte EditByteField(Ui& ui, const std::string& value, int row, int column) {
   ui.screen.SetColours(ui.palette[15], ui.palette.BackInput);
   std::uint8_t byte = ByteOf(value);
-  std::uint16_t typed = byte;
-  std::string exit_key;
-  EditWordField(ui, typed, row, column, 'N', 3, exit_key);
+  const std::uint16_t typed = EditWordField(ui, byte, row, column, 3).value;
   const bool entered = typed <= 255;
   if (entered) byte = static_cast<std::uint8_t>(typed);
   std::string shown = std::to_string(byte);
@@ -39,31 +37,31 @@ EditedByte EditByteField(Ui& ui, const std::string& value, int row, int column) 
   return {ByteText(byte), entered};
 }
 
-std::uint16_t EditWordField(Ui& ui, std::uint16_t& value, int row, int column, char mode, int width,
-                            std::string& exit_key) {
+EditedNumber<std::uint16_t> EditWordField(Ui& ui, std::uint16_t value, int row, int column,
+                                          int width) {
   const std::string digits = std::to_string(value);
-  std::string text = digits;
-  EditField(ui, text, row, column, mode, width, kFillShade, exit_key);
+  const EditResult edited =
+      EditField(ui, digits, row, column, EditMode::kDigits, width, kFillShade);
+  std::string text = edited.text;
   constexpr std::uint16_t kMaximum = std::numeric_limits<std::uint16_t>::max();
   if (LeadingNumber(text) > kMaximum) text = std::to_string(kMaximum);
   if (text != digits) value = static_cast<std::uint16_t>(LeadingNumber(text));
-  return value;
+  return {value, edited.exit};
 }
 
-std::int32_t EditLongField(Ui& ui, std::int32_t& value, int row, int column, int width,
-                           std::string& exit_key, const std::string& fill) {
+EditedNumber<std::int32_t> EditLongField(Ui& ui, std::int32_t value, int row, int column, int width,
+                                         const std::string& fill) {
   std::string digits = std::to_string(std::llabs(static_cast<long long>(value)));
   // Digits wider than the field would be drawn over its neighbour.
   if (static_cast<int>(digits.size()) > width) digits.clear();
-  std::string text = digits;
-  EditField(ui, text, row, column, 'N', width, fill, exit_key);
-  if (text != digits) {
+  const EditResult edited = EditField(ui, digits, row, column, EditMode::kDigits, width, fill);
+  if (edited.text != digits) {
     // A field wider than nine digits could hold more than a long; keep the
     // largest long then.
     constexpr auto kMaximum = static_cast<std::uint64_t>(std::numeric_limits<std::int32_t>::max());
-    value = static_cast<std::int32_t>(std::min(LeadingNumber(text), kMaximum));
+    value = static_cast<std::int32_t>(std::min(LeadingNumber(edited.text), kMaximum));
   }
-  return value;
+  return {value, edited.exit};
 }
 
 }  // namespace tev

@@ -12,9 +12,7 @@ const std::string kCtrlEnd = ExtendedKey(scan::kCtrlEnd);
 TEST(EditWordField, ShowsStoredDigits) {
   Harness h;
   UseScheme(h, kColor1);
-  std::uint16_t value = 40000;
-  std::string exit_key;
-  RunUntilKeysRunOut([&] { EditWordField(h.tev, value, kRow, kColumn, 'N', 6, exit_key); });
+  RunUntilKeysRunOut([&] { EditWordField(h.tev, 40000, kRow, kColumn, 6); });
   EXPECT_EQ(h.Text(kRow, kColumn, 6), "40000\xB0");
 }
 
@@ -30,10 +28,9 @@ TEST(EditWordField, StoresTheNumberTypedClampedAndEmptyAsZero) {
     Harness h;
     UseScheme(h, kColor1);
     Script(h, c.keys);
-    std::uint16_t value = c.stored;
-    std::string exit_key;
-    EXPECT_EQ(EditWordField(h.tev, value, kRow, kColumn, 'N', 5, exit_key), c.expected);
-    EXPECT_EQ(value, c.expected);
+    const EditedNumber<std::uint16_t> edited = EditWordField(h.tev, c.stored, kRow, kColumn, 5);
+    EXPECT_EQ(edited.value, c.expected);
+    EXPECT_EQ(edited.exit, c.keys.back().ends_with('\x1B') ? EditExit::kEsc : EditExit::kEnter);
   }
 }
 
@@ -49,19 +46,16 @@ TEST(EditLongField, EditsDigitsWithoutSign) {
     Harness h;
     UseScheme(h, kColor1);
     Script(h, c.keys);
-    std::int32_t value = c.stored;
-    std::string exit_key;
-    EXPECT_EQ(EditLongField(h.tev, value, kRow, kColumn, 9, exit_key), c.expected);
-    EXPECT_EQ(value, c.expected);
+    const EditedNumber<std::int32_t> edited = EditLongField(h.tev, c.stored, kRow, kColumn, 9);
+    EXPECT_EQ(edited.value, c.expected);
+    EXPECT_EQ(edited.exit, c.keys.back().ends_with('\x1B') ? EditExit::kEsc : EditExit::kEnter);
   }
 }
 
 TEST(EditLongField, NegativeShownWithoutMinus) {
   Harness h;
   UseScheme(h, kColor1);
-  std::int32_t value = -2147483647 - 1;
-  std::string exit_key;
-  RunUntilKeysRunOut([&] { EditLongField(h.tev, value, kRow, kColumn, 10, exit_key); });
+  RunUntilKeysRunOut([&] { EditLongField(h.tev, -2147483647 - 1, kRow, kColumn, 10); });
   EXPECT_EQ(h.Text(kRow, kColumn, 10), "2147483648");
 }
 
@@ -69,9 +63,7 @@ TEST(EditLongField, NumberBeyondALongKeepsTheLargestLong) {
   Harness h;
   UseScheme(h, kColor1);
   h.keys.Type("99999999999\r");
-  std::int32_t value = 0;
-  std::string exit_key;
-  EXPECT_EQ(EditLongField(h.tev, value, kRow, kColumn, 11, exit_key), 2147483647);
+  EXPECT_EQ(EditLongField(h.tev, 0, kRow, kColumn, 11).value, 2147483647);
 }
 
 TEST(EditLongField, DigitsWiderThanTheFieldStartEmpty) {
@@ -84,10 +76,7 @@ TEST(EditLongField, DigitsWiderThanTheFieldStartEmpty) {
     UseScheme(h, kColor1);
     h.screen().PrintAt(kRow, kColumn + 8, "|");
     Script(h, c.keys);
-    std::int32_t value = 1234567890;
-    std::string exit_key;
-    EXPECT_EQ(EditLongField(h.tev, value, kRow, kColumn, 8, exit_key), c.expected);
-    EXPECT_EQ(value, c.expected);
+    EXPECT_EQ(EditLongField(h.tev, 1234567890, kRow, kColumn, 8).value, c.expected);
     EXPECT_EQ(h.Text(kRow, kColumn + 8, 1), "|");
   }
 }
