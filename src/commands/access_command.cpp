@@ -5,13 +5,14 @@
 #include "commands/pick_commands.h"
 #include "commands/pick_field.h"
 #include "platform/text.h"
+#include "screen/value_places.h"
 #include "toolkit/key_text.h"
 
 namespace tev {
 
 namespace {
 
-constexpr int kRow = 6, kColumn = 49;
+constexpr ValuePlace kPlace = PlaceOf(RecordValue::kAccess);
 constexpr std::size_t kNameWidth = 9;
 
 std::vector<PickItem> ClassItems(const BbsTables& tables) {
@@ -37,7 +38,7 @@ std::optional<std::uint16_t> AccessCommand(Tev& tev, std::uint16_t level, Access
   const bool on_screen = mode == AccessMode::kRecordScreen;
   const std::vector<PickItem> items = ClassItems(tev.bbs);
   if (on_screen) {
-    DrawHighlighted(tev, kRow, kColumn, TrimRight(ClassName(tev.bbs, level)));
+    DrawHighlighted(tev, kPlace.row, kPlace.column, TrimRight(ClassName(tev.bbs, level)));
   }
   const std::optional<std::uint16_t> chosen = PickLevel(tev, items, level);
   if (!on_screen) return chosen;
@@ -47,7 +48,8 @@ std::optional<std::uint16_t> AccessCommand(Tev& tev, std::uint16_t level, Access
   }
   // Named as the record screen names a level: by the first class that has
   // it, whichever of the classes sharing it was picked.
-  DrawPlain(tev, kRow, kColumn, FitText(ClassName(tev.bbs, chosen.value_or(level)), kNameWidth));
+  DrawPlain(tev, kPlace.row, kPlace.column,
+            FitText(ClassName(tev.bbs, chosen.value_or(level)), kNameWidth));
   return chosen;
 }
 

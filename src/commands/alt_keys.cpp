@@ -3,6 +3,7 @@
 #include "commands/flag_commands.h"
 #include "commands/key_toggle.h"
 #include "screen/record_screen.h"
+#include "screen/value_places.h"
 
 namespace tev {
 namespace {
@@ -39,7 +40,8 @@ void ToggleAltKey(Tev& tev, int scan_code) {
   if (key_number < 0) return;
   ToggleKey(tev.rec.KeysText, key_number);
   SetValueColours(tev);
-  tev.screen.PrintAt(11, 47, tev.rec.KeysText);
+  const ValuePlace& keys = PlaceOf(RecordValue::kKeys);
+  tev.screen.PrintAt(keys.row, keys.column, tev.rec.KeysText);
   tev.rec.record.setKeys(KeysValue(tev.rec.KeysText));
   // Flipping a key back still counts as an edit of the record.
   tev.rec.ModifiedFlag = true;

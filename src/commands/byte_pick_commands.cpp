@@ -6,6 +6,7 @@
 #include "commands/pick_commands.h"
 #include "commands/pick_field.h"
 #include "platform/text.h"
+#include "screen/value_places.h"
 #include "toolkit/value_format.h"
 
 namespace tev {
@@ -17,7 +18,7 @@ constexpr std::size_t kHelpLabelWidth = 9;
 constexpr int kFirstBuiltInProtocol = 249;  // the external protocols are numbered below
 
 struct ByteList {
-  int row, column;
+  RecordValue value;    // where the record screen shows it
   std::size_t width;    // characters of the name shown on the record screen
   std::string current;  // the name of the stored value
   std::vector<PickItem> items;
@@ -30,24 +31,25 @@ std::string DigitKey(std::size_t index) {
 
 std::string PickByte(Tev& tev, const std::string& value, const ByteList& list) {
   const std::uint8_t stored = ByteOf(value);
-  DrawHighlighted(tev, list.row, list.column, FitText(list.current, list.width));
+  const ValuePlace& place = PlaceOf(list.value);
+  DrawHighlighted(tev, place.row, place.column, FitText(list.current, list.width));
   // Nothing to choose from (a BBS without languages) or Esc: the value stays.
   const std::optional<int> chosen_index =
       list.items.empty() ? std::nullopt : ChooseItem(tev, list.items, stored, list.fallback);
   if (!chosen_index) {
-    DrawPlain(tev, list.row, list.column, FitText(list.current, list.width));
+    DrawPlain(tev, place.row, place.column, FitText(list.current, list.width));
     return value;
   }
   const PickItem& chosen = list.items[static_cast<std::size_t>(*chosen_index)];
   if (chosen.value != stored) tev.rec.ModifiedFlag = true;
-  DrawPlain(tev, list.row, list.column, FitText(chosen.label, list.width));
+  DrawPlain(tev, place.row, place.column, FitText(chosen.label, list.width));
   return ByteText(static_cast<std::uint8_t>(chosen.value));
 }
 
 }  // namespace
 
 std::string ArchiverCommand(Tev& tev, const std::string& value) {
-  ByteList list{8, 71, kNameWidth, tev.bbs.ArchiverNames[ByteOf(value)], {}};
+  ByteList list{RecordValue::kArchiver, kNameWidth, tev.bbs.ArchiverNames[ByteOf(value)], {}};
   for (int i = 0; i <= tev.bbs.ArchiverCount; ++i) {
     const auto index = static_cast<std::size_t>(i);
     list.items.push_back(
@@ -59,13 +61,13 @@ std::string ArchiverCommand(Tev& tev, const std::string& value) {
 std::string HelpLevelCommand(Tev& tev, const std::string& value) {
   const std::vector<PickItem> levels{{"Expert", "E", 2}, {"Regular", "R", 4}, {"Novice", "N", 6}};
   const std::string current = HelpLevelName(ByteOf(value));
-  return PickByte(tev, value, {7, 49, kHelpLabelWidth, current, levels, 2});
+  return PickByte(tev, value, {RecordValue::kHelpLevel, kHelpLabelWidth, current, levels, 2});
 }
 
 std::string LanguageCommand(Tev& tev, const std::string& value) {
   const auto& names = tev.bbs.LanguageNames;
   const std::uint8_t stored = ByteOf(value);
-  ByteList list{6, 71, kNameWidth, stored < names.size() ? names[stored] : "", {}};
+  ByteList list{RecordValue::kLanguage, kNameWidth, stored < names.size() ? names[stored] : "", {}};
   for (std::size_t i = 0; i < names.size() && !TrimRight(names[i]).empty(); ++i) {
     list.items.push_back({names[i], DigitKey(i), static_cast<std::uint16_t>(i)});
   }
@@ -74,7 +76,7 @@ std::string LanguageCommand(Tev& tev, const std::string& value) {
 
 std::string ProtocolCommand(Tev& tev, const std::string& value) {
   const auto& names = tev.bbs.ProtocolNames;
-  ByteList list{9, 71, kNameWidth, names[ByteOf(value)], {}};
+  ByteList list{RecordValue::kProtocol, kNameWidth, names[ByteOf(value)], {}};
   const auto add = [&](int number) {
     const std::string& name = names[static_cast<std::size_t>(number)];
     list.items.push_back({name, name.substr(0, 1), static_cast<std::uint16_t>(number)});

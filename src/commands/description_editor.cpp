@@ -5,6 +5,7 @@
 
 #include "platform/failure.h"
 #include "platform/text.h"
+#include "screen/value_places.h"
 #include "state/colours.h"
 #include "toolkit/field_editor.h"
 #include "userfile/user_file.h"
@@ -12,7 +13,9 @@
 namespace tev {
 namespace {
 
-constexpr int kFirstRow = 18, kColumn = 3, kLines = 3;
+constexpr int kFirstRow = PlaceOf(RecordValue::kDescription).row;
+constexpr int kColumn = PlaceOf(RecordValue::kDescription).column;
+constexpr int kLines = 3;
 constexpr std::size_t kLineWidth = 55;
 
 using Lines = std::array<std::string, kLines>;

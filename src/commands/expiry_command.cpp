@@ -8,6 +8,7 @@
 #include "commands/pick_commands.h"
 #include "platform/keyboard.h"
 #include "screen/record_screen.h"
+#include "screen/value_places.h"
 #include "state/colours.h"
 #include "toolkit/field_editor.h"
 #include "toolkit/key_text.h"
@@ -16,7 +17,7 @@
 namespace tev {
 namespace {
 
-constexpr int kRow = 10;
+constexpr int kRow = PlaceOf(RecordValue::kExpiry).row;
 constexpr std::uint8_t kByDate = 1, kByMinutes = 2, kDemote = 4, kHangUp = 8;
 constexpr char kFillBullet[] = "\xF9";
 
@@ -166,7 +167,7 @@ void RedrawExpiryLine(Tev& tev) {
   std::string shown = FormatExpiry(tev.rec.record, tev.bbs, tev.config.DateFormat) + " ";
   shown.resize(30, ' ');
   SetValueColours(tev);
-  tev.screen.PrintAt(kRow, 49, shown);
+  tev.screen.PrintAt(kRow, PlaceOf(RecordValue::kExpiry).column, shown);
 }
 
 }  // namespace

@@ -4,18 +4,19 @@
 #include "commands/key_toggle.h"
 #include "platform/keyboard.h"
 #include "screen/record_screen.h"
+#include "screen/value_places.h"
 #include "toolkit/key_text.h"
 #include "toolkit/value_format.h"
 
 namespace tev {
 namespace {
 
-constexpr int kFirstColumn = 47;  // key "1"
+constexpr int kFirstColumn = PlaceOf(RecordValue::kKeys).column;  // key "1"
 constexpr int kKeyCount = 32;
-constexpr int kKeyRow = 11;
+constexpr int kKeyRow = PlaceOf(RecordValue::kKeys).row;
 constexpr int kPointerRow = 12;
-constexpr int kSummaryRow = 10;
-constexpr int kSummaryColumn = 49;
+constexpr int kSummaryRow = PlaceOf(RecordValue::kExpiry).row;  // over the expiry
+constexpr int kSummaryColumn = PlaceOf(RecordValue::kExpiry).column;
 constexpr int kSummaryWidth = 30;  // up to column 78
 constexpr int kDescriptionColumn = 59;
 constexpr int kBlack = 0;

@@ -1,6 +1,7 @@
 // The password command.
 #include "commands/password_expiry.h"
 #include "screen/record_screen.h"
+#include "screen/value_places.h"
 #include "state/colours.h"
 #include "toolkit/field_editor.h"
 #include "toolkit/value_format.h"
@@ -10,13 +11,15 @@ namespace tev {
 namespace {
 
 constexpr std::uint8_t kEncryptedPassword = 0x40;  // flags1 bit 6
-constexpr int kRow = 4, kColumn = 49, kWidth = 16;
+constexpr ValuePlace kPassword = PlaceOf(RecordValue::kPassword);
+constexpr ValuePlace kChangeDate = PlaceOf(RecordValue::kPasswordChange);
+constexpr int kWidth = 16;
 
 void DrawChangeDate(Tev& tev) {
   tev.screen.SetColours(tev.palette[7], ValueColours(tev).background);
   const std::string shown =
       FormatStamp(tev.rec.record.passwordChangeStamp(), tev.config.DateFormat);
-  tev.screen.PrintAt(5, kColumn, shown.substr(0, 8));
+  tev.screen.PrintAt(kChangeDate.row, kChangeDate.column, shown.substr(0, 8));
 }
 
 }  // namespace
@@ -28,21 +31,21 @@ void PasswordCommand(Tev& tev) {
   tev.screen.SetColours(tev.palette[15], tev.palette.BackInput);
   // Looking at a password does not count as changing it.
   if (const auto password =
-          EditRecordText(tev, record.password(), kRow, kColumn, EditMode::kRecordText, kWidth,
-                         kFillBlank, PasswordMasked(tev))) {
+          EditRecordText(tev, record.password(), kPassword.row, kPassword.column,
+                         EditMode::kRecordText, kWidth, kFillBlank, PasswordMasked(tev))) {
     record.setPassword(*password);
     tev.rec.ModifiedFlag = true;
     record.setPasswordChangeStamp(CurrentStamp(tev.console.clock().Now()));
     DrawChangeDate(tev);
   }
   SetValueColours(tev);
-  tev.screen.PrintAt(kRow, kColumn, ShownPassword(tev));
+  tev.screen.PrintAt(kPassword.row, kPassword.column, ShownPassword(tev));
 }
 
 void FlipPasswordDisplay(Tev& tev) {
   tev.config.ShowPassword = !tev.config.ShowPassword;
   SetValueColours(tev);
-  tev.screen.PrintAt(kRow, kColumn, ShownPassword(tev));
+  tev.screen.PrintAt(kPassword.row, kPassword.column, ShownPassword(tev));
 }
 
 }  // namespace tev

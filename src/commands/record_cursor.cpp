@@ -1,94 +1,51 @@
 #include "commands/record_cursor.h"
 
 #include <algorithm>
-#include <span>
+#include <cstdlib>
+#include <vector>
 
+#include "commands/record_grid.h"
 #include "platform/keyboard.h"
 
 namespace tev {
 namespace {
 
-constexpr int kTopRow = 4, kBottomRow = 17, kEmptyRow = 12;
-
-// The columns Left and Right walk through on each row, in Right order; both
-// ends wrap.
-constexpr int kDateColumns[] = {10, 24};
-constexpr int kCounterColumns[] = {12, 21, 41, 58, 71};
-constexpr int kPointColumns[] = {12, 21, 39, 58, 76};
-constexpr int kScanDateColumns[] = {21, 39, 58, 76};
-
-std::span<const int> ColumnsOfRow(int row) {
-  if (row >= 9 && row <= 11) return kDateColumns;
-  if (row == 13 || row == 14) return kCounterColumns;
-  if (row == 15) return kPointColumns;
-  if (row == 16) return kScanDateColumns;
-  return {};
+// The columns of the fields on the row, left to right.
+std::vector<int> ColumnsOfRow(int row) {
+  std::vector<int> columns;
+  for (const GridField& field : GridFields()) {
+    if (field.cell.row == row) columns.push_back(field.cell.column);
+  }
+  return columns;
 }
 
-// Rows 4 to 8 and 17 hold one field: the keys leave the cursor in place.
-int Sideways(int row, int column, int step) {
-  const std::span<const int> columns = ColumnsOfRow(row);
-  const auto at = std::find(columns.begin(), columns.end(), column);
-  if (at == columns.end()) return column;
+// Left and Right walk through the fields of the row; both ends wrap. On a
+// row of one field the cursor stays.
+GridCell Sideways(GridCell cell, int step) {
+  const std::vector<int> columns = ColumnsOfRow(cell.row);
+  const auto at = std::find(columns.begin(), columns.end(), cell.column);
+  if (at == columns.end()) return cell;
   const auto n = static_cast<int>(columns.size());
   const auto index = static_cast<int>(at - columns.begin());
-  return columns[static_cast<std::size_t>((index + step + n) % n)];
+  return {cell.row, columns[static_cast<std::size_t>((index + step + n) % n)]};
 }
 
-// The column a move up lands on where the fields of the new row do not
-// line up with those of the old one.
-int ColumnAfterUp(int row, int column) {
-  switch (row) {
-    case 5:
-      return 3;
-    case 8:
-      return 10;
-    case 11:
-      return column == 12 ? 10 : 24;
-    case 14:
-      return column == 39 ? 41 : column == 76 ? 71 : column;
-    case 16:
-      return 21;
-    case 17:
-      return 25;
-    default:
-      return column;
+// Up and Down go to the next row that holds fields, round the ends, and
+// there to the field nearest the column the cursor left.
+GridCell Vertical(GridCell cell, int step) {
+  const int top = GridFields().front().cell.row, bottom = GridFields().back().cell.row;
+  int row = cell.row;
+  std::vector<int> columns;
+  while (columns.empty()) {
+    row += step;
+    if (row < top) row = bottom;
+    if (row > bottom) row = top;
+    columns = ColumnsOfRow(row);
   }
-}
-
-// The same for a move down.
-int ColumnAfterDown(int row, int column) {
-  switch (row) {
-    case 4:
-      return 3;
-    case 6:
-    case 9:
-      return 10;
-    case 13:
-      return column == 10 ? 12 : 21;
-    case 15:
-      return column == 41 ? 39 : column == 71 ? 76 : column;
-    case 16:
-      return std::max(column, 21);
-    case 17:
-      return 25;
-    default:
-      return column;
-  }
-}
-
-GridCell Up(GridCell cell) {
-  int row = cell.row - 1;
-  if (row < kTopRow) row = kBottomRow;
-  if (row == kEmptyRow) row = kEmptyRow - 1;
-  return {row, ColumnAfterUp(row, cell.column)};
-}
-
-GridCell Down(GridCell cell) {
-  int row = cell.row + 1;
-  if (row > kBottomRow) row = kTopRow;
-  if (row == kEmptyRow) row = kEmptyRow + 1;
-  return {row, ColumnAfterDown(row, cell.column)};
+  const int column = *std::min_element(columns.begin(), columns.end(), [&](int a, int b) {
+    return std::abs(a - cell.column) < std::abs(b - cell.column);
+  });
+  return {row, column};
 }
 
 }  // namespace
@@ -110,17 +67,17 @@ bool IsCursorKey(int scan_code) {
 GridCell MoveCursor(GridCell cell, int scan_code) {
   switch (scan_code) {
     case scan::kHome:
-      return kFirstCell;
+      return GridFields().front().cell;
     case scan::kEnd:
-      return kDescriptionCell;
+      return GridFields().back().cell;
     case scan::kUp:
-      return Up(cell);
+      return Vertical(cell, -1);
     case scan::kDown:
-      return Down(cell);
+      return Vertical(cell, +1);
     case scan::kLeft:
-      return {cell.row, Sideways(cell.row, cell.column, -1)};
+      return Sideways(cell, -1);
     case scan::kRight:
-      return {cell.row, Sideways(cell.row, cell.column, +1)};
+      return Sideways(cell, +1);
     default:
       return cell;
   }

@@ -1,7 +1,7 @@
 #pragma once
 // The cursor of the full-record editor: a screen cell that names one field.
 // Rows 9 to 16 hold several fields side by side, so the row alone is not
-// enough.
+// enough. The moves follow the places of the fields.
 namespace tev {
 
 struct GridCell {
@@ -10,14 +10,12 @@ struct GridCell {
   bool operator==(const GridCell&) const = default;
 };
 
-inline constexpr GridCell kFirstCell{4, 3};
-inline constexpr GridCell kDescriptionCell{17, 25};
-
 // Home, End, Up, Down, Left and Right.
 bool IsCursorKey(int scan_code);
 
-// The cell that Home, End, Up, Down, Left or Right (by scan code) moves the
-// cursor to; any other key leaves it where it is.
+// The cell that Home (the first field), End (the description), Up, Down,
+// Left or Right (by scan code) moves the cursor to; any other key leaves it
+// where it is.
 GridCell MoveCursor(GridCell cell, int scan_code);
 
 }  // namespace tev

@@ -8,7 +8,7 @@
 namespace tev {
 
 void EditWholeRecord(Tev& tev) {
-  GridCell cell = kFirstCell;
+  GridCell cell = GridFields().front().cell;
   DrawGridField(tev, FieldAt(cell), true);
   for (;;) {
     const std::string key = UpperKey(tev.console.ReadKey());

@@ -12,41 +12,58 @@ namespace {
 namespace f = user_field;
 using K = FieldKind;
 
+using V = RecordValue;
+
+// A field edited where the record screen shows its value, lead columns into
+// the value's picture.
+constexpr GridField Field(RecordValue value, FieldKind kind, std::size_t offset, int width,
+                          int lead = 0) {
+  const ValuePlace& place = PlaceOf(value);
+  return {value, {place.row, place.column + lead}, kind, offset, width};
+}
+
+// The screen sizes are pictures of five blanks and three digits.
+constexpr int kScreenSizeLead = 5;
+
 constexpr std::array kGrid = {
-    GridField{{4, 3}, K::kText, f::userName, 36},
-    GridField{{5, 3}, K::kText, f::city, 36},
-    GridField{{6, 10}, K::kText, f::alias, 21},
-    GridField{{7, 10}, K::kText, f::phone, 15},
-    GridField{{8, 10}, K::kText, f::dataPhone, 19},
-    GridField{{9, 10}, K::kBirthDate, f::dobDay, 6},
-    GridField{{9, 24}, K::kSex, f::sex, 1},
-    GridField{{10, 10}, K::kDatePart, f::firstCallStamp, 6},
-    GridField{{10, 24}, K::kTimePartOrBlank, f::firstCallStamp, 6},
-    GridField{{11, 10}, K::kDatePart, f::lastCallStamp, 6},
-    GridField{{11, 24}, K::kTimePart, f::lastCallStamp, 6},
-    GridField{{13, 12}, K::kLong, f::filesDownloadedToday, 8},
-    GridField{{13, 21}, K::kLong, f::kbDownloadedToday, 8},
-    GridField{{13, 41}, K::kHundredths, f::matrixCredit, 5},
-    GridField{{13, 58}, K::kWord, f::callCount, 5},
-    GridField{{13, 71}, K::kLong, f::msgsRead, 8},
-    GridField{{14, 12}, K::kLong, f::filesDownloaded, 8},
-    GridField{{14, 21}, K::kLong, f::kbDownloaded, 8},
-    GridField{{14, 41}, K::kHundredths, f::matrixDebit, 5},
-    GridField{{14, 58}, K::kWord, f::callsToday, 5},
-    GridField{{14, 71}, K::kLong, f::msgsWritten, 8},
-    GridField{{15, 12}, K::kLong, f::filesUploaded, 8},
-    GridField{{15, 21}, K::kLong, f::kbUploaded, 8},
-    GridField{{15, 39}, K::kLong, f::pointCredit, 8},
-    GridField{{15, 58}, K::kWord, f::timeToday, 5},
-    GridField{{15, 76}, K::kByte, f::screenWidth, 3},
-    GridField{{16, 21}, K::kDatePartStampNow, f::lastFileScanStamp, 6},
-    GridField{{16, 39}, K::kLong, f::pointDebit, 8},
-    GridField{{16, 58}, K::kWord, f::timeCredit, 5},
-    GridField{{16, 76}, K::kByte, f::screenLength, 3},
-    GridField{{17, 25}, K::kDescription, 0, 12},
+    Field(V::kUserName, K::kText, f::userName, 36),
+    Field(V::kCity, K::kText, f::city, 36),
+    Field(V::kAlias, K::kText, f::alias, 21),
+    Field(V::kPhone, K::kText, f::phone, 15),
+    Field(V::kDataPhone, K::kText, f::dataPhone, 19),
+    Field(V::kBirthDate, K::kBirthDate, f::dobDay, 6),
+    Field(V::kSex, K::kSex, f::sex, 1),
+    Field(V::kFirstCallDate, K::kDatePart, f::firstCallStamp, 6),
+    Field(V::kFirstCallTime, K::kTimePartOrBlank, f::firstCallStamp, 6),
+    Field(V::kLastCallDate, K::kDatePart, f::lastCallStamp, 6),
+    Field(V::kLastCallTime, K::kTimePart, f::lastCallStamp, 6),
+    Field(V::kFilesToday, K::kLong, f::filesDownloadedToday, 8),
+    Field(V::kKbToday, K::kLong, f::kbDownloadedToday, 8),
+    Field(V::kMatrixCredit, K::kHundredths, f::matrixCredit, 5),
+    Field(V::kCallCount, K::kWord, f::callCount, 5),
+    Field(V::kMsgsRead, K::kLong, f::msgsRead, 8),
+    Field(V::kFilesDown, K::kLong, f::filesDownloaded, 8),
+    Field(V::kKbDown, K::kLong, f::kbDownloaded, 8),
+    Field(V::kMatrixDebit, K::kHundredths, f::matrixDebit, 5),
+    Field(V::kCallsToday, K::kWord, f::callsToday, 5),
+    Field(V::kMsgsWritten, K::kLong, f::msgsWritten, 8),
+    Field(V::kFilesUp, K::kLong, f::filesUploaded, 8),
+    Field(V::kKbUp, K::kLong, f::kbUploaded, 8),
+    Field(V::kPointCredit, K::kLong, f::pointCredit, 8),
+    Field(V::kTimeToday, K::kWord, f::timeToday, 5),
+    Field(V::kScreenWidth, K::kByte, f::screenWidth, 3, kScreenSizeLead),
+    Field(V::kLastFileScan, K::kDatePartStampNow, f::lastFileScanStamp, 6),
+    Field(V::kPointDebit, K::kLong, f::pointDebit, 8),
+    Field(V::kTimeCredit, K::kWord, f::timeCredit, 5),
+    Field(V::kScreenLength, K::kByte, f::screenLength, 3, kScreenSizeLead),
+    GridField{
+        V::kDescription, {kDescriptionLabelRow, kDescriptionLabelColumn}, K::kDescription, 0, 12},
 };
 
-constexpr GridCell kFirstCallTime{10, 24};
+const GridField& FieldOf(RecordValue value) {
+  return *std::find_if(kGrid.begin(), kGrid.end(),
+                       [&](const GridField& field) { return field.value == value; });
+}
 
 Colours CursorColours(const Tev& tev) {
   const Palette& p = tev.palette;
@@ -66,6 +83,10 @@ void Print(Tev& tev, GridCell cell, Colours colours, const std::string& text) {
 }
 
 }  // namespace
+
+std::span<const GridField> GridFields() {
+  return kGrid;
+}
 
 const GridField& FieldAt(GridCell cell) {
   const auto at = std::find_if(kGrid.begin(), kGrid.end(),
@@ -110,8 +131,8 @@ void DrawGridField(Tev& tev, const GridField& field, bool highlighted) {
   Colours colours = highlighted ? CursorColours(tev) : ValueColours(tev);
   if (field.kind == K::kDescription && !highlighted) colours = DescriptionLabelColours(tev);
   Print(tev, field.cell, colours, ShownValue(tev, field));
-  if (field.cell == GridCell{10, 10}) {
-    const GridField& time = FieldAt(kFirstCallTime);
+  if (field.value == V::kFirstCallDate) {
+    const GridField& time = FieldOf(V::kFirstCallTime);
     Print(tev, time.cell, ValueColours(tev), ShownValue(tev, time));
   }
 }

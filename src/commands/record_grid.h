@@ -2,9 +2,11 @@
 // The fields the full-record editor walks over: where each one sits on the
 // record screen, which bytes of the record it shows and how Enter edits it.
 #include <cstddef>
+#include <span>
 #include <string>
 
 #include "commands/record_cursor.h"
+#include "screen/value_places.h"
 #include "state/tev.h"
 
 namespace tev {
@@ -25,11 +27,16 @@ enum class FieldKind {
 };
 
 struct GridField {
-  GridCell cell;
+  RecordValue value;  // the record screen's value the field edits
+  GridCell cell;      // where its edit starts
   FieldKind kind;
   std::size_t offset;  // of the field in the record image
   int width;           // characters edited (text and number fields)
 };
+
+// Every field in the order of the record screen's values, the description
+// last.
+std::span<const GridField> GridFields();
 
 // The field at the cell; the description label for a cell off the grid.
 const GridField& FieldAt(GridCell cell);

@@ -5,6 +5,7 @@
 #include "commands/pick_commands.h"
 #include "commands/pick_field.h"
 #include "platform/text.h"
+#include "screen/value_places.h"
 #include "toolkit/value_format.h"
 #include "userfile/record_text.h"
 
@@ -12,7 +13,7 @@ namespace tev {
 
 namespace {
 
-constexpr int kRow = 7, kColumn = 71;
+constexpr ValuePlace kPlace = PlaceOf(RecordValue::kVideoMode);
 constexpr std::size_t kNameWidth = 8;
 constexpr int kRipItem = 3;
 constexpr std::uint8_t kHotKeysBit = 0x01, kRipBit = 0x80;
@@ -35,13 +36,14 @@ std::string VideoModeCommand(Tev& tev, const std::string& value) {
   const std::vector<PickItem> modes = Modes();
   const std::uint8_t flags1 = record.flags1();
   const bool rip_user = (flags1 & kRipBit) != 0;
-  DrawHighlighted(tev, kRow, kColumn, FitText(VideoModeName(stored, flags1), kNameWidth));
+  DrawHighlighted(tev, kPlace.row, kPlace.column,
+                  FitText(VideoModeName(stored, flags1), kNameWidth));
 
   const std::optional<int> picked =
       rip_user ? ChooseItemFrom(tev, modes, kRipItem) : ChooseItem(tev, modes, stored, 0);
   if (!picked) {
     // Esc: neither the mode byte nor the RIP and hot-key bits change.
-    DrawPlain(tev, kRow, kColumn, FitText(VideoModeName(stored, flags1), kNameWidth));
+    DrawPlain(tev, kPlace.row, kPlace.column, FitText(VideoModeName(stored, flags1), kNameWidth));
     return value;
   }
   const int chosen = *picked;
@@ -61,7 +63,7 @@ std::string VideoModeCommand(Tev& tev, const std::string& value) {
     record.setFlags1(new_flags1);
     tev.rec.Flags1Text = FlagText(new_flags1);
   }
-  DrawPlain(tev, kRow, kColumn, FitText(item.label, kNameWidth));
+  DrawPlain(tev, kPlace.row, kPlace.column, FitText(item.label, kNameWidth));
   return ByteText(mode);
 }
 

@@ -1,10 +1,13 @@
 // The values of the current record on the record screen.
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/text.h"
 #include "screen/flag_block.h"
 #include "screen/record_screen.h"
+#include "screen/value_places.h"
 #include "state/colours.h"
 #include "toolkit/value_format.h"
 
@@ -19,16 +22,21 @@ Colours OnValueBackground(const Tev& tev, int k) {
 
 // One value as drawn: its text already brought to its width and followed by
 // the blanks up to its clearing column.
-struct ShownValue {
+struct DrawnValue {
+  std::optional<RecordValue> value;  // nothing for a flag value
   int row, column;
-  std::string text;
+  std::string text;  // nothing stands for the description lines
   Colours colours;
-  bool description = false;  // stands for the description lines
 };
 
-// Fits the text and clears after it up to and including clear_to.
-std::string Cleared(const std::string& text, int column, int clear_to) {
-  return FitText(text, static_cast<std::size_t>(clear_to - column + 1));
+DrawnValue At(RecordValue value, std::string text, Colours colours) {
+  const ValuePlace& place = PlaceOf(value);
+  return {value, place.row, place.column, std::move(text), colours};
+}
+
+// Fits the value's text and clears after it up to and including clear_to.
+std::string Cleared(const std::string& text, RecordValue value, int clear_to) {
+  return FitText(text, static_cast<std::size_t>(clear_to - PlaceOf(value).column + 1));
 }
 
 std::string LanguageText(const BbsTables& tables, std::uint8_t language) {
@@ -61,16 +69,16 @@ StateText StateMark(std::uint16_t state) {
   }
 }
 
-ShownValue StateMarkValue(const Tev& tev) {
+DrawnValue StateMarkValue(const Tev& tev) {
   const StateText mark = StateMark(tev.rec.record.recordState());
   const Palette& p = tev.palette;
   Colours colours{p[12], p.BackScreen};
   if (mark.highlighted) colours = HighlightColours(tev);
-  return {4, 70, mark.text, colours};
+  return At(RecordValue::kStateMark, mark.text, colours);
 }
 
 // Every value in drawing order; the region codes select runs of this list.
-std::vector<ShownValue> RecordValues(const Tev& tev) {
+std::vector<DrawnValue> RecordValues(const Tev& tev) {
   const UserRecord& r = tev.rec.record;
   const BbsTables& t = tev.bbs;
   const int df = tev.config.DateFormat;
@@ -83,97 +91,98 @@ std::vector<ShownValue> RecordValues(const Tev& tev) {
   const auto number = [](std::int64_t value, int width) { return FormatNumber(value, width); };
   const auto screen_size = [](std::uint8_t value) { return "     " + FormatNumber(value, 3); };
 
-  std::vector<ShownValue> values = {
-      {2, 63, number(std::int64_t{tev.rec.CurrentRecord} + 1, 5), title},
-      {2, 72, number(std::int64_t{tev.rec.LastRecord} + 1, 5), title},
-      {4, 3, FieldToText(r.userName()), v},
-      {4, 49, ShownPassword(tev), v},
+  using V = RecordValue;
+  std::vector<DrawnValue> values = {
+      At(V::kRecordNumber, number(std::int64_t{tev.rec.CurrentRecord} + 1, 5), title),
+      At(V::kRecordCount, number(std::int64_t{tev.rec.LastRecord} + 1, 5), title),
+      At(V::kUserName, FieldToText(r.userName()), v),
+      At(V::kPassword, ShownPassword(tev), v),
       StateMarkValue(tev),
-      {5, 3, FieldToText(r.city()), v},
-      {5, 49, Cleared(DatePart(r.passwordChangeStamp(), df), 49, 60), dim},
-      {5, 71, Cleared(std::to_string(r.nulls()), 71, 78), v},
-      {6, 10, Cleared(FieldToText(r.alias()), 10, 38), v},
-      {6, 49, Cleared(ClassName(t, r.accessLevel()), 49, 60), v},
-      {6, 71, FitText(LanguageText(t, r.language()), 8), v},
-      {7, 10, Cleared(r.phone(), 10, 38), v},
-      {7, 49, FitText(HelpLevelName(r.helpLevel()), 12), v},
-      {7, 71, FitText(VideoModeName(r.videoMode(), r.flags1()), 8), v},
-      {8, 10, Cleared(TextToField(r.dataPhone(), 19), 10, 38), v},
-      {8, 49, TextToField(r.fileArea(), 12), v},
-      {8, 71, FitText(t.ArchiverNames[r.compressor()], 8), v},
-      {9, 10, FormatBirthDate(r, df), v},
-      {9, 24, SexName(r.sex()) + " ", v},
-      {9, 49, TextToField(r.msgArea(), 12), v},
-      {9, 71, FitText(t.ProtocolNames[r.protocol()], 8), v},
-      {10, 10, first_call_date, v},
-      {10, 24, first_call_time, v},
-      {10, 49, Cleared(FormatExpiry(r, t, df), 49, 78), v},
-      {11, 10, DatePart(r.lastCallStamp(), df), v},
-      {11, 24, TimePart(r.lastCallStamp(), df), v},
-      {11, 47, FitText(tev.rec.KeysText, 32), v},
-      {13, 12, number(r.filesDownloadedToday(), 8), v},
-      {13, 21, number(r.kbDownloadedToday(), 8), v},
-      {13, 41, FormatHundredths(r.matrixCredit(), 6), v},
-      {13, 58, number(r.callCount(), 5), v},
-      {13, 71, number(r.msgsRead(), 8), v},
-      {14, 12, number(r.filesDownloaded(), 8), v},
-      {14, 21, number(r.kbDownloaded(), 8), v},
-      {14, 41, FormatHundredths(r.matrixDebit(), 6), v},
-      {14, 58, number(r.callsToday(), 5), v},
-      {14, 71, number(r.msgsWritten(), 8), v},
-      {15, 12, number(r.filesUploaded(), 8), v},
-      {15, 21, number(r.kbUploaded(), 8), v},
-      {15, 39, number(r.pointCredit(), 8), v},
-      {15, 58, number(r.timeToday(), 5), v},
-      {15, 71, screen_size(r.screenWidth()), v},
-      {16, 21, DatePart(r.lastFileScanStamp(), df), v},
-      {16, 39, number(r.pointDebit(), 8), v},
-      {16, 58, number(r.timeCredit(), 5), v},
-      {16, 71, screen_size(r.screenLength()), v},
-      {18, 3, "", v, true},
+      At(V::kCity, FieldToText(r.city()), v),
+      At(V::kPasswordChange, Cleared(DatePart(r.passwordChangeStamp(), df), V::kPasswordChange, 60),
+         dim),
+      At(V::kNulls, Cleared(std::to_string(r.nulls()), V::kNulls, 78), v),
+      At(V::kAlias, Cleared(FieldToText(r.alias()), V::kAlias, 38), v),
+      At(V::kAccess, Cleared(ClassName(t, r.accessLevel()), V::kAccess, 60), v),
+      At(V::kLanguage, FitText(LanguageText(t, r.language()), 8), v),
+      At(V::kPhone, Cleared(r.phone(), V::kPhone, 38), v),
+      At(V::kHelpLevel, FitText(HelpLevelName(r.helpLevel()), 12), v),
+      At(V::kVideoMode, FitText(VideoModeName(r.videoMode(), r.flags1()), 8), v),
+      At(V::kDataPhone, Cleared(TextToField(r.dataPhone(), 19), V::kDataPhone, 38), v),
+      At(V::kFileArea, TextToField(r.fileArea(), 12), v),
+      At(V::kArchiver, FitText(t.ArchiverNames[r.compressor()], 8), v),
+      At(V::kBirthDate, FormatBirthDate(r, df), v),
+      At(V::kSex, SexName(r.sex()) + " ", v),
+      At(V::kMsgArea, TextToField(r.msgArea(), 12), v),
+      At(V::kProtocol, FitText(t.ProtocolNames[r.protocol()], 8), v),
+      At(V::kFirstCallDate, first_call_date, v),
+      At(V::kFirstCallTime, first_call_time, v),
+      At(V::kExpiry, Cleared(FormatExpiry(r, t, df), V::kExpiry, 78), v),
+      At(V::kLastCallDate, DatePart(r.lastCallStamp(), df), v),
+      At(V::kLastCallTime, TimePart(r.lastCallStamp(), df), v),
+      At(V::kKeys, FitText(tev.rec.KeysText, 32), v),
+      At(V::kFilesToday, number(r.filesDownloadedToday(), 8), v),
+      At(V::kKbToday, number(r.kbDownloadedToday(), 8), v),
+      At(V::kMatrixCredit, FormatHundredths(r.matrixCredit(), 6), v),
+      At(V::kCallCount, number(r.callCount(), 5), v),
+      At(V::kMsgsRead, number(r.msgsRead(), 8), v),
+      At(V::kFilesDown, number(r.filesDownloaded(), 8), v),
+      At(V::kKbDown, number(r.kbDownloaded(), 8), v),
+      At(V::kMatrixDebit, FormatHundredths(r.matrixDebit(), 6), v),
+      At(V::kCallsToday, number(r.callsToday(), 5), v),
+      At(V::kMsgsWritten, number(r.msgsWritten(), 8), v),
+      At(V::kFilesUp, number(r.filesUploaded(), 8), v),
+      At(V::kKbUp, number(r.kbUploaded(), 8), v),
+      At(V::kPointCredit, number(r.pointCredit(), 8), v),
+      At(V::kTimeToday, number(r.timeToday(), 5), v),
+      At(V::kScreenWidth, screen_size(r.screenWidth()), v),
+      At(V::kLastFileScan, DatePart(r.lastFileScanStamp(), df), v),
+      At(V::kPointDebit, number(r.pointDebit(), 8), v),
+      At(V::kTimeCredit, number(r.timeCredit(), 5), v),
+      At(V::kScreenLength, screen_size(r.screenLength()), v),
+      At(V::kDescription, "", v),
   };
   for (int row = 0; row < kFlagRows; ++row) {
     for (int block = 0; block < 2; ++block) {
-      values.push_back({kFlagFirstRow + row, kFlagValueColumn[block],
+      values.push_back({std::nullopt, kFlagFirstRow + row, kFlagValueColumn[block],
                         std::string(1, ShownFlag(tev.rec, kFlagCells[block][row])), v});
     }
   }
   return values;
 }
 
-// The first and the last value a region draws, by their places.
+// The first and the last value a region draws; without a last one the run
+// goes on through the flag values.
 struct ValueRun {
-  int first_row, first_column, last_row, last_column;
+  RecordValue first;
+  std::optional<RecordValue> last;
 };
 
 ValueRun ValueRunOf(ValueRegion region) {
+  using V = RecordValue;
   switch (static_cast<int>(region)) {
     case 1:
     case 2:
-      return {2, 63, 11, 47};
+      return {V::kRecordNumber, V::kKeys};
     case 3:
     case 5:
-      return {6, 10, 11, 47};
+      return {V::kAlias, V::kKeys};
     case 4:
-      return {6, 10, 9, 49};
+      return {V::kAlias, V::kMsgArea};
     case 6:
-      return {6, 10, 23, 78};
+      return {V::kAlias, std::nullopt};
     case 10:
-      return {6, 10, 15, 39};
+      return {V::kAlias, V::kPointCredit};
     case 11:
-      return {13, 41, 16, 39};
+      return {V::kMatrixCredit, V::kPointDebit};
     case 12:
-      return {5, 3, 18, 3};
+      return {V::kCity, V::kDescription};
     default:
-      return {2, 63, 23, 78};
+      return {V::kRecordNumber, std::nullopt};
   }
 }
 
-bool At(const ShownValue& value, int row, int column) {
-  return value.row == row && value.column == column;
-}
-
-void Draw(Tev& tev, const ShownValue& value) {
+void Draw(Tev& tev, const DrawnValue& value) {
   SetColours(tev, value.colours);
   tev.screen.PrintAt(value.row, value.column, value.text);
 }
@@ -211,23 +220,25 @@ void DrawDescriptionLines(Tev& tev) {
     return;
   }
   tev.screen.SetColours(tev.palette[13], ValueColours(tev).background);
-  int row = 18;
-  for (const std::string& line : tev.rec.DescriptionLines)
-    tev.screen.PrintAt(row++, 3, FitText(line, 55));
+  const ValuePlace& place = PlaceOf(RecordValue::kDescription);
+  int row = place.row;
+  for (const std::string& line : tev.rec.DescriptionLines) {
+    tev.screen.PrintAt(row++, place.column, FitText(line, 55));
+  }
 }
 
 void DrawRecord(Tev& tev, ValueRegion region) {
-  const ValueRun r = ValueRunOf(region);
+  const ValueRun run = ValueRunOf(region);
   bool drawing = false;
-  for (const ShownValue& value : RecordValues(tev)) {
-    drawing = drawing || At(value, r.first_row, r.first_column);
+  for (const DrawnValue& value : RecordValues(tev)) {
+    drawing = drawing || value.value == run.first;
     if (!drawing) continue;
-    if (value.description) {
+    if (value.value == RecordValue::kDescription) {
       DrawDescriptionLines(tev);
     } else {
       Draw(tev, value);
     }
-    if (At(value, r.last_row, r.last_column)) break;
+    if (run.last && value.value == run.last) break;
   }
 }
 

@@ -13,6 +13,7 @@
 #include "screen/main_loop.h"
 #include "screen/record_commands.h"
 #include "screen/record_screen.h"
+#include "screen/value_places.h"
 #include "search/search.h"
 #include "toolkit/field_editor.h"
 #include "toolkit/value_format.h"
@@ -43,7 +44,9 @@ KeyRow::Run PickByte(std::size_t offset, std::string (*command)(Tev&, const std:
 }
 
 void EditNulls(Tev& tev) {
-  const EditedByte edited = EditByteField(tev, ByteText(tev.rec.record.nulls()), 5, 71);
+  const ValuePlace& place = PlaceOf(RecordValue::kNulls);
+  const EditedByte edited =
+      EditByteField(tev, ByteText(tev.rec.record.nulls()), place.row, place.column);
   if (edited.entered) tev.rec.ModifiedFlag = true;
   tev.rec.record.setNulls(ByteOf(edited.value));
 }
