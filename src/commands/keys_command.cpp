@@ -5,6 +5,7 @@
 #include "platform/keyboard.h"
 #include "screen/record_screen.h"
 #include "screen/value_places.h"
+#include "toolkit/box_drawing.h"
 #include "toolkit/key_text.h"
 #include "toolkit/value_format.h"
 
@@ -22,8 +23,7 @@ constexpr int kDescriptionColumn = 59;
 constexpr int kBlack = 0;
 constexpr int kLightGrey = 7;
 constexpr int kWhite = 15;
-constexpr char kPointer[] = "\xC1";  // the frame line below points up at the key
-constexpr char kLine[] = "\xC4";
+constexpr const char* kPointer = kTeeUp;  // the frame line below points up at the key
 
 int ColumnOf(int key_number) {
   return kFirstColumn + key_number;
@@ -72,7 +72,7 @@ void EraseCursor(Tev& tev, int key_number) {
   const int column = ColumnOf(key_number);
   Print(tev, p[15], p.BackInput, kKeyRow, column,
         std::string(1, tev.rec.KeysText[static_cast<std::size_t>(key_number)]));
-  Print(tev, p.LabelText, p.BackScreen, kPointerRow, column, kLine);
+  Print(tev, p.LabelText, p.BackScreen, kPointerRow, column, kHorizontal);
 }
 
 // Puts back the values the command covered, in the record screen's colours.
@@ -84,7 +84,7 @@ void RedrawValues(Tev& tev, int key_number) {
   tev.screen.PrintAt(kSummaryRow, kSummaryColumn, summary);
   tev.screen.PrintAt(kKeyRow, kFirstColumn, tev.rec.KeysText);
   Print(tev, tev.palette.LabelText, tev.palette.BackScreen, kPointerRow, ColumnOf(key_number),
-        kLine);
+        kHorizontal);
 }
 
 }  // namespace

@@ -23,7 +23,7 @@ void DrawHeader(Tev& tev) {
   const std::string line = Rule(78);
   s.SetColours(p.BrightText, p.BackScreen);
   s.PrintAt(1, 1, kTopLeft + line + kTopRight);
-  s.PrintAt(2, 1, "\xB3  ");
+  s.PrintAt(2, 1, kVertical + std::string("  "));
   s.SetColours(p.LabelText, p.BackScreen);
   s.Print(std::string("TEV Tevaros User eDitor ") + kVersionText + " \xF9 ");
   s.SetColours(p[15], p.BackScreen);
@@ -31,7 +31,7 @@ void DrawHeader(Tev& tev) {
   s.SetColours(p.LabelText, p.BackScreen);
   s.Print(" \xF9  Press Escape to Exit Help  ");
   s.SetColours(p.BrightText, p.BackScreen);
-  s.Print("\xB3");
+  s.Print(kVertical);
   s.PrintAt(3, 1, kBottomLeft + line + kBottomRight);
 }
 

@@ -4,44 +4,39 @@
 #include <string>
 #include <string_view>
 
+#include "screen/flag_block.h"
 #include "screen/record_screen.h"
+#include "toolkit/box_drawing.h"
 
 namespace tev {
 
 namespace {
 
-constexpr char kTopLeft = '\xDA', kTopRight = '\xBF', kBottomLeft = '\xC0', kBottomRight = '\xD9',
-               kHorizontal = '\xC4', kVertical = '\xB3', kTeeRight = '\xC3', kTeeLeft = '\xB4',
-               kTeeDown = '\xC2', kTeeUp = '\xC1';
 constexpr char kBullet = '\xF9';
-
-std::string Line(int count) {
-  return std::string(static_cast<std::size_t>(count), kHorizontal);
-}
 
 // "│" at each of the columns on each of the rows.
 void Bars(Screen& s, int first_row, int last_row, std::initializer_list<int> columns) {
   for (int row = first_row; row <= last_row; ++row) {
-    for (int column : columns) s.PrintAt(row, column, std::string(1, kVertical));
+    for (int column : columns) s.PrintAt(row, column, kVertical);
   }
 }
 
 void DrawBoxLines(Screen& s) {
-  const std::string divider = kTeeRight + Line(78) + kTeeLeft;
-  s.PrintAt(1, 1, kTopLeft + Line(78) + kTopRight);
+  const std::string divider = kTeeRight + Rule(78) + kTeeLeft;
+  s.PrintAt(1, 1, kTopLeft + Rule(78) + kTopRight);
   Bars(s, 2, 2, {1, 80});
   s.PrintAt(3, 1, divider);
   Bars(s, 4, 11, {1, 80});
   s.PrintAt(12, 1, divider);
   Bars(s, 13, 16, {1, 80});
   s.PrintAt(17, 1,
-            kTeeRight + Line(22) + kTeeLeft + "Description:" + kTeeRight + Line(21) + kTeeDown +
-                Line(20) + kTeeLeft);
+            kTeeRight + Rule(22) + kTeeLeft + "Description:" + kTeeRight + Rule(21) + kTeeDown +
+                Rule(20) + kTeeLeft);
   Bars(s, 18, 20, {1, 59, 80});
-  s.PrintAt(21, 1, kTeeRight + Line(57) + kTeeLeft);
+  s.PrintAt(21, 1, kTeeRight + Rule(57) + kTeeLeft);
   Bars(s, 21, 21, {80});
   Bars(s, 22, 23, {1, 59, 80});
-  s.PrintAt(24, 1, kBottomLeft + Line(57) + kTeeUp + Line(20) + kBottomRight);
+  s.PrintAt(24, 1, kBottomLeft + Rule(57) + kTeeUp + Rule(20) + kBottomRight);
 }
 
 // The 54 characters after the version; the blanks after "Record" and "of "
@@ -109,22 +104,10 @@ constexpr Label kLabels[] = {
     {16, 29, LabelKind::kCounter, "    PDbt: "},
     {16, 47, LabelKind::kCounter, "  TimeCrd: "},
     {16, 63, LabelKind::kCounter, "  ScrL: "},
-    {18, 61, LabelKind::kFlag, "BadLg: "},
-    {18, 71, LabelKind::kFlag, "Listd:"},
-    {19, 61, LabelKind::kFlag, "ChatA: "},
-    {19, 71, LabelKind::kFlag, "MaxEd:"},
-    {20, 61, LabelKind::kFlag, "CLScr: "},
-    {20, 72, LabelKind::kFlag, "More:"},
-    {21, 61, LabelKind::kFlag, "FScRd:"},
-    {21, 72, LabelKind::kFlag, "Nerd:"},
     {22, 3, LabelKind::kCommand,
      "[A]ccess A[R]ea [C]omp [D]el [E]dit E[X]p [F]lags [G]oto [H]elp [J]ump [K]eys"},
     {23, 3, LabelKind::kCommand,
      "[L]ang L[I]st [N]ulls [P]erm P[W]ord [S]earch [T]ran [V]id    [F1] = Help"},
-    {22, 61, LabelKind::kFlag, "HotKy:"},
-    {22, 72, LabelKind::kFlag, "Tabs:"},
-    {23, 61, LabelKind::kFlag, "IBMch:"},
-    {23, 71, LabelKind::kFlag, "UsdMx:"},
 };
 
 struct LabelColours {
@@ -166,6 +149,25 @@ void DrawLabel(Tev& tev, const Label& label) {
     if (end == std::string_view::npos) break;
     hot = rest[end] == '[';
     rest.remove_prefix(end + 1);
+  }
+}
+
+// The flag labels are the flag block's: each stands after its cell's blank,
+// its own leading blanks left to the screen's clear. The first three of the
+// left block carry a blank on into the gap before their values.
+void DrawFlagLabels(Tev& tev, int first_row, int last_row) {
+  const LabelColours colours = ColoursOf(LabelKind::kFlag, tev);
+  for (int row = 0; row < kFlagRows; ++row) {
+    const int screen_row = kFlagFirstRow + row;
+    if (screen_row < first_row || screen_row > last_row) continue;
+    for (int block = 0; block < 2; ++block) {
+      const std::string_view label = kFlagCells[block][row].label;
+      const std::size_t lead = label.find_first_not_of(' ');
+      std::string text(label.substr(lead));
+      if (block == 0 && row < 3) text += ' ';
+      tev.screen.SetColours(colours.text, colours.background);
+      tev.screen.PrintAt(screen_row, kFlagBlockColumn[block] + 1 + static_cast<int>(lead), text);
+    }
   }
 }
 
@@ -215,6 +217,7 @@ void DrawFrame(Tev& tev, FrameRegion region) {
   for (const Label& label : kLabels) {
     if (label.row >= r.first_row && label.row <= r.last_row) DrawLabel(tev, label);
   }
+  DrawFlagLabels(tev, r.first_row, r.last_row);
   // The command words are drawn undimmed again, so restore mode's banner
   // must dim them anew.
   if (r.first_row <= 22 && r.last_row >= 22) tev.CommandsDimmed = false;

@@ -28,7 +28,9 @@ void DrawBanner(Tev& tev) {
   const std::string line = Rule(53);
   SetColours(tev, HighlightColours(tev));
   s.PrintAt(18, 3, kTopLeft + line + kTopRight);
-  s.PrintAt(19, 3, "\xB3       RESTORE USER MODE!  Space toggles tags.       \xB3");
+  s.PrintAt(
+      19, 3,
+      kVertical + std::string("       RESTORE USER MODE!  Space toggles tags.       ") + kVertical);
   s.PrintAt(20, 3, kBottomLeft + line + kBottomRight);
 }
 

@@ -1,6 +1,7 @@
 #include "startup/banner.h"
 
 #include "state/tev.h"
+#include "toolkit/box_drawing.h"
 
 namespace tev {
 namespace {
@@ -29,7 +30,7 @@ void PrintBanner(LineOutput& out) {
 void PrintUsage(LineOutput& out) {
   PrintBanner(out);
   out.Line(" Switch:   Purpose/Usage:", 10);
-  out.Line(" " + std::string(8, '\xC4') + "  " + std::string(43, '\xC4'), 13);
+  out.Line(" " + Rule(8) + "  " + Rule(43), 13);
   const char* lines[] = {
       "  /h or ?  Command line help, what you're seeing now.",
       "   /a##    Add description to LastUs##.BBS file.",

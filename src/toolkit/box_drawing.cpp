@@ -4,8 +4,6 @@ namespace tev {
 
 namespace {
 
-constexpr char kFullBlock[] = "\xDB", kLowerHalf[] = "\xDC", kUpperHalf[] = "\xDF";
-
 void ShadowCell(Ui& ui, int row, int column, const char* glyph, ShadowOver over) {
   const Palette& p = ui.palette;
   const bool black = over == ShadowOver::kScreenBehind && ui.config.ColourScheme == kColor2 &&
@@ -23,7 +21,7 @@ bool DrawsCorner(const Ui& ui, ShadowCorner corner) {
 
 std::string Rule(int count) {
   std::string rule;
-  for (int i = 0; i < count; ++i) rule += "\xC4";
+  for (int i = 0; i < count; ++i) rule += kHorizontal;
   return rule;
 }
 

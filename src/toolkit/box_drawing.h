@@ -7,10 +7,13 @@
 
 namespace tev {
 
-// CP437 box characters.
+// CP437 box characters: the program draws its lines with these only.
 inline constexpr char kTopLeft[] = "\xDA", kTopRight[] = "\xBF", kBottomLeft[] = "\xC0",
-                      kBottomRight[] = "\xD9", kVertical[] = "\xB3", kTeeDown[] = "\xC2",
-                      kTeeUp[] = "\xC1";
+                      kBottomRight[] = "\xD9", kHorizontal[] = "\xC4", kVertical[] = "\xB3",
+                      kTeeDown[] = "\xC2", kTeeUp[] = "\xC1", kTeeRight[] = "\xC3",
+                      kTeeLeft[] = "\xB4";
+// The glyphs of the shadows.
+inline constexpr char kFullBlock[] = "\xDB", kLowerHalf[] = "\xDC", kUpperHalf[] = "\xDF";
 
 std::string Rule(int count);  // count x "─"
 

@@ -31,7 +31,7 @@ void DrawMessageBox(Ui& ui, const std::string& text, bool log_name) {
   const bool mono = ui.config.ColourScheme == kMono;
 
   s.SetColours(p.LabelText, p.BackScreen);
-  s.PrintAt(17, 23, log_name ? "\xB4Log File Name:\xC3" : Rule(15));
+  s.PrintAt(17, 23, log_name ? kTeeLeft + std::string("Log File Name:") + kTeeRight : Rule(15));
 
   DrawBox(ui, 18, 2, 20, 57);
   s.PrintAt(19, 3, " ");

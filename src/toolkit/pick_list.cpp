@@ -18,6 +18,12 @@ constexpr int kRightBar = 37;  // also the column of the scroll marks
 constexpr int kMostVisible = 11;
 constexpr int kBlack = 0;
 
+std::string Repeated(const char* glyph, int count) {
+  std::string text;
+  for (int i = 0; i < count; ++i) text += glyph;
+  return text;
+}
+
 // The bottom shadow in Color2 continues the black value areas and the blue
 // frame of the record screen behind it: black runs, then BackScreen.
 int BlackPartOfShadow(int row) {
@@ -146,10 +152,11 @@ class PickWindow {
     const Palette& p = ui_.palette;
     if (ui_.config.ColourScheme != kMono) {
       s.SetColours(p[8], ui_.config.ColourScheme == kColor2 ? kBlack : p.BackScreen);
-      s.PrintAt(kFirstRow - 1, kRightBar + 1, "\xDC");
+      s.PrintAt(kFirstRow - 1, kRightBar + 1, kLowerHalf);
     }
     s.SetColours(p[8], p.BackScreen);
-    for (int row = kFirstRow; row <= LastRow() + 1; ++row) s.PrintAt(row, kRightBar + 1, "\xDB");
+    for (int row = kFirstRow; row <= LastRow() + 1; ++row)
+      s.PrintAt(row, kRightBar + 1, kFullBlock);
     DrawBottomShadow(LastRow() + 2);
   }
 
@@ -160,9 +167,9 @@ class PickWindow {
     if (ui_.config.ColourScheme == kColor2) black = BlackPartOfShadow(row);
     s.MoveTo(row, kItemColumn);
     s.SetColours(p[8], kBlack);
-    s.Print(std::string(static_cast<std::size_t>(black), '\xDF'));
+    s.Print(Repeated(kUpperHalf, black));
     s.SetColours(p[8], p.BackScreen);
-    s.Print(std::string(static_cast<std::size_t>(14 - black), '\xDF'));
+    s.Print(Repeated(kUpperHalf, 14 - black));
   }
 
   void DrawItems() {
