@@ -64,7 +64,7 @@ void DrawChoice(Tev& tev, const Choice& choice, bool highlighted) {
 }
 
 // The choices with the first highlighted, where every bar starts.
-void DrawBar(Tev& tev, const std::vector<Choice>& choices) {
+void DrawChoiceBar(Tev& tev, const std::vector<Choice>& choices) {
   for (std::size_t i = 0; i < choices.size(); ++i) DrawChoice(tev, choices[i], i == 0);
 }
 
@@ -130,7 +130,7 @@ bool ChooseDemoteLevel(Tev& tev) {
 std::uint8_t WithAction(Tev& tev, std::uint8_t trigger, std::uint8_t old) {
   PrintLabel(tev, 45, "e action: ");
   const std::vector<Choice> actions = {{55, " None "}, {61, " Demote "}, {69, " Hangup "}};
-  DrawBar(tev, actions);
+  DrawChoiceBar(tev, actions);
   switch (ChooseOnBar(tev, actions)) {
     case 1:
       // Esc on the list of levels cancels the action as Esc on the bar does.
@@ -146,7 +146,7 @@ std::uint8_t ChooseFlags(Tev& tev) {
   const std::uint8_t old = tev.rec.record.expiryFlags();
   PrintLabel(tev, 46, " by: ");
   const std::vector<Choice> triggers = {{51, " None "}, {57, " Date "}, {63, " Time "}};
-  DrawBar(tev, triggers);
+  DrawChoiceBar(tev, triggers);
   tev.screen.SetColours(tev.palette.MenuText, tev.palette.BackScreen);
   tev.screen.Print(std::string(10, ' '));
   switch (ChooseOnBar(tev, triggers)) {

@@ -34,7 +34,7 @@ void Print(Tev& tev, int foreground, int background, int row, int column, const 
   tev.screen.PrintAt(row, column, text);
 }
 
-void DrawDescriptionLine(Tev& tev) {
+void DrawKeyDescriptionLine(Tev& tev) {
   std::string text = "Key Desc:";
   text.resize(kSummaryWidth, ' ');
   if (tev.config.ColourScheme == kMono) {
@@ -92,7 +92,7 @@ void RedrawValues(Tev& tev, int key_number) {
 void KeysCommand(Tev& tev) {
   const std::string before = tev.rec.KeysText;
   int cursor = 0;
-  DrawDescriptionLine(tev);
+  DrawKeyDescriptionLine(tev);
   DrawCursor(tev, cursor);
   for (;;) {
     const std::string key = tev.console.ReadKey();

@@ -6,6 +6,7 @@
 
 #include "platform/cp437.h"
 #include "platform/keyboard.h"
+#include "platform/text.h"
 
 namespace tev {
 namespace {
@@ -252,7 +253,7 @@ std::string AltKey(char c) {
   constexpr std::array<int, 3> kFirstScan = {16, 30, 44};
   if (c >= '1' && c <= '9') return ExtendedKey(120 + (c - '1'));
   if (c == '0') return ExtendedKey(129);
-  const char upper = (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
+  const char upper = UpperChar(c);
   for (std::size_t r = 0; r < kRows.size(); ++r) {
     std::size_t at = kRows[r].find(upper);
     if (at != std::string_view::npos) return ExtendedKey(kFirstScan[r] + static_cast<int>(at));

@@ -1,5 +1,7 @@
 #pragma once
 // Small operations on CP437 texts used all over the program.
+#include <algorithm>
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -7,11 +9,13 @@ namespace tev {
 
 // Letters a-z become A-Z; every other byte stays (CP437 letters above 0x7F
 // are not upper-cased, as DOS did not).
+inline char UpperChar(char c) {
+  return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
+}
+
 inline std::string UpperCase(std::string_view text) {
   std::string out(text);
-  for (char& c : out) {
-    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-  }
+  for (char& c : out) c = UpperChar(c);
   return out;
 }
 
@@ -27,6 +31,22 @@ inline std::string TrimRight(std::string_view text, std::string_view blanks = " 
 
 inline std::string Trim(std::string_view text) {
   return TrimLeft(TrimRight(text));
+}
+
+// The number at the start of a text: leading blanks, an optional sign and
+// the digits up to the first other character (0 when there is none). A long
+// run of digits stops at a trillion, far above every field and switch.
+inline std::int64_t LeadingNumber(std::string_view text) {
+  constexpr std::int64_t kCap = 1'000'000'000'000;
+  std::size_t i = text.find_first_not_of(' ');
+  if (i == std::string_view::npos) return 0;
+  bool negative = false;
+  if (text[i] == '-' || text[i] == '+') negative = text[i++] == '-';
+  std::int64_t value = 0;
+  for (; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i) {
+    value = std::min(value * 10 + (text[i] - '0'), kCap);
+  }
+  return negative ? -value : value;
 }
 
 // Cut or padded with blanks to exactly the width.

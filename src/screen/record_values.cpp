@@ -29,7 +29,7 @@ struct DrawnValue {
   Colours colours;
 };
 
-DrawnValue At(RecordValue value, std::string text, Colours colours) {
+DrawnValue Placed(RecordValue value, std::string text, Colours colours) {
   const ValuePlace& place = PlaceOf(value);
   return {value, place.row, place.column, std::move(text), colours};
 }
@@ -74,7 +74,7 @@ DrawnValue StateMarkValue(const Tev& tev) {
   const Palette& p = tev.palette;
   Colours colours{p[12], p.BackScreen};
   if (mark.highlighted) colours = HighlightColours(tev);
-  return At(RecordValue::kStateMark, mark.text, colours);
+  return Placed(RecordValue::kStateMark, mark.text, colours);
 }
 
 // Every value in drawing order; the region codes select runs of this list.
@@ -93,54 +93,54 @@ std::vector<DrawnValue> RecordValues(const Tev& tev) {
 
   using V = RecordValue;
   std::vector<DrawnValue> values = {
-      At(V::kRecordNumber, number(std::int64_t{tev.rec.CurrentRecord} + 1, 5), title),
-      At(V::kRecordCount, number(std::int64_t{tev.rec.LastRecord} + 1, 5), title),
-      At(V::kUserName, FieldToText(r.userName()), v),
-      At(V::kPassword, ShownPassword(tev), v),
+      Placed(V::kRecordNumber, number(std::int64_t{tev.rec.CurrentRecord} + 1, 5), title),
+      Placed(V::kRecordCount, number(std::int64_t{tev.rec.LastRecord} + 1, 5), title),
+      Placed(V::kUserName, FieldToText(r.userName()), v),
+      Placed(V::kPassword, ShownPassword(tev), v),
       StateMarkValue(tev),
-      At(V::kCity, FieldToText(r.city()), v),
-      At(V::kPasswordChange, Cleared(DatePart(r.passwordChangeStamp(), df), V::kPasswordChange, 60),
-         dim),
-      At(V::kNulls, Cleared(std::to_string(r.nulls()), V::kNulls, 78), v),
-      At(V::kAlias, Cleared(FieldToText(r.alias()), V::kAlias, 38), v),
-      At(V::kAccess, Cleared(ClassName(t, r.accessLevel()), V::kAccess, 60), v),
-      At(V::kLanguage, FitText(LanguageText(t, r.language()), 8), v),
-      At(V::kPhone, Cleared(r.phone(), V::kPhone, 38), v),
-      At(V::kHelpLevel, FitText(HelpLevelName(r.helpLevel()), 12), v),
-      At(V::kVideoMode, FitText(VideoModeName(r.videoMode(), r.flags1()), 8), v),
-      At(V::kDataPhone, Cleared(TextToField(r.dataPhone(), 19), V::kDataPhone, 38), v),
-      At(V::kFileArea, TextToField(r.fileArea(), 12), v),
-      At(V::kArchiver, FitText(t.ArchiverNames[r.compressor()], 8), v),
-      At(V::kBirthDate, FormatBirthDate(r, df), v),
-      At(V::kSex, SexName(r.sex()) + " ", v),
-      At(V::kMsgArea, TextToField(r.msgArea(), 12), v),
-      At(V::kProtocol, FitText(t.ProtocolNames[r.protocol()], 8), v),
-      At(V::kFirstCallDate, first_call_date, v),
-      At(V::kFirstCallTime, first_call_time, v),
-      At(V::kExpiry, Cleared(FormatExpiry(r, t, df), V::kExpiry, 78), v),
-      At(V::kLastCallDate, DatePart(r.lastCallStamp(), df), v),
-      At(V::kLastCallTime, TimePart(r.lastCallStamp(), df), v),
-      At(V::kKeys, FitText(tev.rec.KeysText, 32), v),
-      At(V::kFilesToday, number(r.filesDownloadedToday(), 8), v),
-      At(V::kKbToday, number(r.kbDownloadedToday(), 8), v),
-      At(V::kMatrixCredit, FormatHundredths(r.matrixCredit(), 6), v),
-      At(V::kCallCount, number(r.callCount(), 5), v),
-      At(V::kMsgsRead, number(r.msgsRead(), 8), v),
-      At(V::kFilesDown, number(r.filesDownloaded(), 8), v),
-      At(V::kKbDown, number(r.kbDownloaded(), 8), v),
-      At(V::kMatrixDebit, FormatHundredths(r.matrixDebit(), 6), v),
-      At(V::kCallsToday, number(r.callsToday(), 5), v),
-      At(V::kMsgsWritten, number(r.msgsWritten(), 8), v),
-      At(V::kFilesUp, number(r.filesUploaded(), 8), v),
-      At(V::kKbUp, number(r.kbUploaded(), 8), v),
-      At(V::kPointCredit, number(r.pointCredit(), 8), v),
-      At(V::kTimeToday, number(r.timeToday(), 5), v),
-      At(V::kScreenWidth, screen_size(r.screenWidth()), v),
-      At(V::kLastFileScan, DatePart(r.lastFileScanStamp(), df), v),
-      At(V::kPointDebit, number(r.pointDebit(), 8), v),
-      At(V::kTimeCredit, number(r.timeCredit(), 5), v),
-      At(V::kScreenLength, screen_size(r.screenLength()), v),
-      At(V::kDescription, "", v),
+      Placed(V::kCity, FieldToText(r.city()), v),
+      Placed(V::kPasswordChange,
+             Cleared(DatePart(r.passwordChangeStamp(), df), V::kPasswordChange, 60), dim),
+      Placed(V::kNulls, Cleared(std::to_string(r.nulls()), V::kNulls, 78), v),
+      Placed(V::kAlias, Cleared(FieldToText(r.alias()), V::kAlias, 38), v),
+      Placed(V::kAccess, Cleared(ClassName(t, r.accessLevel()), V::kAccess, 60), v),
+      Placed(V::kLanguage, FitText(LanguageText(t, r.language()), 8), v),
+      Placed(V::kPhone, Cleared(r.phone(), V::kPhone, 38), v),
+      Placed(V::kHelpLevel, FitText(HelpLevelName(r.helpLevel()), 12), v),
+      Placed(V::kVideoMode, FitText(VideoModeName(r.videoMode(), r.flags1()), 8), v),
+      Placed(V::kDataPhone, Cleared(TextToField(r.dataPhone(), 19), V::kDataPhone, 38), v),
+      Placed(V::kFileArea, TextToField(r.fileArea(), 12), v),
+      Placed(V::kArchiver, FitText(t.ArchiverNames[r.compressor()], 8), v),
+      Placed(V::kBirthDate, FormatBirthDate(r, df), v),
+      Placed(V::kSex, SexName(r.sex()) + " ", v),
+      Placed(V::kMsgArea, TextToField(r.msgArea(), 12), v),
+      Placed(V::kProtocol, FitText(t.ProtocolNames[r.protocol()], 8), v),
+      Placed(V::kFirstCallDate, first_call_date, v),
+      Placed(V::kFirstCallTime, first_call_time, v),
+      Placed(V::kExpiry, Cleared(FormatExpiry(r, t, df), V::kExpiry, 78), v),
+      Placed(V::kLastCallDate, DatePart(r.lastCallStamp(), df), v),
+      Placed(V::kLastCallTime, TimePart(r.lastCallStamp(), df), v),
+      Placed(V::kKeys, FitText(tev.rec.KeysText, 32), v),
+      Placed(V::kFilesToday, number(r.filesDownloadedToday(), 8), v),
+      Placed(V::kKbToday, number(r.kbDownloadedToday(), 8), v),
+      Placed(V::kMatrixCredit, FormatHundredths(r.matrixCredit(), 6), v),
+      Placed(V::kCallCount, number(r.callCount(), 5), v),
+      Placed(V::kMsgsRead, number(r.msgsRead(), 8), v),
+      Placed(V::kFilesDown, number(r.filesDownloaded(), 8), v),
+      Placed(V::kKbDown, number(r.kbDownloaded(), 8), v),
+      Placed(V::kMatrixDebit, FormatHundredths(r.matrixDebit(), 6), v),
+      Placed(V::kCallsToday, number(r.callsToday(), 5), v),
+      Placed(V::kMsgsWritten, number(r.msgsWritten(), 8), v),
+      Placed(V::kFilesUp, number(r.filesUploaded(), 8), v),
+      Placed(V::kKbUp, number(r.kbUploaded(), 8), v),
+      Placed(V::kPointCredit, number(r.pointCredit(), 8), v),
+      Placed(V::kTimeToday, number(r.timeToday(), 5), v),
+      Placed(V::kScreenWidth, screen_size(r.screenWidth()), v),
+      Placed(V::kLastFileScan, DatePart(r.lastFileScanStamp(), df), v),
+      Placed(V::kPointDebit, number(r.pointDebit(), 8), v),
+      Placed(V::kTimeCredit, number(r.timeCredit(), 5), v),
+      Placed(V::kScreenLength, screen_size(r.screenLength()), v),
+      Placed(V::kDescription, "", v),
   };
   for (int row = 0; row < kFlagRows; ++row) {
     for (int block = 0; block < 2; ++block) {

@@ -44,11 +44,6 @@ bool FieldContains(RecordBytes record, FieldSpan span, const std::string& upper_
 
 }  // namespace
 
-std::string UpperText(std::string text) {
-  for (char& c : text) c = UpperChar(c);
-  return text;
-}
-
 bool RecordMatches(int search_field, RecordBytes record, std::string_view description,
                    const std::string& upper_text) {
   switch (search_field) {

@@ -7,9 +7,6 @@
 
 namespace tev {
 
-// The text with a-z made upper case, as the search compares.
-std::string UpperText(std::string text);
-
 // True when upper_text lies anywhere inside the field's text (up to its
 // NUL), compared in upper case: City the city; Name the name or the alias;
 // Phone the phone or the data phone; PassWord the password; Desc the

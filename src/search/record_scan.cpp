@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "platform/little_endian.h"
+#include "platform/text.h"
 #include "search/field_match.h"
 #include "search/search_fields.h"
 #include "toolkit/value_format.h"
@@ -49,7 +50,7 @@ ScanResult ScanRecords(Tev& tev, std::int32_t from) {
   // A sorted order jumps about the file, so there a block is one record.
   const std::size_t block = rec.PrimarySortKey > 0 ? 1 : RecordReader::BlockFor(rec.Stride);
   RecordReader reader(tev.files, tev.CurrentFile().path, rec.Stride, block);
-  const std::string upper_text = UpperText(tev.SearchText);
+  const std::string upper_text = UpperCase(tev.SearchText);
   const std::optional<DescriptionTexts> descriptions = DescriptionsFor(tev);
 
   for (std::int32_t position = from; position <= rec.LastRecord;) {

@@ -21,13 +21,13 @@ constexpr char kEnter = '\r', kEsc = '\x1B';
 constexpr int kSearchTextWidth = 36;
 
 // An item is drawn as lead, hot part, tail; the hot key chooses it.
-struct MenuItem {
+struct SearchItem {
   int column;  // also the SearchField of a search in this field
   char hot_key;
   std::string_view lead, hot, tail;
 };
 
-constexpr MenuItem kItems[] = {
+constexpr SearchItem kItems[] = {
     {search_field::kCity, 'C', "", "  C", "ity  "},
     {search_field::kDesc, 'D', "", "  D", "esc  "},
     {search_field::kName, 'N', "", "  N", "ame  "},
@@ -43,8 +43,8 @@ bool NextAvailable(const Tev& tev) {
   return tev.SearchField > 0;
 }
 
-void DrawItem(Tev& tev, int index, bool selected) {
-  const MenuItem& item = kItems[index];
+void DrawSearchItem(Tev& tev, int index, bool selected) {
+  const SearchItem& item = kItems[index];
   Screen& s = tev.screen;
   const Palette& p = tev.palette;
   s.MoveTo(18, item.column);
@@ -65,8 +65,8 @@ void DrawItem(Tev& tev, int index, bool selected) {
   s.Print(item.tail);
 }
 
-void DrawItems(Tev& tev, int selected) {
-  for (int i = 0; i < kItemCount; ++i) DrawItem(tev, i, i == selected);
+void DrawSearchItems(Tev& tev, int selected) {
+  for (int i = 0; i < kItemCount; ++i) DrawSearchItem(tev, i, i == selected);
 }
 
 void DrawSearchText(Tev& tev) {
@@ -84,7 +84,7 @@ void DrawMenu(Tev& tev, int selected) {
   // The menu does not reach every column of the description lines; blank
   // them all so that no letter of a description is left beside it.
   for (int row = 18; row <= 20; ++row) s.PrintAt(row, 3, std::string(55, ' '));
-  DrawItems(tev, selected);
+  DrawSearchItems(tev, selected);
   s.SetColours(p[14], p.BackScreen);
   s.PrintAt(20, 3, " Search string:   ");
   DrawSearchText(tev);
@@ -181,7 +181,7 @@ std::int32_t RunMenu(Tev& tev, std::int32_t start) {
     const std::string key = UpperKey(tev.console.ReadKey());
     if (key.size() == 2) {
       selected = MovedSelection(tev, selected, static_cast<unsigned char>(key[1]));
-      DrawItems(tev, selected);
+      DrawSearchItems(tev, selected);
       continue;
     }
     if (key.size() != 1) continue;
@@ -189,10 +189,10 @@ std::int32_t RunMenu(Tev& tev, std::int32_t start) {
     const std::optional<int> chosen = key[0] == kEnter ? selected : HotItem(tev, key[0]);
     if (!chosen) continue;
     selected = *chosen;
-    DrawItems(tev, selected);
+    DrawSearchItems(tev, selected);
     if (const auto result = RunItem(tev, selected, start)) return *result;
     // An empty text has just made NeXt unavailable.
-    DrawItems(tev, selected);
+    DrawSearchItems(tev, selected);
   }
 }
 

@@ -5,6 +5,7 @@
 
 #include "platform/failure.h"
 #include "platform/little_endian.h"
+#include "platform/text.h"
 
 namespace tev {
 
@@ -55,7 +56,7 @@ void LoadAccessClasses(const Files& files, const std::string& path, BbsTables& t
     AccessClass c;
     c.level = LoadWord(record, 0);
     c.keyValue = LoadWord(record, 2);
-    c.name = FitName(ReadName(*file, names + LoadWord(record, 4)), 9);
+    c.name = FitText(ReadName(*file, names + LoadWord(record, 4)), 9);
     c.oldLevel = LoadWord(record, 44);
     if (c.level != kHiddenLevel) tables.SysopLevel = std::max(tables.SysopLevel, c.level);
     tables.AccessClasses.push_back(c);

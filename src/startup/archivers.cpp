@@ -25,7 +25,7 @@ std::optional<std::string> ArchiverName(const std::string& raw_line) {
   if (line.find("END ") != std::string::npos) return std::nullopt;
   if (k != 0 && line.find("DOS") == std::string::npos) return std::nullopt;
   const std::size_t name_start = k + 9;
-  return FitName(LeftTrimmed(name_start < line.size() ? line.substr(name_start) : ""), 8);
+  return FitText(LeftTrimmed(name_start < line.size() ? line.substr(name_start) : ""), 8);
 }
 
 }  // namespace

@@ -52,7 +52,7 @@ void ApplySwitch(Tev& tev, const std::string& argument, RunChoice& choice) {
   } else if (head == "/G") {
     // Start-up clamps the record; keep huge numbers from wrapping first.
     tev.rec.CurrentRecord = static_cast<std::int32_t>(
-        std::clamp(LeadingNumber(rest) - 1, long{INT32_MIN}, long{INT32_MAX}));
+        std::clamp(LeadingNumber(rest) - 1, std::int64_t{INT32_MIN}, std::int64_t{INT32_MAX}));
   } else if (head == "/M") {
     tev.paths.PrmPath = rest;
   } else if (head == "/P") {
@@ -70,18 +70,6 @@ void ApplySwitch(Tev& tev, const std::string& argument, RunChoice& choice) {
 }
 
 }  // namespace
-
-long LeadingNumber(const std::string& text) {
-  std::size_t i = text.find_first_not_of(' ');
-  if (i == std::string::npos) return 0;
-  bool negative = false;
-  if (text[i] == '-' || text[i] == '+') negative = text[i++] == '-';
-  long value = 0;
-  for (; i < text.size() && std::isdigit(static_cast<unsigned char>(text[i])); ++i) {
-    if (value < 100000000000L) value = value * 10 + (text[i] - '0');
-  }
-  return negative ? -value : value;
-}
 
 int SortKeyOfLetter(char letter) {
   static constexpr char kLetters[] = "1LACPTFMBIS#DU";

@@ -36,8 +36,4 @@ RunChoice ParseCommandLine(Tev& tev, const std::string& tail);
 // The sort key of a sort-switch letter, 0 for none.
 int SortKeyOfLetter(char letter);
 
-// The number at the start of a text: leading blanks, an optional sign and the
-// digits up to the first other character (0 when there is none).
-long LeadingNumber(const std::string& text);
-
 }  // namespace tev

@@ -4,6 +4,7 @@
 
 #include "platform/failure.h"
 #include "platform/little_endian.h"
+#include "platform/text.h"
 
 namespace tev {
 
@@ -98,13 +99,13 @@ void LoadProtocolAndLanguageNames(const ParameterFile& prm, BbsTables& tables) {
       (prm.Offset(PrmField::kLanguageName) - prm.Offset(PrmField::kProtocolName)) / 2);
   tables.ExternalProtocolCount = 0;
   for (int p = 0; p < slots; ++p) {
-    std::string name = FitName(prm.HeapString(PrmField::kProtocolName, p), 8);
+    std::string name = FitText(prm.HeapString(PrmField::kProtocolName, p), 8);
     tables.ProtocolNames[p] = name;
     if (name.find_first_not_of(' ') == std::string::npos) break;
     tables.ExternalProtocolCount = p + 1;
   }
   for (int p = 0; p < 8; ++p) {
-    tables.LanguageNames[p] = FitName(prm.HeapString(PrmField::kLanguageName, p), 8);
+    tables.LanguageNames[p] = FitText(prm.HeapString(PrmField::kLanguageName, p), 8);
   }
 }
 

@@ -1,7 +1,5 @@
 #include "state/bbs_tables.h"
 
-#include "platform/text.h"
-
 namespace tev {
 
 BbsTables::BbsTables() {
@@ -24,10 +22,6 @@ std::uint16_t OldLevelOf(const BbsTables& tables, std::uint16_t level) {
     if (c.level == level) old_level = c.oldLevel;
   }
   return old_level;
-}
-
-std::string FitName(const std::string& text, std::size_t width) {
-  return FitText(text, width);
 }
 
 }  // namespace tev

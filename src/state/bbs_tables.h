@@ -39,7 +39,4 @@ std::string ClassName(const BbsTables& tables, std::uint16_t level);
 // takes the last of several classes that share one.
 std::uint16_t OldLevelOf(const BbsTables& tables, std::uint16_t level);
 
-// The tables' names are fixed-width: cut to the width or blank-padded.
-std::string FitName(const std::string& text, std::size_t width);
-
 }  // namespace tev

@@ -2,11 +2,9 @@
 // Key texts as the screens compare them: letters of either case act alike.
 #include <string>
 
-namespace tev {
+#include "platform/text.h"
 
-inline char UpperChar(char c) {
-  return c >= 'a' && c <= 'z' ? static_cast<char>(c - 32) : c;
-}
+namespace tev {
 
 // An ordinary key upper-cased. An extended key keeps its scan code: some
 // scan codes (117 Ctrl+End) lie in the range of the lower-case letters.

@@ -2,27 +2,12 @@
 #include <cstdlib>
 #include <limits>
 
+#include "platform/text.h"
 #include "state/colours.h"
 #include "toolkit/field_editor.h"
 #include "toolkit/value_format.h"
 
 namespace tev {
-
-namespace {
-
-constexpr std::uint64_t kNumberCap = 1'000'000'000'000;  // far above every field
-
-// The number of the leading digits; long runs of digits stop at the cap.
-std::uint64_t LeadingNumber(const std::string& text) {
-  std::uint64_t n = 0;
-  for (char c : text) {
-    if (c < '0' || c > '9') break;
-    n = std::min(n * 10 + static_cast<std::uint64_t>(c - '0'), kNumberCap);
-  }
-  return n;
-}
-
-}  // namespace
 
 EditedByte EditByteField(Ui& ui, const std::string& value, int row, int column) {
   ui.screen.SetColours(ui.palette[15], ui.palette.BackInput);
@@ -58,7 +43,7 @@ EditedNumber<std::int32_t> EditLongField(Ui& ui, std::int32_t value, int row, in
   if (edited.text != digits) {
     // A field wider than nine digits could hold more than a long; keep the
     // largest long then.
-    constexpr auto kMaximum = static_cast<std::uint64_t>(std::numeric_limits<std::int32_t>::max());
+    constexpr std::int64_t kMaximum = std::numeric_limits<std::int32_t>::max();
     value = static_cast<std::int32_t>(std::min(LeadingNumber(edited.text), kMaximum));
   }
   return {value, edited.exit};

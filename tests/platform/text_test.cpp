@@ -23,5 +23,16 @@ TEST(Text, FitCutsOrPads) {
   EXPECT_EQ(FitText("", 2), "  ");
 }
 
+TEST(LeadingNumber, ReadsTheDigitsAtTheStart) {
+  EXPECT_EQ(LeadingNumber("12"), 12);
+  EXPECT_EQ(LeadingNumber(" 7x"), 7);
+  EXPECT_EQ(LeadingNumber("-3"), -3);
+  EXPECT_EQ(LeadingNumber("x3"), 0);
+  EXPECT_EQ(LeadingNumber(""), 0);
+  // Far beyond any field or switch, the digits stop adding up.
+  EXPECT_EQ(LeadingNumber("99999999999999999999"), 1'000'000'000'000);
+  EXPECT_EQ(LeadingNumber("-99999999999999999999"), -1'000'000'000'000);
+}
+
 }  // namespace
 }  // namespace tev

@@ -47,14 +47,6 @@ TEST(SortKeyOfLetter, TableAndUnknownLetters) {
   EXPECT_EQ(SortKeyOfLetter('Z'), 0);
 }
 
-TEST(LeadingNumber, ReadsTheDigitsAtTheStart) {
-  EXPECT_EQ(LeadingNumber("12"), 12);
-  EXPECT_EQ(LeadingNumber(" 7x"), 7);
-  EXPECT_EQ(LeadingNumber("-3"), -3);
-  EXPECT_EQ(LeadingNumber("x3"), 0);
-  EXPECT_EQ(LeadingNumber(""), 0);
-}
-
 class ParseCommandLineTest : public ::testing::Test {
  protected:
   testing::Harness h;
