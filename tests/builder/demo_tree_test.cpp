@@ -5,15 +5,16 @@
 #include <set>
 
 #include "bbs_builder/bbs_tree.h"
-#include "builder/file_bytes.h"
 #include "platform/dos_names.h"
 #include "state/config.h"
+#include "support/bytes.h"
+#include "support/scratch_folder.h"
 
 namespace tev::builder {
 namespace {
 
-using testing::ReadAll;
-using testing::ScratchFolder;
+using tev::testing::ReadBytes;
+using tev::testing::ScratchFolder;
 
 TEST(DemoTree, SameTreeEveryTime) {
   const BbsTree a = DemoTree("a"), b = DemoTree("b");
@@ -24,16 +25,16 @@ TEST(DemoTree, SameTreeEveryTime) {
 }
 
 TEST(DemoTree, WrittenFilesAreIdentical) {
-  ScratchFolder first("demo"), second("demo");
-  ASSERT_FALSE(DemoTree(first.path()).Write().empty());
-  ASSERT_FALSE(DemoTree(second.path()).Write().empty());
+  ScratchFolder first, second;
+  ASSERT_FALSE(DemoTree(first.Host()).Write().empty());
+  ASSERT_FALSE(DemoTree(second.Host()).Write().empty());
   int files = 0;
   for (const auto& entry : std::filesystem::recursive_directory_iterator(first.path())) {
     if (!entry.is_regular_file()) continue;
     ++files;
     const auto relative = std::filesystem::relative(entry.path(), first.path());
     SCOPED_TRACE(relative.string());
-    EXPECT_EQ(ReadAll(entry.path()), ReadAll(std::filesystem::path(second.path()) / relative));
+    EXPECT_EQ(ReadBytes(entry.path()), ReadBytes(second.path() / relative));
   }
   EXPECT_GE(files, 10);
 }

@@ -16,14 +16,12 @@
 
 #include "bbs_builder/bbs_tree.h"
 #include "platform/keyboard.h"
-#include "support/file_bytes.h"
+#include "support/bytes.h"
 #include "support/harness.h"
 #include "support/scratch_folder.h"
+#include "support/screen_script.h"
 
 namespace tev::testing {
-
-// Extended keys as ExtendedKey(...); any other entry is typed byte by byte.
-using Keys = std::vector<std::string>;
 
 inline const std::string kEnter = "\r", kEsc = "\x1B", kCtrlEnter = "\n";
 inline const std::string kUp = ExtendedKey(scan::kUp), kDown = ExtendedKey(scan::kDown),
@@ -34,7 +32,7 @@ class CommandRun {
   static constexpr std::ptrdiff_t kRecordStart = 460;  // the second record
 
   CommandRun() {
-    tree.root = folder_.path().string();
+    tree.root = folder_.Host();
     for (int n = 0; n < 3; ++n) tree.users.push_back(builder::SampleUser(n));
   }
 
@@ -53,13 +51,7 @@ class CommandRun {
     tree.Write();
     before_ = FileBytes(UserFile());
     harness_ = std::make_unique<Harness>(tree.root);
-    for (const std::string& key : keys) {
-      if (key.size() == 2 && key[0] == '\0') {
-        harness_->keys.Press(key);
-      } else {
-        harness_->keys.Type(key);
-      }
-    }
+    Script(*harness_, keys);
     EXPECT_EQ(harness_->Run("/g2"), kScriptFinished) << harness_->output.str();
     return *harness_;
   }

@@ -17,12 +17,12 @@
 #include "startup/key_table.h"
 #include "state/config.h"
 #include "state/palette.h"
+#include "support/bytes.h"
 #include "support/harness.h"
+#include "support/scratch_folder.h"
+#include "support/screen_script.h"
 
 namespace tev::testing {
-
-// Extended keys as ExtendedKey(...); any other entry is typed a byte a key.
-using Keys = std::vector<std::string>;
 
 inline const std::string kEnter = "\r", kEsc = "\x1B", kLeft = ExtendedKey(scan::kLeft),
                          kRight = ExtendedKey(scan::kRight), kUp = ExtendedKey(scan::kUp),
@@ -41,15 +41,11 @@ struct Settings {
 
 class CommandTest : public ::testing::Test {
  protected:
-  ~CommandTest() override {
-    for (const std::string& folder : folders_) std::filesystem::remove_all(folder);
-  }
-
   // Writes the users with a configuration of the settings; the run starts
   // on record 2 (zero-based 1) of the file.
   void WriteTree(const std::vector<UserRecord>& users, Settings settings = {}) {
     builder::BbsTree tree;
-    tree.root = builder::TemporaryFolder("tev-command");
+    tree.root = folders_.emplace_back(std::make_unique<ScratchFolder>())->Host();
     tree.users = users;
     std::array<std::uint8_t, config_offset::kSize> config{};
     config[config_offset::kColourScheme] = static_cast<std::uint8_t>(settings.scheme);
@@ -58,9 +54,8 @@ class CommandTest : public ::testing::Test {
     tree.config = config;
     root = tree.Write();
     ASSERT_FALSE(root.empty());
-    folders_.push_back(root);
     user_file = root + "/USER.BBS";
-    before = FileBytes();
+    before = testing::FileBytes(user_file);
   }
 
   // Three users with the one under test in the middle.
@@ -71,21 +66,12 @@ class CommandTest : public ::testing::Test {
   Harness& Run(const Keys& keys) {
     h = std::make_unique<Harness>(root);
     h->clock.Set(kNow);
-    for (const std::string& k : keys) {
-      if (k.size() == 2 && k[0] == '\0') {
-        h->keys.Press(k);
-      } else {
-        h->keys.Type(k);
-      }
-    }
+    Script(*h, keys);
     EXPECT_EQ(h->Run("/g2"), kScriptFinished) << h->output.str();
     return *h;
   }
 
-  std::string FileBytes() const {
-    std::ifstream in(user_file, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-  }
+  std::string FileBytes() const { return testing::FileBytes(user_file); }
 
   // The file as it was before the run, with record 2 holding the record.
   std::string BeforeWith(const UserRecord& record) const {
@@ -138,7 +124,8 @@ class CommandTest : public ::testing::Test {
   std::unique_ptr<Harness> h;
 
  private:
-  std::vector<std::string> folders_;
+  // A fresh folder for every tree a test writes.
+  std::vector<std::unique_ptr<ScratchFolder>> folders_;
 };
 
 // The text typed into a user record's text field when it is stored.

@@ -8,36 +8,15 @@
 #include "platform/keyboard.h"
 #include "support/harness.h"
 #include "support/sample_state.h"
+#include "support/screen_script.h"
 
 namespace tev::testing {
 namespace {
 
 using builder::MakeStamp;
 
-using Keys = std::vector<std::string>;
 const std::string kEnter = "\r", kEsc = "\x1B", kLeft = ExtendedKey(scan::kLeft),
                   kRight = ExtendedKey(scan::kRight), kCtrlEnd = ExtendedKey(scan::kCtrlEnd);
-
-void Script(Harness& h, const Keys& keys) {
-  for (const std::string& k : keys) {
-    if (k.size() == 2 && k[0] == '\0') {
-      h.keys.Press(k);
-    } else {
-      h.keys.Type(k);
-    }
-  }
-}
-
-// True when the keys ran out with the editor still open.
-template <class Edit>
-bool KeysRunOut(Edit edit) {
-  try {
-    edit();
-  } catch (const ScriptFinished&) {
-    return true;
-  }
-  return false;
-}
 
 constexpr DateTime kNow{2026, 3, 14, 9, 26, 52, 0};
 const DateStamp kKnown = MakeStamp(2001, 5, 6, 7, 8, 10);
@@ -288,7 +267,7 @@ TEST(EditStamp, EditsInTheTemplateInTheGivenColours) {
     FillSampleState(h.tev, kColor1);
     h.tev.config.DateFormat = c.date_format;
     Script(h, {"12"});
-    EXPECT_TRUE(KeysRunOut([&] { EditStamp(h.tev, c.start, 10, 58, 14, 2, c.part); }));
+    EXPECT_TRUE(RunUntilKeysRunOut([&] { EditStamp(h.tev, c.start, 10, 58, 14, 2, c.part); }));
     EXPECT_EQ(h.Text(10, 58, 8), c.shown);
     EXPECT_EQ(h.Foreground(10, 58), 14);
     EXPECT_EQ(h.Background(10, 65), 2);
@@ -336,7 +315,7 @@ TEST(EditSex, DrawsTheChoicesAtRowNine) {
     const auto colours = [&](int column) {
       return std::pair(h.Foreground(9, column), h.Background(9, column));
     };
-    EXPECT_TRUE(KeysRunOut([&] { EditSex(h.tev, "\x02"); }));
+    EXPECT_TRUE(RunUntilKeysRunOut([&] { EditSex(h.tev, "\x02"); }));
     EXPECT_EQ(h.Text(9, 24, 15), " M  F  Unknown ");
     EXPECT_EQ(colours(25), std::pair(p[9], p.BackMenu));
     EXPECT_EQ(colours(28), std::pair(p[15], p.BackInput));
@@ -344,7 +323,7 @@ TEST(EditSex, DrawsTheChoicesAtRowNine) {
     EXPECT_EQ(colours(33), std::pair(p.MenuText, p.BackMenu));
 
     Script(h, {kRight});
-    EXPECT_TRUE(KeysRunOut([&] { EditSex(h.tev, "\x02"); }));
+    EXPECT_TRUE(RunUntilKeysRunOut([&] { EditSex(h.tev, "\x02"); }));
     EXPECT_EQ(colours(28), std::pair(p[9], p.BackMenu));
     for (int column : {30, 31, 38}) EXPECT_EQ(colours(column), std::pair(p[15], p.BackInput));
 

@@ -2,8 +2,8 @@
 // program: what the description file and the user's record hold afterwards.
 #include "commands/description_editor.h"
 
-#include "builder/file_bytes.h"
 #include "commands/record_editor_fixture.h"
+#include "support/bytes.h"
 
 namespace tev::testing {
 namespace {
@@ -65,12 +65,12 @@ TEST_F(DescriptionEditorTest, AChangedDescriptionIsAppendedAsANewEntry) {
       continue;
     }
     ASSERT_EQ(ext.substr(0, ext_before.size()), ext_before);
-    const builder::testing::Bytes entry(
-        ext.begin() + static_cast<std::ptrdiff_t>(ext_before.size()), ext.end());
+    const testing::Bytes entry(ext.begin() + static_cast<std::ptrdiff_t>(ext_before.size()),
+                               ext.end());
     ASSERT_GE(entry.size(), 4u);
-    EXPECT_EQ(builder::testing::Word(entry, 0), kOwner);
-    EXPECT_EQ(builder::testing::Word(entry, 2), c.text.size() + 1);
-    EXPECT_EQ(builder::testing::CString(entry, 4), c.text);
+    EXPECT_EQ(testing::WordAt(entry, 0), kOwner);
+    EXPECT_EQ(testing::WordAt(entry, 2), c.text.size() + 1);
+    EXPECT_EQ(testing::CString(entry, 4), c.text);
     EXPECT_EQ(entry.size(), 4 + c.text.size() + 1);
     EXPECT_TRUE(UserFileIs(Expected([&](UserRecord& r) {
       r.setDescriptionOffset(static_cast<std::int32_t>(ext_before.size()));
@@ -96,11 +96,11 @@ TEST_F(DescriptionEditorTest, EnterOnAnEmptyFirstLineEndsTheEditing) {
 
 TEST_F(DescriptionEditorTest, AFirstDescriptionCreatesTheFile) {
   EditDescription({"Hello", kCtrlEnter});
-  const builder::testing::Bytes ext = builder::testing::ReadAll(ext_file);
+  const testing::Bytes ext = testing::ReadBytes(ext_file);
   ASSERT_EQ(ext.size(), 2u + 4 + 6);
   EXPECT_EQ(ext[0], 'M');
   EXPECT_EQ(ext[1], '!');
-  EXPECT_EQ(builder::testing::CString(ext, 6), "Hello");
+  EXPECT_EQ(testing::CString(ext, 6), "Hello");
   EXPECT_TRUE(UserFileIs(Expected([](UserRecord& r) { r.setDescriptionOffset(2); })));
 }
 

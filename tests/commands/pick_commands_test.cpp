@@ -9,12 +9,12 @@
 #include <memory>
 
 #include "bbs_builder/bbs_tree.h"
-#include "builder/file_bytes.h"
 #include "screen/main_loop.h"
 #include "startup/key_table.h"
-#include "support/file_bytes.h"
+#include "support/bytes.h"
 #include "support/harness.h"
-#include "toolkit/toolkit_support.h"
+#include "support/scratch_folder.h"
+#include "support/screen_script.h"
 #include "userfile/record_text.h"
 
 namespace tev {
@@ -30,7 +30,7 @@ const std::string kDown = ExtendedKey(scan::kDown), kUp = ExtendedKey(scan::kUp)
 class PickCommandsTest : public ::testing::Test {
  protected:
   PickCommandsTest() {
-    tree.root = folder.path();
+    tree.root = folder.Host();
     tree.languages = {"English", "Deutsch", "Francais"};
     tree.protocols = {"Zap", "Hydra", "Kermit"};
     // Read back last to first: 1 LHA, 2 ARJ, 3 ZIP.
@@ -54,7 +54,7 @@ class PickCommandsTest : public ::testing::Test {
   void Run(const std::vector<std::string>& keys) {
     ASSERT_FALSE(tree.Write().empty());
     before = FileBytes(UserFile());
-    h = std::make_unique<testing::Harness>(folder.path());
+    h = std::make_unique<testing::Harness>(folder.Host());
     testing::Script(*h, keys);
     EXPECT_EQ(h->Run(), testing::kScriptFinished) << h->output.str();
   }
@@ -74,7 +74,7 @@ class PickCommandsTest : public ::testing::Test {
     return h->tev.config.ColourScheme == kColor2 ? 0 : h->tev.palette.BackScreen;
   }
 
-  builder::testing::ScratchFolder folder{"tev-pick"};
+  testing::ScratchFolder folder;
   builder::BbsTree tree;
   std::string before;  // USER.BBS as written
   std::unique_ptr<testing::Harness> h;

@@ -13,8 +13,9 @@
 #include <string>
 
 #include "bbs_builder/bbs_tree.h"
-#include "support/file_bytes.h"
-#include "toolkit/toolkit_support.h"
+#include "support/bytes.h"
+#include "support/scratch_folder.h"
+#include "support/screen_script.h"
 
 namespace tev::testing {
 
@@ -52,12 +53,11 @@ class RecordEditorTest : public ::testing::Test {
   static constexpr std::size_t kStride = 500;
 
   void SetUp() override {
-    tree.root = builder::TemporaryFolder("tev-record-editor");
+    tree.root = folder.Host();
     for (int n = 0; n < 3; ++n) tree.users.push_back(builder::SampleUser(n));
     tree.record_length20 = kStride / 20;
     tree.write_index = false;
   }
-  void TearDown() override { std::filesystem::remove_all(tree.root); }
 
   UserRecord& user() { return tree.users[kRecord]; }
 
@@ -98,6 +98,7 @@ class RecordEditorTest : public ::testing::Test {
     return SameUserFile(FileBytes(user_file), expected, kStride);
   }
 
+  testing::ScratchFolder folder;
   builder::BbsTree tree;
   std::string root, user_file, ext_file, user_file_before, ext_before;
   std::unique_ptr<Harness> h;

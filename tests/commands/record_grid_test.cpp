@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "commands/record_editor.h"
-#include "toolkit/toolkit_support.h"
+#include "support/screen_script.h"
 
 namespace tev::testing {
 namespace {

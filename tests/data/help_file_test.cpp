@@ -4,13 +4,13 @@
 #include <string>
 #include <vector>
 
-#include "builder/file_bytes.h"
+#include "support/bytes.h"
 
 namespace tev {
 namespace {
 
 std::vector<std::string> HelpLines() {
-  const auto bytes = builder::testing::ReadAll(std::string(TEV_SOURCE_DIR) + "/data/TEV.HLP");
+  const auto bytes = testing::ReadBytes(std::string(TEV_SOURCE_DIR) + "/data/TEV.HLP");
   const std::string text(bytes.begin(), bytes.end());
   std::vector<std::string> lines;
   std::size_t at = 0;

@@ -8,7 +8,8 @@
 
 #include "bbs_builder/bbs_tree.h"
 #include "e2e/tmux_session.h"
-#include "support/file_bytes.h"
+#include "support/bytes.h"
+#include "support/scratch_folder.h"
 
 namespace tev {
 namespace {
@@ -22,10 +23,11 @@ class RecordScreenEndToEnd : public ::testing::Test {
   void SetUp() override {
     if (!TmuxSession::Available()) GTEST_SKIP() << "tmux is not installed";
     builder::BbsTree tree;
-    tree.root = builder::TemporaryFolder("tev-e2e");
+    tree.root = folder.Host();
     for (int n = 0; n < 12; ++n) tree.users.push_back(builder::SampleUser(n));
     root = tree.Write();
   }
+  testing::ScratchFolder folder;
   std::string root;
 };
 

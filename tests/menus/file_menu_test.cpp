@@ -16,7 +16,7 @@ class FileMenuTest : public MenuTest {
   bool FileMenuOpen() const {
     return h->Text(4, 35, 1) == "\xC2" && h->Text(5, 37, 16) == " Append Record  ";
   }
-  std::size_t UserFileSize() const { return ReadAll(root() + "/USER.BBS").size(); }
+  std::size_t UserFileSize() const { return ReadBytes(root() + "/USER.BBS").size(); }
 };
 
 TEST_F(FileMenuTest, AppendingClosesEveryMenuAndShowsTheNewRecord) {

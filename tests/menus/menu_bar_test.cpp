@@ -70,13 +70,13 @@ TEST_F(MenuBarTest, EscThenEnterQuitsAtOnceWithTheScreenLeftStanding) {
 }
 
 TEST_F(MenuBarTest, OpensOnQuitAfterWritingTheRecordBack) {
-  const Bytes users_before = ReadAll(root() + "/USER.BBS");
+  const Bytes users_before = ReadBytes(root() + "/USER.BBS");
   EXPECT_EQ(Run({"n", kCtrlEnd, "77\r", kEsc}), kScriptFinished);
   EXPECT_EQ(SelectedTitle(), kQuitTitle);
   EXPECT_FALSE(h->tev.rec.ModifiedFlag);
   Bytes expected = users_before;
   expected[user_field::nulls] = 77;
-  EXPECT_EQ(ReadAll(root() + "/USER.BBS"), expected);
+  EXPECT_EQ(ReadBytes(root() + "/USER.BBS"), expected);
   EXPECT_EQ(
       Cp437ToUtf8(h->Text(2, 4, 73)), "┌" + [] {
         std::string line;
@@ -208,9 +208,7 @@ TEST_F(MenuBarTest, QuitAsksWhetherToSaveOnlyWhenTheConfigurationChanged) {
       {"saved in the menu: no question", {kEsc, "c", "s", kEsc, "y", "x", "q"}, saved},
   };
   for (const Case& c : cases) {
-    std::ofstream(root() + "/TEV.CFG", std::ios::binary)
-        .write(reinterpret_cast<const char*>(config_before.data()),
-               static_cast<std::streamsize>(config_before.size()));
+    WriteBytes(root() + "/TEV.CFG", config_before);
     EXPECT_EQ(Run(c.keys), 0) << c.name;
     EXPECT_EQ(ConfigBytes(), c.expected) << c.name;
   }

@@ -10,18 +10,16 @@
 #include <string>
 
 #include "bbs_builder/bbs_tree.h"
-#include "builder/file_bytes.h"
 #include "platform/keyboard.h"
 #include "screen/record_screen.h"
 #include "state/config.h"
+#include "support/bytes.h"
 #include "support/golden_screen.h"
 #include "support/harness.h"
-#include "toolkit/toolkit_support.h"
+#include "support/scratch_folder.h"
+#include "support/screen_script.h"
 
 namespace tev::testing {
-
-using builder::testing::Bytes;
-using builder::testing::ReadAll;
 
 inline const std::string kEsc = "\x1B", kEnter = "\r";
 inline const std::string kLeft = ExtendedKey(scan::kLeft), kRight = ExtendedKey(scan::kRight),
@@ -71,11 +69,11 @@ class MenuTest : public ::testing::Test {
 
   void SetUp() override {
     builder::BbsTree tree;
-    tree.root = folder_.path();
+    tree.root = folder_.Host();
     for (int n = 0; n < 4; ++n) tree.users.push_back(builder::SampleUser(n));
     Adjust(tree);
     tree.config = FixtureConfig(scheme_);
-    ASSERT_EQ(tree.Write(), folder_.path());
+    ASSERT_EQ(tree.Write(), folder_.Host());
     config_before = ConfigBytes();
   }
 
@@ -85,13 +83,13 @@ class MenuTest : public ::testing::Test {
   // Starts the program and types the keys; the errorlevel, or
   // kScriptFinished when the keys ran out with the program still running.
   int Run(const Keys& keys, const std::string& tail = "") {
-    h = std::make_unique<Harness>(folder_.path());
+    h = std::make_unique<Harness>(folder_.Host());
     Script(*h, keys);
     return h->Run(tail);
   }
 
-  Bytes ConfigBytes() const { return ReadAll(folder_ / "TEV.CFG"); }
-  std::string root() const { return folder_.path(); }
+  Bytes ConfigBytes() const { return ReadBytes(folder_ / "TEV.CFG"); }
+  std::string root() const { return folder_.Host(); }
 
   // The title selected on the bar (its background is BackInput), or 0.
   int SelectedTitle() const {
@@ -114,7 +112,7 @@ class MenuTest : public ::testing::Test {
 
  private:
   int scheme_;
-  builder::testing::ScratchFolder folder_{"tev-menus"};
+  ScratchFolder folder_;
 };
 
 }  // namespace tev::testing

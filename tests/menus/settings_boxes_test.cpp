@@ -60,9 +60,7 @@ TEST_F(SettingsTest, EachSettingReachesItsBytesWhenSaved) {
   for (const Case& c : cases) {
     Keys keys = c.keys;
     keys.push_back("v");
-    std::ofstream(root() + "/TEV.CFG", std::ios::binary)
-        .write(reinterpret_cast<const char*>(config_before.data()),
-               static_cast<std::streamsize>(config_before.size()));
+    WriteBytes(root() + "/TEV.CFG", config_before);
     EXPECT_EQ(RunInMenu(keys), kScriptFinished) << c.name;
     Bytes expected = config_before;
     for (const auto& [offset, bytes] : c.changes) {
@@ -315,9 +313,7 @@ TEST_F(SettingsTest, ASaveKeepsTheBytesOfSettingsLeftAlone) {
       {"another setting changed", {kEsc, "c", "1", "v"}, ""},
   };
   for (const Case& c : cases) {
-    std::ofstream(root() + "/TEV.CFG", std::ios::binary)
-        .write(reinterpret_cast<const char*>(stored.data()),
-               static_cast<std::streamsize>(stored.size()));
+    WriteBytes(root() + "/TEV.CFG", stored);
     EXPECT_EQ(Run(c.keys, c.tail), kScriptFinished) << c.name;
     Bytes expected = stored;
     if (c.keys[2] == "1") expected[off::kPrimaryDirection] = 1;

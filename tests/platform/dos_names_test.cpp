@@ -5,8 +5,8 @@
 #include <filesystem>
 #include <fstream>
 
-#include "bbs_builder/bbs_tree.h"
 #include "platform/files.h"
+#include "support/scratch_folder.h"
 
 namespace tev {
 namespace {
@@ -16,12 +16,11 @@ namespace fs = std::filesystem;
 class DosNamesTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    root = builder::TemporaryFolder("tev-names");
     fs::create_directories(root + "/c/max/Msg");
-    std::ofstream(root + "/c/max/user.bbs") << "u";
-    std::ofstream(root + "/c/max/user.EXT") << "e";
-    std::ofstream(root + "/c/max/Msg/LastRead.BBS") << "l";
-    std::ofstream(root + "/here.txt") << "h";
+    testing::WriteBytes(root + "/c/max/user.bbs", "u");
+    testing::WriteBytes(root + "/c/max/user.EXT", "e");
+    testing::WriteBytes(root + "/c/max/Msg/LastRead.BBS", "l");
+    testing::WriteBytes(root + "/here.txt", "h");
   }
   DosNames Names() const {
     std::string c = root + "/c";
@@ -32,7 +31,8 @@ class DosNamesTest : public ::testing::Test {
         },
         root);
   }
-  std::string root;
+  testing::ScratchFolder folder;
+  std::string root = folder.Host();
 };
 
 TEST_F(DosNamesTest, DriveLettersBackslashesAndCaseResolve) {
@@ -102,9 +102,9 @@ TEST_F(DosNamesTest, WildcardExistenceInAnyCase) {
   EXPECT_TRUE(files.AnyMatches("C:\\MAX\\USER*.*"));
   EXPECT_TRUE(files.AnyMatches("c:\\Max\\msg\\lastread.*"));
   EXPECT_FALSE(files.AnyMatches("C:\\MAX\\ACTIVE*.BBS"));
-  std::ofstream(root + "/c/max/active03.bbs") << "";
+  testing::WriteBytes(root + "/c/max/active03.bbs", "");
   EXPECT_TRUE(files.AnyMatches("C:\\MAX\\ACTIVE*.BBS"));
-  std::ofstream(root + "/c/max/NODOT") << "";
+  testing::WriteBytes(root + "/c/max/NODOT", "");
   EXPECT_TRUE(files.AnyMatches("C:\\MAX\\NODOT*.*"));
 }
 

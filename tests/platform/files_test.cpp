@@ -6,8 +6,9 @@
 #include <fstream>
 
 #include "bbs_builder/bbs_tree.h"
-#include "support/file_bytes.h"
+#include "support/bytes.h"
 #include "support/full_disk.h"
+#include "support/scratch_folder.h"
 #include "support/unreadable_file.h"
 
 namespace tev {
@@ -17,12 +18,13 @@ using testing::FileBytes;
 
 class FilesTest : public ::testing::Test {
  protected:
-  std::string root = builder::TemporaryFolder("tev-files");
+  testing::ScratchFolder folder;
+  std::string root = folder.Host();
   Files files{DosNames([](const std::string&) { return std::nullopt; }, root)};
 };
 
 TEST_F(FilesTest, ReadsAndWritesAtOffsetsWithoutTouchingTheRest) {
-  std::ofstream(root + "/data.bin", std::ios::binary) << "0123456789";
+  testing::WriteBytes(root + "/data.bin", "0123456789");
   auto file = files.Open("DATA.BIN", OpenMode::kWrite);
   ASSERT_TRUE(file);
   const std::uint8_t bytes[] = {'a', 'b'};
@@ -47,7 +49,7 @@ TEST_F(FilesTest, AReadThatFailsIsNoEndOfTheFile) {
   EXPECT_EQ(file->ReadAt(0, buffer), std::nullopt);
   EXPECT_EQ(files.ReadLines("BAD.BIN"), std::nullopt);
 
-  std::ofstream(root + "/empty.bin");
+  testing::WriteBytes(root + "/empty.bin", "");
   EXPECT_EQ(files.Open("EMPTY.BIN", OpenMode::kRead)->ReadAt(0, buffer), 0u);
   EXPECT_EQ(files.ReadLines("EMPTY.BIN"), std::vector<std::string>{});
 }
@@ -65,7 +67,7 @@ TEST_F(FilesTest, OpenModes) {
 }
 
 TEST_F(FilesTest, TruncateCutsTheFileBack) {
-  std::ofstream(root + "/data.bin", std::ios::binary) << "0123456789";
+  testing::WriteBytes(root + "/data.bin", "0123456789");
   auto file = files.Open("DATA.BIN", OpenMode::kReadWrite);
   ASSERT_TRUE(file);
   EXPECT_TRUE(file->Truncate(4));
@@ -75,7 +77,7 @@ TEST_F(FilesTest, TruncateCutsTheFileBack) {
 }
 
 TEST_F(FilesTest, OnlyANameThatNothingHasIsMissing) {
-  std::ofstream(root + "/data.bin", std::ios::binary) << "0";
+  testing::WriteBytes(root + "/data.bin", "0");
   std::filesystem::create_directory(root + "/folder");
   EXPECT_TRUE(files.Missing("NONE.BIN"));
   EXPECT_TRUE(files.Missing("DATA.BIN\\INSIDE.BIN"));  // below a file
@@ -85,7 +87,7 @@ TEST_F(FilesTest, OnlyANameThatNothingHasIsMissing) {
 }
 
 TEST_F(FilesTest, TextLinesReadWithAnyLineEndAndAppendedWithCrLf) {
-  std::ofstream(root + "/text.txt", std::ios::binary) << "one\r\ntwo\nthree\r\n\x1Ahidden";
+  testing::WriteBytes(root + "/text.txt", "one\r\ntwo\nthree\r\n\x1Ahidden");
   auto lines = files.ReadLines("TEXT.TXT");
   ASSERT_TRUE(lines);
   EXPECT_EQ(*lines, (std::vector<std::string>{"one", "two", "three"}));
@@ -96,7 +98,7 @@ TEST_F(FilesTest, TextLinesReadWithAnyLineEndAndAppendedWithCrLf) {
 
   // Read to the end across blocks of 64 KiB.
   const std::string long_line(100000, 'x');
-  std::ofstream(root + "/long.txt", std::ios::binary) << long_line << "\nlast";
+  testing::WriteBytes(root + "/long.txt", long_line + "\nlast");
   EXPECT_EQ(files.ReadLines("LONG.TXT"), (std::vector<std::string>{long_line, "last"}));
 }
 
@@ -105,7 +107,7 @@ TEST_F(FilesTest, ReplaceWritesANewFileWholeOrLeavesTheOldOne) {
   ASSERT_TRUE(files.Replace("NEW.CFG", "NEW.C$$", bytes));
   EXPECT_EQ(FileBytes(root + "/NEW.CFG"), std::string(3000, 'n'));
 
-  std::ofstream(root + "/old.cfg") << "old";
+  testing::WriteBytes(root + "/old.cfg", "old");
   std::filesystem::permissions(
       root + "/old.cfg", std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
   {
@@ -127,7 +129,7 @@ TEST_F(FilesTest, ReplaceWritesANewFileWholeOrLeavesTheOldOne) {
 }
 
 TEST_F(FilesTest, DeleteAndRename) {
-  std::ofstream(root + "/a.tmp") << "x";
+  testing::WriteBytes(root + "/a.tmp", "x");
   EXPECT_TRUE(files.Rename("A.TMP", "B.BAK"));
   EXPECT_TRUE(files.Exists("b.bak"));
   EXPECT_FALSE(files.Exists("a.tmp"));

@@ -25,7 +25,7 @@ class CoveredAreaTest : public CommandTest {
   // The start-up screen of the user in the scheme, as text and colours.
   void StartUp(int scheme, bool with_help) {
     WriteTree(builder::SampleUser(1), {scheme, 0, false});
-    if (with_help) std::ofstream(root + "/TEV.HLP", std::ios::binary) << "Keys\r\nMore keys\r\n";
+    if (with_help) WriteBytes(root + "/TEV.HLP", "Keys\r\nMore keys\r\n");
     Run({});
     text = TextGrid(h->screen());
     attributes = AttributeGrid(h->screen());

@@ -12,7 +12,7 @@ class HelpScreenTest : public testing::ProgramTest {
  protected:
   void WriteHelpFile(const std::string& bytes) {
     if (root.empty()) root = tree.Write();
-    std::ofstream(root + "/TEV.HLP", std::ios::binary) << bytes;
+    testing::WriteBytes(root + "/TEV.HLP", bytes);
   }
   void PressF1(ScriptedKeyboard& k) { k.Press(ExtendedKey(scan::kF1)); }
   bool ShowingHelp() const { return h->Text(2, 38, 11) == "HELP SCREEN"; }

@@ -7,8 +7,9 @@
 #include <fstream>
 
 #include "bbs_builder/bbs_tree.h"
-#include "support/file_bytes.h"
+#include "support/bytes.h"
 #include "support/harness.h"
+#include "support/scratch_folder.h"
 
 namespace tev {
 namespace {
@@ -19,7 +20,7 @@ class MainLoopTest : public ::testing::Test {
  protected:
   void SetUp() override {
     builder::BbsTree tree;
-    tree.root = builder::TemporaryFolder("tev-loop");
+    tree.root = folder.Host();
     for (int n = 0; n < 25; ++n) tree.users.push_back(builder::SampleUser(n));
     root = tree.Write();
     user_file = root + "/USER.BBS";
@@ -32,6 +33,7 @@ class MainLoopTest : public ::testing::Test {
   }
   std::string Title() { return h->Text(2, 63, 14); }
 
+  testing::ScratchFolder folder;
   std::string root, user_file;
   std::unique_ptr<testing::Harness> h;
 };
@@ -89,7 +91,7 @@ TEST_F(MainLoopTest, ChangedRecordIsWrittenBackBeforeEveryMove) {
       {"J", [](ScriptedKeyboard& k) { k.Type("j"); }},
   };
   for (const Case& c : cases) {
-    std::ofstream(user_file, std::ios::binary) << before;
+    testing::WriteBytes(user_file, before);
     Run(
         [&](ScriptedKeyboard& k) {
           k.Type("n");

@@ -15,37 +15,25 @@
 #include "screen/main_loop.h"
 #include "screen/record_screen.h"
 #include "startup/key_table.h"
-#include "support/file_bytes.h"
+#include "support/bytes.h"
 #include "support/file_size_limit.h"
 #include "support/golden_screen.h"
 #include "support/harness.h"
 #include "support/read_calls.h"
 #include "support/sample_state.h"
+#include "support/scratch_folder.h"
 #include "userfile/user_file.h"
 
 namespace tev {
 namespace {
 
 using testing::FileBytes;
+using testing::PutText;
+using testing::PutWord;
+using testing::WordAt;
+using testing::WriteBytes;
 
 constexpr std::size_t kImage = UserRecord::kSize;
-
-void WriteBytes(const std::string& path, const std::string& bytes) {
-  std::ofstream(path, std::ios::binary) << bytes;
-}
-
-void PutWord(std::string& bytes, std::size_t at, unsigned value) {
-  bytes[at] = static_cast<char>(value & 0xFF);
-  bytes[at + 1] = static_cast<char>(value >> 8);
-}
-
-void PutText(std::string& bytes, std::size_t at, const std::string& text) {
-  bytes.replace(at, text.size(), text);
-}
-
-unsigned WordAt(const std::string& bytes, std::size_t at) {
-  return static_cast<unsigned char>(bytes[at]) | static_cast<unsigned char>(bytes[at + 1]) << 8;
-}
 
 // The fake clock's start, 21 Dec 2026 10:30:00, as a DOS date and time.
 constexpr unsigned kStartDate = (2026 - 1980) * 512 + 12 * 32 + 21;
@@ -81,15 +69,12 @@ class RecordCommandsTest : public ::testing::Test {
   // Ten sample users (slots 0-9) unless the case changes the tree first.
   void Build(const std::function<void(builder::BbsTree&)>& change = {}) {
     builder::BbsTree tree;
-    tree.root = builder::TemporaryFolder("tev-append");
+    tree.root = folder.Host();
     for (int n = 0; n < 10; ++n) tree.users.push_back(builder::SampleUser(n));
     if (change) change(tree);
     root = tree.Write();
     ASSERT_FALSE(root.empty());
     user_file = root + "/USER.BBS";
-  }
-  void TearDown() override {
-    if (!root.empty()) std::filesystem::remove_all(root);
   }
   testing::Harness& Run(const std::function<void(ScriptedKeyboard&)>& keys,
                         const std::string& tail = "") {
@@ -99,6 +84,7 @@ class RecordCommandsTest : public ::testing::Test {
   std::string Title() { return h->Text(2, 63, 14); }
   std::string Mark() { return h->Text(4, 70, 9); }
 
+  testing::ScratchFolder folder;
   std::string root, user_file;
   std::unique_ptr<testing::Harness> h;
 };
@@ -326,7 +312,7 @@ class RecordCommandsScreenTest : public ::testing::Test {
  protected:
   void SetUp() override {
     builder::BbsTree tree;
-    tree.root = builder::TemporaryFolder("tev-tag");
+    tree.root = folder.Host();
     for (int n = 0; n < 6; ++n) tree.users.push_back(builder::SampleUser(n));
     root = tree.Write();
     ASSERT_FALSE(root.empty());
@@ -335,7 +321,6 @@ class RecordCommandsScreenTest : public ::testing::Test {
     h->tev.paths.UserFileBase = "USER";
     h->tev.paths.UserFilePath = "USER.BBS";
   }
-  void TearDown() override { std::filesystem::remove_all(root); }
 
   // Starts on a display position of the current file, as the loop would.
   void Show(std::int32_t position) {
@@ -347,6 +332,7 @@ class RecordCommandsScreenTest : public ::testing::Test {
     DrawRecord(h->tev, ValueRegion::kAll);
   }
 
+  testing::ScratchFolder folder;
   std::string root;
   std::unique_ptr<testing::Harness> h;
 };

@@ -8,12 +8,14 @@
 #include "platform/terminal_display.h"
 #include "startup/run.h"
 #include "support/pty.h"
+#include "support/scratch_folder.h"
 
 namespace tev {
 namespace {
 
 TEST(RecordMoveCost, OneDownKeySendsFarLessThanAFullRedraw) {
-  std::string root = builder::DemoTree(builder::TemporaryFolder("tev-cost")).Write();
+  testing::ScratchFolder folder;
+  std::string root = builder::DemoTree(folder.Host()).Write();
   ASSERT_FALSE(root.empty());
   testing::Pty pty(25, 80);
   TerminalDisplay display(pty.Terminal(), pty.Terminal(), "xterm-256color");

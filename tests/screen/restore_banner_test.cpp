@@ -2,7 +2,7 @@
 
 #include "screen/record_screen.h"
 #include "support/sample_state.h"
-#include "toolkit/toolkit_support.h"
+#include "support/screen_script.h"
 
 namespace tev::testing {
 namespace {

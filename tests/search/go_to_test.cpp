@@ -60,7 +60,7 @@ TEST_F(GoToTest, AChangedRecordIsWrittenBackFirst) {
   Run([](ScriptedKeyboard&) {});
   const std::string before = testing::FileBytes(UserFile());
   for (const std::string typed : {"1", "3"}) {  // another record, its own number
-    std::ofstream(UserFile(), std::ios::binary) << before;
+    testing::WriteBytes(UserFile(), before);
     Run(
         [&](ScriptedKeyboard& k) {
           k.Type("n");

@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "platform/failure.h"
+#include "support/bytes.h"
 #include "support/real_bbs.h"
 #include "support/scratch_folder.h"
 
@@ -18,10 +19,7 @@ struct ClassDefinition {
   std::uint16_t oldLevel;
 };
 
-void PutWord(std::vector<std::uint8_t>& bytes, std::size_t offset, std::uint16_t value) {
-  bytes[offset] = static_cast<std::uint8_t>(value & 0xFF);
-  bytes[offset + 1] = static_cast<std::uint8_t>(value >> 8);
-}
+using testing::PutWord;
 
 // An access-class file as the BBS's compiler lays it out: header, records
 // of `size` bytes from `first`, then the name table.

@@ -7,6 +7,7 @@
 
 #include "platform/failure.h"
 #include "support/harness.h"
+#include "support/scratch_folder.h"
 
 namespace tev {
 namespace {
@@ -132,24 +133,19 @@ TEST_F(ParseCommandLineTest, DescriptionSwitchErrors) {
 }
 
 TEST(DescriptionSwitch, NodeNumberNamesTheLastUserFile) {
-  char folder[] = "/tmp/tev-switch-XXXXXX";
-  ASSERT_NE(mkdtemp(folder), nullptr);
-  std::FILE* f = std::fopen((std::string(folder) + "/textfile.des").c_str(), "w");
-  ASSERT_NE(f, nullptr);
-  std::fclose(f);
+  testing::ScratchFolder folder;
+  folder.Write("textfile.des", "");
   struct Case {
     std::string node, file;
   } cases[] = {{"01", "LASTUS01.BBS"}, {"0", "LASTUSER.BBS"},   {"12", "LASTUS0C.BBS"},
                {"10", "LASTUS0A.BBS"}, {"255", "LASTUSFF.BBS"}, {"-2", "LASTUSER.BBS"}};
   for (const Case& c : cases) {
-    testing::Harness h(folder);
+    testing::Harness h(folder.Host());
     const RunChoice described = ParseCommandLine(h.tev, "/a" + c.node + "  TextFile.Des ");
     EXPECT_TRUE(described.DescribeLastUser);
     EXPECT_EQ(described.LastUserFileName, c.file) << c.node;
     EXPECT_EQ(described.DescriptionSource, "TEXTFILE.DES");
   }
-  std::remove((std::string(folder) + "/textfile.des").c_str());
-  std::remove(folder);
 }
 
 }  // namespace

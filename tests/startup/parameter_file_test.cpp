@@ -6,6 +6,7 @@
 #include <functional>
 
 #include "platform/failure.h"
+#include "support/bytes.h"
 #include "support/real_bbs.h"
 #include "support/scratch_folder.h"
 
@@ -38,10 +39,7 @@ class PrmWriter {
     bytes_.push_back(0);
   }
 
-  void Word(std::size_t offset, std::uint16_t value) {
-    bytes_[offset] = static_cast<std::uint8_t>(value & 0xFF);
-    bytes_[offset + 1] = static_cast<std::uint8_t>(value >> 8);
-  }
+  void Word(std::size_t offset, std::uint16_t value) { testing::PutWord(bytes_, offset, value); }
   // Appends the bytes to the heap; their heap offset.
   std::uint16_t Heap(const std::string& raw) {
     auto offset = static_cast<std::uint16_t>(bytes_.size() - head_);

@@ -8,13 +8,15 @@
 
 #include "bbs_builder/bbs_tree.h"
 #include "support/harness.h"
+#include "support/scratch_folder.h"
 
 namespace tev {
 namespace {
 
 TEST(FailureExit, ReportsInLightRedEvenBeforeTheSchemeIsKnown) {
+  testing::ScratchFolder folder;
   builder::BbsTree tree;
-  tree.root = builder::TemporaryFolder("tev-report");
+  tree.root = folder.Host();
   tree.users.push_back(builder::SampleUser(0));
   std::string root = tree.Write();
   {

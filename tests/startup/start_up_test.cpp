@@ -6,9 +6,11 @@
 #include <fstream>
 
 #include "bbs_builder/bbs_tree.h"
+#include "support/bytes.h"
 #include "support/harness.h"
 #include "support/real_bbs.h"
 #include "support/run_binary.h"
+#include "support/scratch_folder.h"
 #include "support/unreadable_file.h"
 
 namespace tev {
@@ -18,9 +20,9 @@ namespace fs = std::filesystem;
 using builder::BbsTree;
 using testing::RunTevBinary;
 
-BbsTree SmallTree(const std::string& prefix) {
+BbsTree SmallTree(const testing::ScratchFolder& folder) {
   BbsTree tree;
-  tree.root = builder::TemporaryFolder(prefix);
+  tree.root = folder.Host();
   for (int n = 0; n < 5; ++n) tree.users.push_back(builder::SampleUser(n));
   return tree;
 }
@@ -29,9 +31,7 @@ BbsTree SmallTree(const std::string& prefix) {
 std::map<std::string, std::string> Snapshot(const std::string& folder) {
   std::map<std::string, std::string> files;
   for (const auto& entry : fs::recursive_directory_iterator(folder)) {
-    if (!entry.is_regular_file()) continue;
-    std::ifstream in(entry.path(), std::ios::binary);
-    files[entry.path().string()] = std::string(std::istreambuf_iterator<char>(in), {});
+    if (entry.is_regular_file()) files[entry.path().string()] = testing::FileBytes(entry.path());
   }
   return files;
 }
@@ -47,8 +47,8 @@ void Truncate(const std::string& path, std::uintmax_t length) {
 }
 
 TEST(StartUpBinary, MissingMaximusVariable) {
-  std::string folder = builder::TemporaryFolder("tev-nomax");
-  auto r = RunTevBinary(folder, {});
+  testing::ScratchFolder folder;
+  auto r = RunTevBinary(folder.Host(), {});
   EXPECT_EQ(r.errorlevel, 0);
   EXPECT_EQ(r.output,
             "\n  Environment 'MAXIMUS' was not found!  Use the /? command\n"
@@ -61,7 +61,8 @@ TEST(StartUpBinary, MissingFilesEndWithErrorlevelOne) {
     std::string shown;   // the name as the message shows it
   } cases[] = {{"COMPRESS.CFG", "COMPRESS.CFG"}, {"ACCESS.DAT", "ACCESS.DAT"}};
   for (const Case& c : cases) {
-    BbsTree tree = SmallTree("tev-missing");
+    testing::ScratchFolder folder;
+    BbsTree tree = SmallTree(folder);
     tree.system_path = "";
     std::string root = tree.Write();
     fs::remove(root + "/" + c.remove);
@@ -73,14 +74,15 @@ TEST(StartUpBinary, MissingFilesEndWithErrorlevelOne) {
 }
 
 TEST(StartUpBinary, ParameterFileNamedBySwitchIsMissing) {
-  std::string folder = builder::TemporaryFolder("tev-noprm");
-  auto r = RunTevBinary(folder, {"/mnothere.prm"});
+  testing::ScratchFolder folder;
+  auto r = RunTevBinary(folder.Host(), {"/mnothere.prm"});
   EXPECT_EQ(r.errorlevel, 1);
   EXPECT_EQ(r.output, "\n  Error: \"NOTHERE.PRM\" not found!\n");
 }
 
 TEST(StartUpBinary, InvalidParameterFile) {
-  BbsTree tree = SmallTree("tev-badprm");
+  testing::ScratchFolder folder;
+  BbsTree tree = SmallTree(folder);
   tree.valid_signature = false;
   std::string root = tree.Write();
   auto r = RunTevBinary(root, {});
@@ -89,7 +91,8 @@ TEST(StartUpBinary, InvalidParameterFile) {
 }
 
 TEST(StartUpBinary, MissingUserFile) {
-  BbsTree tree = SmallTree("tev-nouser");
+  testing::ScratchFolder folder;
+  BbsTree tree = SmallTree(folder);
   std::string root = tree.Write();
   fs::remove(root + "/USER.BBS");
   auto r = RunTevBinary(root, {});
@@ -101,10 +104,12 @@ TEST(StartUpBinary, MissingUserFile) {
 // the parameter file is shown, not rung or broken into two lines.
 TEST(StartUpBinary, NamesInEndMessagesShowEveryByteAsItsGlyph) {
   const std::string glyphs = "\xE2\x80\xA2\xE2\x97\x99";  // • ◙
-  BbsTree tree = SmallTree("tev-glyphs");
+  testing::ScratchFolder folder;
+  BbsTree tree = SmallTree(folder);
   tree.compression_config = "PACK\a\n.CFG";
   const std::string root = tree.Write();
   fs::remove(root + "/PACK\a\n.CFG");  // looked for after the user file
+  testing::ScratchFolder elsewhere;
   struct Case {
     std::string folder;
     std::vector<std::string> arguments;
@@ -117,7 +122,7 @@ TEST(StartUpBinary, NamesInEndMessagesShowEveryByteAsItsGlyph) {
        {},
        "\n  \"NO" + glyphs + "ONE.BBS\" not found!  Run 'Max -U' to create it.\n",
        0},
-      {builder::TemporaryFolder("tev-glyphs"),
+      {elsewhere.Host(),
        {},
        {{"MAXIMUS", "c:\\max\a\n.prm"}},
        "\n  Error: \"C:\\MAX" + glyphs + ".PRM\" not found!\n",
@@ -132,7 +137,8 @@ TEST(StartUpBinary, NamesInEndMessagesShowEveryByteAsItsGlyph) {
 }
 
 TEST(StartUpBinary, ShortRecordsAreRefused) {
-  BbsTree tree = SmallTree("tev-short");
+  testing::ScratchFolder folder;
+  BbsTree tree = SmallTree(folder);
   tree.record_length20 = 22;
   std::string root = tree.Write();
   auto before = Snapshot(root);
@@ -165,7 +171,8 @@ TEST(StartUpBinary, MalformedFilesEndThroughTheFailureExitWithoutWriting) {
        [](const std::string& root) { Overwrite(root + "/USER.BBS", 161, std::string(1, '\0')); }},
   };
   for (const Case& c : cases) {
-    BbsTree tree = SmallTree("tev-malformed");
+    testing::ScratchFolder folder;
+    BbsTree tree = SmallTree(folder);
     std::string root = tree.Write();
     c.spoil(root);
     auto before = Snapshot(root);
@@ -188,7 +195,8 @@ TEST(StartUpBinary, UnreadableFilesEndThroughTheFailureExit) {
                {"COMPRESS.CFG", "D025."},
                {"TEV.CFG", "D040."}};
   for (const Case& c : cases) {
-    BbsTree tree = SmallTree("tev-unreadable");
+    testing::ScratchFolder folder;
+    BbsTree tree = SmallTree(folder);
     std::string root = tree.Write();
     testing::MakeUnreadable(root + "/" + c.file);
     auto r = RunTevBinary(root, {});
@@ -198,7 +206,8 @@ TEST(StartUpBinary, UnreadableFilesEndThroughTheFailureExit) {
 }
 
 TEST(StartUpBinary, TooManyAccessClasses) {
-  BbsTree tree = SmallTree("tev-classes");
+  testing::ScratchFolder folder;
+  BbsTree tree = SmallTree(folder);
   tree.classes.clear();
   for (int i = 0; i < 50; ++i) {
     tree.classes.push_back({static_cast<std::uint16_t>(i), 'A', "C" + std::to_string(i), 0});
@@ -209,9 +218,10 @@ TEST(StartUpBinary, TooManyAccessClasses) {
 }
 
 TEST(StartUpBinary, RunsOfLaterBuildsSayTheyAreUnavailable) {
-  BbsTree tree = SmallTree("tev-runs");
+  testing::ScratchFolder folder;
+  BbsTree tree = SmallTree(folder);
   std::string root = tree.Write();
-  std::ofstream(root + "/DESC.TXT") << "A caller\r\n";
+  testing::WriteBytes(root + "/DESC.TXT", "A caller\r\n");
   struct Case {
     std::string argument, text;
   } cases[] = {{"/p", "(/p)"}, {"/sl", "(/s)"}, {"/a1 desc.txt", "(/a)"}};
@@ -236,7 +246,8 @@ class StartUpTest : public ::testing::Test {
 };
 
 TEST_F(StartUpTest, ParameterFileInTheFolderWinsOverMaximus) {
-  BbsTree tree = SmallTree("tev-prm");
+  testing::ScratchFolder folder;
+  BbsTree tree = SmallTree(folder);
   std::string root = tree.Write();
   Start(root, "", {{"MAXIMUS", "/nowhere/max.prm"}});
   EXPECT_EQ(tev().paths.PrmPath, "MAX.PRM");
@@ -244,14 +255,15 @@ TEST_F(StartUpTest, ParameterFileInTheFolderWinsOverMaximus) {
 }
 
 TEST_F(StartUpTest, MaximusVariableIsUpperCasedAndStillFound) {
-  BbsTree tree = SmallTree("tev-maximus");
+  testing::ScratchFolder folder;
+  BbsTree tree = SmallTree(folder);
   tree.prm_name = "max.prm";
   tree.user_file = "C:\\USER";
   tree.access_file = "C:\\ACCESS";
   tree.compression_config = "C:\\COMPRESS.CFG";
   std::string root = tree.Write();
-  std::string elsewhere = builder::TemporaryFolder("tev-cwd");
-  Start(elsewhere, "", {{"MAXIMUS", root + "/max.prm"}, {"TEV_DRIVE_C", root}});
+  testing::ScratchFolder elsewhere;
+  Start(elsewhere.Host(), "", {{"MAXIMUS", root + "/max.prm"}, {"TEV_DRIVE_C", root}});
   std::string upper = root + "/max.prm";
   for (char& ch : upper) ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
   EXPECT_EQ(tev().paths.PrmPath, upper);
@@ -259,20 +271,19 @@ TEST_F(StartUpTest, MaximusVariableIsUpperCasedAndStillFound) {
 }
 
 TEST_F(StartUpTest, UserFileInTheFolderWinsOverTheParameterFile) {
-  BbsTree tree = SmallTree("tev-localuser");
+  testing::ScratchFolder folder;
+  BbsTree tree = SmallTree(folder);
   tree.user_file = "DATA\\USERS";
   std::string root = tree.Write();
-  BbsTree local = SmallTree("unused");
-  local.root = root;
-  local.users.resize(2);
-  std::ofstream(root + "/USER.BBS", std::ios::binary)
-      .write(reinterpret_cast<const char*>(local.users[0].bytes.data()), 460);
+  const UserRecord local = builder::SampleUser(0);
+  testing::WriteBytes(root + "/USER.BBS", testing::Bytes(local.bytes.begin(), local.bytes.end()));
   Start(root);
   EXPECT_EQ(tev().paths.UserFileBase, "USER");
 }
 
 TEST_F(StartUpTest, UserFileSwitchWithOrWithoutExtension) {
-  BbsTree tree = SmallTree("tev-uswitch");
+  testing::ScratchFolder folder;
+  BbsTree tree = SmallTree(folder);
   std::string root = tree.Write();
   for (std::string tail : {"/uUSER.BBS", "/uuser"}) {
     Start(root, tail);
@@ -282,7 +293,8 @@ TEST_F(StartUpTest, UserFileSwitchWithOrWithoutExtension) {
 }
 
 TEST_F(StartUpTest, GoToSwitchIsClamped) {
-  BbsTree tree = SmallTree("tev-goto");
+  testing::ScratchFolder folder;
+  BbsTree tree = SmallTree(folder);
   std::string root = tree.Write();
   struct Case {
     std::string tail;
@@ -295,7 +307,8 @@ TEST_F(StartUpTest, GoToSwitchIsClamped) {
 }
 
 TEST_F(StartUpTest, DefaultsWithoutConfigurationFile) {
-  BbsTree tree = SmallTree("tev-nocfg");
+  testing::ScratchFolder folder;
+  BbsTree tree = SmallTree(folder);
   std::string root = tree.Write();
   Start(root);
   EXPECT_EQ(tev().config.ColourScheme, 2);
@@ -306,7 +319,8 @@ TEST_F(StartUpTest, DefaultsWithoutConfigurationFile) {
 }
 
 TEST_F(StartUpTest, MonoSwitchOverridesTheConfiguredScheme) {
-  BbsTree tree = SmallTree("tev-mono");
+  testing::ScratchFolder folder;
+  BbsTree tree = SmallTree(folder);
   std::array<std::uint8_t, 2050> config{};
   config[0] = 1;
   config[642] = 7;
@@ -325,7 +339,8 @@ TEST_F(StartUpTest, TagFolderIsPrefixedOnlyWhenRelative) {
                {"/var/olr/", "/var/olr/Dats\\"},
                {"D:\\OLR\\", "D:\\OLR\\Dats\\"}};
   for (const Case& c : cases) {
-    BbsTree tree = SmallTree("tev-tag");
+    testing::ScratchFolder folder;
+    BbsTree tree = SmallTree(folder);
     tree.system_path = "SYS\\";
     tree.tag_directory = c.tag;
     std::string root = tree.Write();
@@ -337,19 +352,16 @@ TEST_F(StartUpTest, TagFolderIsPrefixedOnlyWhenRelative) {
 
 TEST_F(StartUpTest, RealParameterFileOfTheBbs) {
   TEV_SKIP_WITHOUT_REAL_BBS();
-  std::string root = builder::TemporaryFolder("tev-real");
+  testing::ScratchFolder folder;
+  const std::string root = folder.Host();
   fs::copy(TEV_REAL_BBS_DIR, root, fs::copy_options::recursive);
-  BbsTree users;
-  users.root = root;
-  users.users.push_back(builder::SampleUser(1));
-  users.users.push_back(builder::SampleUser(2));
-  std::ofstream out(root + "/user.bbs", std::ios::binary);
-  for (const UserRecord& u : users.users) {
-    UserRecord r = u;
+  testing::Bytes users;
+  for (int n : {1, 2}) {
+    UserRecord r = builder::SampleUser(n);
     r.setRecordLength20(23);
-    out.write(reinterpret_cast<const char*>(r.bytes.data()), 460);
+    users.insert(users.end(), r.bytes.begin(), r.bytes.end());
   }
-  out.close();
+  testing::WriteBytes(root + "/user.bbs", users);
   Start(root);
   // The parameter file names "./user": the same file, found first as USER.BBS here.
   EXPECT_EQ(tev().paths.UserFileBase, "USER");

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/cp437.h"
+#include "support/bytes.h"
 
 namespace tev::testing {
 
@@ -48,7 +49,7 @@ std::string RowDiff(const std::string& expected, const std::string& actual) {
 
 void CompareWithFile(const std::string& actual, const std::string& path) {
   if (UpdateRequested()) {
-    std::ofstream(path, std::ios::binary) << actual;
+    WriteBytes(path, actual);
     return;
   }
   std::ifstream in(path, std::ios::binary);

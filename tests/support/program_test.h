@@ -10,13 +10,13 @@
 #include <string>
 
 #include "bbs_builder/bbs_tree.h"
-#include "builder/file_bytes.h"
 #include "platform/keyboard.h"
 #include "screen/record_screen.h"
 #include "startup/start_up.h"
-#include "support/file_bytes.h"
+#include "support/bytes.h"
 #include "support/golden_screen.h"
 #include "support/harness.h"
+#include "support/scratch_folder.h"
 #include "userfile/user_file.h"
 
 namespace tev::testing {
@@ -24,7 +24,7 @@ namespace tev::testing {
 class ProgramTest : public ::testing::Test {
  protected:
   ProgramTest() {
-    tree.root = folder.path();
+    tree.root = folder.Host();
     for (int n = 0; n < 12; ++n) tree.users.push_back(builder::SampleUser(n));
   }
 
@@ -64,7 +64,7 @@ class ProgramTest : public ::testing::Test {
   // The shown record number of the title row, one-based.
   int ShownRecord() const { return std::stoi(h->Text(2, 63, 5)); }
 
-  builder::testing::ScratchFolder folder{"tev-search"};
+  ScratchFolder folder;
   builder::BbsTree tree;
   std::string root;
   std::unique_ptr<Harness> h;

@@ -3,8 +3,7 @@
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
-#include <fstream>
-#include <iterator>
+#include <optional>
 
 namespace tev::testing {
 
@@ -28,19 +27,20 @@ ScratchFolder::~ScratchFolder() {
   std::filesystem::remove_all(path_, ignored);
 }
 
-void ScratchFolder::Write(const std::string& name, const std::vector<std::uint8_t>& bytes) const {
-  std::ofstream out(path_ / name, std::ios::binary);
-  out.write(reinterpret_cast<const char*>(bytes.data()),
-            static_cast<std::streamsize>(bytes.size()));
+std::string ScratchFolder::Host(const std::string& name) const {
+  return name.empty() ? path_.string() : (path_ / name).string();
+}
+
+void ScratchFolder::Write(const std::string& name, const Bytes& bytes) const {
+  WriteBytes(path_ / name, bytes);
 }
 
 void ScratchFolder::Write(const std::string& name, const std::string& text) const {
-  Write(name, std::vector<std::uint8_t>(text.begin(), text.end()));
+  WriteBytes(path_ / name, text);
 }
 
-std::vector<std::uint8_t> ScratchFolder::Read(const std::string& name) const {
-  std::ifstream in(path_ / name, std::ios::binary);
-  return std::vector<std::uint8_t>(std::istreambuf_iterator<char>(in), {});
+Bytes ScratchFolder::Read(const std::string& name) const {
+  return ReadBytes(path_ / name);
 }
 
 }  // namespace tev::testing

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "toolkit/toolkit_support.h"
+#include "support/screen_script.h"
 
 namespace tev::testing {
 namespace {

@@ -1,7 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "support/bytes.h"
+#include "support/screen_script.h"
 #include "toolkit/pick_list.h"
-#include "toolkit/toolkit_support.h"
 
 namespace tev::testing {
 namespace {
@@ -9,10 +10,7 @@ namespace {
 constexpr int kRow = 7, kColumn = 42;
 
 void StoreLong(Config& config, std::size_t offset, std::int32_t value) {
-  const auto bits = static_cast<std::uint32_t>(value);
-  for (std::size_t i = 0; i < 4; ++i) {
-    config.record[offset + i] = static_cast<std::uint8_t>(bits >> (8 * i));
-  }
+  PutLong(config.record, offset, static_cast<std::uint32_t>(value));
 }
 
 TEST(DrawPickItem, LabelStartingWithTheHotKeyIsPrintedOnce) {

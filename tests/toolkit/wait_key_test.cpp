@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "support/screen_script.h"
 #include "toolkit/boxes.h"
-#include "toolkit/toolkit_support.h"
 
 namespace tev::testing {
 namespace {

@@ -6,8 +6,8 @@
 #include <algorithm>
 
 #include "bbs_builder/bbs_tree.h"
-#include "builder/file_bytes.h"
 #include "platform/failure.h"
+#include "support/scratch_folder.h"
 
 namespace tev {
 namespace {
@@ -19,7 +19,7 @@ class RecordReaderTest : public ::testing::Test {
   RecordReaderTest()
       : files(DosNames([](const std::string&) { return std::nullopt; }, folder.path())) {
     builder::BbsTree tree;
-    tree.root = folder.path();
+    tree.root = folder.Host();
     tree.record_length20 = 24;
     for (int n = 0; n < 10; ++n) tree.users.push_back(builder::SampleUser(n));
     for (UserRecord& user : tree.users) user.setRecordLength20(24);
@@ -31,7 +31,7 @@ class RecordReaderTest : public ::testing::Test {
     return std::equal(bytes.begin(), bytes.end(), users[static_cast<std::size_t>(n)].bytes.begin());
   }
 
-  builder::testing::ScratchFolder folder{"tev-reader"};
+  testing::ScratchFolder folder;
   Files files;
   std::vector<UserRecord> users;
 };

@@ -115,7 +115,7 @@ TEST_F(DescriptionTest, AFileThatCannotBeOpenedFailsAndKeepsTheOldOffset) {
 }
 
 TEST_F(DescriptionTest, AnEmptyFileGetsItsHeadBeforeTheFirstEntry) {
-  WriteBytes(folder.Host("USER.EXT"), {});
+  WriteBytes(folder.Host("USER.EXT"), "");
   ASSERT_TRUE(AppendDescription(files, "USER", "Hi", buffer));
   EXPECT_EQ(buffer.record.descriptionOffset(), 2);
   EXPECT_EQ(Bytes("USER.EXT"), Concat({kHead, Entry(42, 3, std::string("Hi") + '\0')}));

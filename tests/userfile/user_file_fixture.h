@@ -14,43 +14,16 @@
 
 #include "platform/failure.h"
 #include "platform/files.h"
+#include "support/bytes.h"
+#include "support/scratch_folder.h"
 #include "userfile/record_buffer.h"
 #include "userfile/user_file.h"
 #include "userfile/user_record.h"
 
 namespace tev::testing {
 
-// A fresh folder, removed with everything in it at the end of the test.
-class TempFolder {
- public:
-  TempFolder() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "tev-userfile-XXXXXX").string();
-    path_ = ::mkdtemp(pattern.data());
-  }
-  ~TempFolder() { std::filesystem::remove_all(path_); }
-  TempFolder(const TempFolder&) = delete;
-  TempFolder& operator=(const TempFolder&) = delete;
-
-  const std::string& path() const { return path_; }
-  std::string Host(const std::string& name) const { return path_ + "/" + name; }
-
- private:
-  std::string path_;
-};
-
 inline Files FilesIn(const std::string& folder) {
   return Files(DosNames([](const std::string&) { return std::optional<std::string>(); }, folder));
-}
-
-inline void WriteBytes(const std::string& host_path, const std::vector<std::uint8_t>& bytes) {
-  std::ofstream out(host_path, std::ios::binary | std::ios::trunc);
-  out.write(reinterpret_cast<const char*>(bytes.data()),
-            static_cast<std::streamsize>(bytes.size()));
-}
-
-inline std::vector<std::uint8_t> ReadBytes(const std::string& host_path) {
-  std::ifstream in(host_path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
 // Record n: named "User n", slot n, every unnamed byte a pattern, so that a
@@ -115,7 +88,7 @@ class UserFileTest : public ::testing::Test {
     return ReadBytes(folder.Host(name));
   }
 
-  TempFolder folder;
+  ScratchFolder folder;
   Files files = FilesIn(folder.path());
   UserFileNames names{"USER.BBS", "USER"};
   RecordBuffer buffer;

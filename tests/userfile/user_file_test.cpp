@@ -21,7 +21,7 @@ using testing::FilesIn;
 using testing::MakeUser;
 using testing::MakeUsers;
 using testing::ReadBytes;
-using testing::TempFolder;
+using testing::ScratchFolder;
 using testing::UserFileImage;
 using testing::UserFileTest;
 using testing::WriteBytes;
@@ -282,7 +282,7 @@ TEST_F(UserFileTest, OnlyAMissingIndexMeansNoIndex) {
 // The fastest of a few rounds of loading the last record, renaming it and
 // writing it back (index entry included), in microseconds.
 double LastRecordRoundTrip(int users) {
-  TempFolder folder;
+  ScratchFolder folder;
   const Files files = FilesIn(folder.path());
   std::vector<UserRecord> records = MakeUsers(users, 480);
   WriteBytes(folder.Host("USER.BBS"), UserFileImage(records, 480));

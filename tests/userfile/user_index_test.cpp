@@ -9,7 +9,7 @@ namespace {
 
 using testing::FilesIn;
 using testing::ReadBytes;
-using testing::TempFolder;
+using testing::ScratchFolder;
 using testing::WriteBytes;
 
 struct HashCase {
@@ -39,7 +39,7 @@ std::vector<std::uint8_t> Pattern(std::size_t n) {
 }
 
 TEST(UpdateIndexEntry, RewritesOnlyTheRecordsEightBytes) {
-  TempFolder folder;
+  ScratchFolder folder;
   WriteBytes(folder.Host("USER.IDX"), Pattern(24));
   UserRecord r;
   r.setUserName("Joe Sysop");
@@ -54,7 +54,7 @@ TEST(UpdateIndexEntry, RewritesOnlyTheRecordsEightBytes) {
 }
 
 TEST(UpdateIndexEntry, LeavesAnIndexWithoutTheEntryAlone) {
-  TempFolder folder;
+  ScratchFolder folder;
   const Files files = FilesIn(folder.path());
   UserRecord r;
   r.setUserName("Joe Sysop");

@@ -1,10 +1,6 @@
 #include "bbs_builder/bbs_tree.h"
 
-#include <stdlib.h>
-
 #include <cstdio>
-#include <cstdlib>
-#include <filesystem>
 
 #include "bbs_builder/tree_files.h"
 #include "bbs_builder/tree_images.h"
@@ -88,38 +84,6 @@ std::string BbsTree::Write() const {
                     compression_lines.empty() ? DefaultCompressionLines() : compression_lines) &&
       WriteUserFiles(*this) && WriteAreas(*this);
   return written ? root : std::string();
-}
-
-namespace {
-
-// Every temporary folder of a process lies in one folder that goes away
-// when the process ends, so test runs leave nothing behind.
-// The name is never destroyed: the exit handler needs it after the
-// process's static objects are gone.
-const std::string& ProcessFolder() {
-  static const std::string* folder = [] {
-    const char* tmp = std::getenv("TMPDIR");
-    auto* pattern = new std::string(std::string(tmp && *tmp ? tmp : "/tmp") + "/tev-run-XXXXXX");
-    if (!::mkdtemp(pattern->data())) {
-      pattern->clear();
-    } else {
-      std::atexit([] {
-        std::error_code ignored;
-        std::filesystem::remove_all(ProcessFolder(), ignored);
-      });
-    }
-    return pattern;
-  }();
-  return *folder;
-}
-
-}  // namespace
-
-std::string TemporaryFolder(const std::string& prefix) {
-  if (ProcessFolder().empty()) return {};
-  std::string pattern = ProcessFolder() + "/" + prefix + "XXXXXX";
-  if (!::mkdtemp(pattern.data())) return {};
-  return pattern;
 }
 
 }  // namespace tev::builder

@@ -101,8 +101,4 @@ std::uint32_t LastReadValue(int area, int slot);
 // Deterministic.
 BbsTree DemoTree(const std::string& folder);
 
-// A fresh empty folder under the system's temporary folder, removed with
-// everything in it when the process ends.
-std::string TemporaryFolder(const std::string& prefix);
-
 }  // namespace tev::builder

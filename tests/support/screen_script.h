@@ -1,5 +1,6 @@
 #pragma once
-// Small helpers for the toolkit tests.
+// Scripted keys and the record screen as the tests of single screens use
+// them.
 #include <string>
 #include <vector>
 
