@@ -276,5 +276,63 @@ TEST(Config, StoreClassLevelsFillsTheLevelColumn) {
   EXPECT_EQ(config.record[off::kLastClassIndex + 1], 0xFF);
 }
 
+// The layout of TEV.CFG pinned by its numbers, apart from the constants that
+// the program, the tree builder and the tests above all use.
+struct ConfigField {
+  const char* name;
+  std::size_t constant, offset, width;
+};
+
+constexpr ConfigField kConfigFields[] = {
+    {"colour scheme", off::kColourScheme, 0, 1},
+    {"date format", off::kDateFormat, 1, 1},
+    {"key labels (32 x 20)", off::kKeyLabels, 2, 640},
+    {"alert", off::kAlert, 642, 1},
+    {"show password", off::kShowPassword, 643, 1},
+    {"class levels (49 words)", off::kClassLevels, 644, 98},
+    {"purge calls (49 longs)", off::kPurgeCalls, 742, 196},
+    {"purge days (49 longs)", off::kPurgeDays, 938, 196},
+    {"purge switches (49 bytes)", off::kPurgeSwitch, 1134, 49},
+    {"last class index", off::kLastClassIndex, 1183, 2},
+    {"access set (49 words)", off::kAccessSet, 1185, 98},
+    {"key states (32 words)", off::kKeyStates, 1283, 64},
+    {"log file name", off::kLogFileName, 1347, 52},
+    {"primary sort direction", off::kPrimaryDirection, 1427, 1},
+    {"secondary sort direction", off::kSecondaryDirection, 1428, 1},
+};
+
+TEST(ConfigLayout, EveryFieldAtItsOffsetWithoutOverlap) {
+  EXPECT_EQ(off::kSize, 2050u);
+  for (std::size_t i = 0; i < std::size(kConfigFields); ++i) {
+    const ConfigField& field = kConfigFields[i];
+    EXPECT_EQ(field.constant, field.offset) << field.name;
+    const std::size_t next = i + 1 < std::size(kConfigFields) ? kConfigFields[i + 1].offset : 2050;
+    EXPECT_LE(field.offset + field.width, next) << field.name;
+  }
+}
+
+TEST(ConfigLayout, SettingsAreReadFromTheirBytes) {
+  testing::ScratchFolder folder;
+  std::vector<std::uint8_t> bytes(2050, 0);
+  bytes[0] = 1;     // Color1
+  bytes[1] = 2;     // YY/MM/DD
+  bytes[642] = 7;   // the bell
+  bytes[643] = 1;   // show passwords
+  bytes[1428] = 1;  // secondary sort descending
+  for (std::size_t i = 0; i < 20; ++i) bytes[2 + i] = 'a', bytes[622 + i] = 'x';
+  for (std::size_t i = 0; i < 52; ++i) bytes[1347 + i] = 'L';
+  bytes[1399] = 'Z';  // past the name
+  const Config config = Loaded(folder, bytes);
+  EXPECT_EQ(config.ColourScheme, 1);
+  EXPECT_EQ(config.DateFormat, 2);
+  EXPECT_EQ(config.AlertChar, kBell);
+  EXPECT_TRUE(config.ShowPassword);
+  EXPECT_FALSE(config.Descending(true));
+  EXPECT_TRUE(config.Descending(false));
+  EXPECT_EQ(config.KeyLabel(1), std::string(20, 'a'));
+  EXPECT_EQ(config.KeyLabel(32), std::string(20, 'x'));
+  EXPECT_EQ(config.LogFileName(), std::string(52, 'L'));
+}
+
 }  // namespace
 }  // namespace tev
