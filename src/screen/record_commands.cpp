@@ -97,11 +97,11 @@ AppendOutcome AppendRecord(Tev& tev) {
   return AppendOutcome::kAppended;
 }
 
-void ToggleState(Tev& tev, int key) {
+void ToggleState(Tev& tev, StateToggle toggle) {
   UserRecord& record = tev.rec.record;
   const std::uint16_t state = record.recordState();
   std::uint16_t new_state;
-  if (key == 'P') {
+  if (toggle == StateToggle::kPermanent) {
     new_state = state == kStatePermanent ? kStateNormal : kStatePermanent;
   } else if (record.accessLevel() == tev.bbs.SysopLevel) {
     return Refuse(tev, "TEV will not delete a Sysop record!");

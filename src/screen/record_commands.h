@@ -12,8 +12,10 @@ enum class AppendOutcome : int { kAppended = 0, kNotAppended = 1 };
 
 AppendOutcome AppendRecord(Tev& tev);
 
-// key: 'D' or Del (83) toggles deleted, 'P' toggles permanent.
-void ToggleState(Tev& tev, int key);
+// The state that "D" and Del, or "P", switch on and off.
+enum class StateToggle { kDeleted, kPermanent };
+
+void ToggleState(Tev& tev, StateToggle toggle);
 
 // Restore mode only: tags or untags the record and writes it back at once.
 void ToggleTag(Tev& tev);

@@ -55,6 +55,14 @@ void Append(Tev& tev) {
   if (AppendRecord(tev) == AppendOutcome::kAppended) DrawRecord(tev, ValueRegion::kAll);
 }
 
+void ToggleDeleted(Tev& tev) {
+  ToggleState(tev, StateToggle::kDeleted);
+}
+
+void TogglePermanent(Tev& tev) {
+  ToggleState(tev, StateToggle::kPermanent);
+}
+
 void GoTo(Tev& tev) {
   WriteBackIfModified(tev);
   GoToRecord(tev);
@@ -83,21 +91,21 @@ KeyTable MainKeys() {
       {kEsc, editing, [jobs = MenuBarJobs()](Tev& tev) { OpenMenuBar(tev, jobs); }},
       {"A", editing, StoreAccessLevel},
       {"C", editing, PickByte(f::compressor, ArchiverCommand)},
-      {"D", editing, [](Tev& tev) { ToggleState(tev, 'D'); }},
+      {"D", editing, ToggleDeleted},
       {"E", editing, EditWholeRecord},
       {"F", editing, FlagsCommand},
       {"H", editing, PickByte(f::helpLevel, HelpLevelCommand)},
       {"K", editing, KeysCommand},
       {"L", editing, PickByte(f::language, LanguageCommand)},
       {"N", editing, EditNulls},
-      {"P", editing, [](Tev& tev) { ToggleState(tev, 'P'); }},
+      {"P", editing, TogglePermanent},
       {"R", editing, AreaCommand},
       {"T", editing, PickByte(f::protocol, ProtocolCommand)},
       {"V", editing, PickByte(f::videoMode, VideoModeCommand)},
       {"W", editing, PasswordCommand},
       {"X", editing, ExpiryCommand},
       {ExtendedKey(scan::kIns), editing, Append},
-      {ExtendedKey(scan::kDel), editing, [](Tev& tev) { ToggleState(tev, scan::kDel); }},
+      {ExtendedKey(scan::kDel), editing, ToggleDeleted},
       {" ", KeyModes::kRestore, ToggleTag},
       {"=", both, FlipPasswordDisplay},
       {"G", both, GoTo},
