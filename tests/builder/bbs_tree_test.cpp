@@ -16,13 +16,12 @@ namespace {
 
 using tev::testing::Bytes;
 using tev::testing::CString;
+using tev::testing::kRealBbs;
 using tev::testing::LongAt;
 using tev::testing::ReadBytes;
 using tev::testing::ScratchFolder;
 using tev::testing::WordAt;
 using tev::testing::WriteBytes;
-
-const std::filesystem::path kRealBbs = TEV_REAL_BBS_DIR;
 
 // ---- Parameter file ----------------------------------------------------
 
@@ -93,7 +92,6 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& layout) { return "Head" + std::to_string(layout.param.head_size); });
 
 TEST(ParameterFile, PublicHeadMatchesTheRealFile) {
-  TEV_SKIP_WITHOUT_REAL_BBS();
   ScratchFolder folder;
   BbsTree tree;
   tree.root = folder.Host();
@@ -125,7 +123,6 @@ TEST(ParameterFile, InvalidSignatureAndOwnName) {
 // ---- Access classes ------------------------------------------------------
 
 TEST(AccessFile, StandardClassesMatchTheRealFile) {
-  TEV_SKIP_WITHOUT_REAL_BBS();
   ScratchFolder folder;
   BbsTree tree;
   tree.root = folder.Host();
@@ -271,7 +268,6 @@ TEST_F(UserFiles, IndexHoldsTheNameHashesOfEveryRecord) {
 // ---- Message areas --------------------------------------------------------
 
 TEST(MessageAreas, DataFileInTheRealFormat) {
-  TEV_SKIP_WITHOUT_REAL_BBS();
   ScratchFolder folder;
   BbsTree tree;
   tree.root = folder.Host();

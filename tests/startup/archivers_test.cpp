@@ -25,9 +25,9 @@ std::vector<std::string> LoadText(const std::string& text) {
 }
 
 TEST(Archivers, ReadsTheRealBbsFile) {
-  TEV_SKIP_WITHOUT_REAL_BBS();
-  Files files(
-      DosNames([](const std::string&) { return std::optional<std::string>(); }, TEV_REAL_BBS_DIR));
+  testing::ScratchFolder folder;
+  testing::CopyRealFiles(testing::kRealBbs, folder);
+  const Files& files = folder.files;
   BbsTables tables;
   LoadArchivers(files, "compress.cfg", tables);
   const std::vector<std::string> expected = {"ARJ     ", "ZOO     ", "LHARC   ", "LH113   ",

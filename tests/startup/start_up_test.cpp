@@ -351,10 +351,9 @@ TEST_F(StartUpTest, TagFolderIsPrefixedOnlyWhenRelative) {
 }
 
 TEST_F(StartUpTest, RealParameterFileOfTheBbs) {
-  TEV_SKIP_WITHOUT_REAL_BBS();
   testing::ScratchFolder folder;
   const std::string root = folder.Host();
-  fs::copy(TEV_REAL_BBS_DIR, root, fs::copy_options::recursive);
+  testing::CopyRealFiles(testing::kRealBbs, folder);
   testing::Bytes users;
   for (int n : {1, 2}) {
     UserRecord r = builder::SampleUser(n);
