@@ -29,36 +29,27 @@ bool Contains(std::string_view text, std::string_view upper_text) {
 // A text field read in place: a search over a large file looks at every
 // record, and copying each record or field out would cost more than the
 // test itself.
-struct FieldSpan {
-  std::size_t offset, width;
-};
-constexpr FieldSpan kUserName{user_field::userName, 36}, kCity{user_field::city, 36},
-    kAlias{user_field::alias, 21}, kPhone{user_field::phone, 15},
-    kPassword{user_field::password, 16}, kDataPhone{user_field::dataPhone, 19};
-
-bool FieldContains(RecordBytes record, FieldSpan span, const std::string& upper_text) {
-  const std::string_view field(reinterpret_cast<const char*>(record.data()) + span.offset,
-                               span.width);
-  return Contains(UpToNul(field), upper_text);
+bool FieldContains(RecordView record, UserField field, const std::string& upper_text) {
+  return Contains(UpToNul(record.Text(field)), upper_text);
 }
 
 }  // namespace
 
-bool RecordMatches(int search_field, RecordBytes record, std::string_view description,
+bool RecordMatches(int search_field, RecordView record, std::string_view description,
                    const std::string& upper_text) {
   switch (search_field) {
     case search_field::kCity:
-      return FieldContains(record, kCity, upper_text);
+      return FieldContains(record, UserField::city, upper_text);
     case search_field::kDesc:
       return Contains(description, upper_text);
     case search_field::kName:
-      return FieldContains(record, kUserName, upper_text) ||
-             FieldContains(record, kAlias, upper_text);
+      return FieldContains(record, UserField::userName, upper_text) ||
+             FieldContains(record, UserField::alias, upper_text);
     case search_field::kPhone:
-      return FieldContains(record, kPhone, upper_text) ||
-             FieldContains(record, kDataPhone, upper_text);
+      return FieldContains(record, UserField::phone, upper_text) ||
+             FieldContains(record, UserField::dataPhone, upper_text);
     case search_field::kPassWord:
-      return FieldContains(record, kPassword, upper_text);
+      return FieldContains(record, UserField::password, upper_text);
     default:
       return false;
   }

@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "userfile/record_reader.h"
+#include "userfile/record_view.h"
 
 namespace tev {
 
@@ -11,7 +11,7 @@ namespace tev {
 // NUL), compared in upper case: City the city; Name the name or the alias;
 // Phone the phone or the data phone; PassWord the password; Desc the
 // description text, which the caller reads for users that have one.
-bool RecordMatches(int search_field, RecordBytes record, std::string_view description,
+bool RecordMatches(int search_field, RecordView record, std::string_view description,
                    const std::string& upper_text);
 
 }  // namespace tev

@@ -53,7 +53,7 @@ void FindUserFile(Tev& tev, const ParameterFile& prm) {
 void CountUsers(Tev& tev) {
   const std::string& path = tev.paths.UserFilePath;
   tev.rec.LastRecord = CountRecords(tev.files, path, tev.rec);
-  if (tev.rec.Stride < UserRecord::kSize) {
+  if (tev.rec.Stride < tev.rec.Layout->recordSize) {
     // Every write would run into the next record.
     MessageEnd(tev,
                {"  Error: \"" + path + "\" holds records of " + std::to_string(tev.rec.Stride) +

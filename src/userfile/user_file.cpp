@@ -27,10 +27,11 @@ std::uint64_t RecordOffset(const RecordBuffer& buffer, std::int32_t physical) {
   return static_cast<std::uint64_t>(physical) * buffer.Stride;
 }
 
-void ReadRecordAt(const File& file, std::uint64_t offset, UserRecord& record) {
-  UserRecord read;
-  if (file.ReadAt(offset, read.bytes) != UserRecord::kSize) Fail(Failure::kUserFileRead);
-  record = read;
+// The record image at the offset, in the file's layout.
+UserRecord ReadRecordAt(const File& file, std::uint64_t offset, const RecordLayout& layout) {
+  UserRecord read(layout);
+  if (file.ReadAt(offset, read.image()) != layout.recordSize) Fail(Failure::kUserFileRead);
+  return read;
 }
 
 std::string UpToNul(const std::string& field) {
@@ -115,7 +116,7 @@ std::int32_t CountRecords(const Files& files, const std::string& path, RecordBuf
   const std::uint64_t length = file.Length();
   if (length == 0) Fail(Failure::kUserFileEmpty);
   buffer.record = UserRecord{};
-  ReadOrFail(file, 0, buffer.record.bytes, Failure::kUserFileRead);
+  ReadOrFail(file, 0, buffer.record.image(), Failure::kUserFileRead);
   buffer.Stride = buffer.record.recordLength20() * 20u;
   if (buffer.Stride == 0) Fail(Failure::kUserFileZeroStride);
   // A file too short for one whole record holds no record to edit.
@@ -126,8 +127,8 @@ std::int32_t CountRecords(const Files& files, const std::string& path, RecordBuf
 
 void LoadCurrent(const Files& files, const UserFileNames& names, RecordBuffer& buffer) {
   const std::int32_t physical = PhysicalRecord(buffer, buffer.CurrentRecord);
-  ReadRecordAt(OpenUserFile(files, names.path, OpenMode::kRead), RecordOffset(buffer, physical),
-               buffer.record);
+  buffer.record = ReadRecordAt(OpenUserFile(files, names.path, OpenMode::kRead),
+                               RecordOffset(buffer, physical), *buffer.Layout);
   buffer.Flags1Text = FlagText(buffer.record.flags1());
   buffer.Flags2Text = FlagText(buffer.record.flags2());
   buffer.KeysText = KeysText(buffer.record.keys());
@@ -140,10 +141,10 @@ void WriteBack(const Files& files, const UserFileNames& names, RecordBuffer& buf
   bool renamed = false;
   {
     File file = OpenUserFile(files, names.path, OpenMode::kReadWrite);
-    UserRecord on_disk;
-    ReadOrFail(file, offset, on_disk.bytes, Failure::kUserFileRead);
+    UserRecord on_disk(buffer.record.layout());
+    ReadOrFail(file, offset, on_disk.image(), Failure::kUserFileRead);
     renamed = NamesDiffer(on_disk, buffer.record);
-    if (!file.WriteAt(offset, buffer.record.bytes)) Fail(Failure::kUserFileWrite);
+    if (!file.WriteAt(offset, buffer.record.image())) Fail(Failure::kUserFileWrite);
   }
   // The index belongs to the user file, not to the purged-users file.
   if (renamed && !buffer.RestoreMode &&
@@ -160,12 +161,12 @@ std::optional<std::uint16_t> LowestFreeSlot(const Files& files, const std::strin
   slots.reserve(static_cast<std::size_t>(last) + 1);
   // One pass over the file in large blocks: a read per record would cost
   // several times the read of the whole file.
-  RecordReader reader(files, path, buffer.Stride, RecordReader::BlockFor(buffer.Stride));
+  RecordReader reader(files, path, *buffer.Layout, buffer.Stride,
+                      RecordReader::BlockFor(buffer.Stride));
   for (std::int32_t n = 0; n <= last; ++n) {
-    slots.push_back(static_cast<std::int16_t>(LoadWord(reader.Read(n), user_field::lastReadIndex)));
+    slots.push_back(static_cast<std::int16_t>(reader.Read(n).Word(UserField::lastReadIndex)));
   }
-  const RecordBytes last_record = reader.Read(last);
-  std::copy(last_record.begin(), last_record.end(), buffer.record.bytes.begin());
+  buffer.record = UserRecord(reader.Read(last));
   return FreeSlot(std::move(slots));
 }
 

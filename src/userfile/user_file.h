@@ -28,7 +28,7 @@ std::int32_t CountRecords(const Files& files, const std::string& path, RecordBuf
 // mode, reads the description. ModifiedFlag is left alone.
 void LoadCurrent(const Files& files, const UserFileNames& names, RecordBuffer& buffer);
 
-// Writes the 460 bytes of the buffer to CurrentRecord's place (rewriting the
+// Writes the record image of the buffer to CurrentRecord's place (rewriting the
 // BBS's name index entry when the name or alias changed); clears ModifiedFlag.
 void WriteBack(const Files& files, const UserFileNames& names, RecordBuffer& buffer);
 

@@ -14,10 +14,7 @@ UserRecord UserWithPassword(const std::string& stored_bytes, std::uint16_t level
   UserRecord user = builder::SampleUser(1);
   user.setFlags1(static_cast<std::uint8_t>(user.flags1() & ~0x40));
   user.setAccessLevel(level);
-  for (std::size_t i = 0; i < 16; ++i) {
-    user.SetByte(user_field::password + i,
-                 static_cast<std::uint8_t>(i < stored_bytes.size() ? stored_bytes[i] : 0));
-  }
+  user.setPassword(stored_bytes);
   return user;
 }
 

@@ -214,9 +214,9 @@ TEST_F(RecordEditorTest, EveryEnterMarksTheRecordEvenWithoutAChange) {
                            Then(ToField(0), {kEnd, "\r", kEsc})}) {
     Run(Then(keys, {kEsc}));
     EXPECT_TRUE(h->tev.rec.ModifiedFlag);
-    const auto& bytes = h->tev.rec.record.bytes;
+    const auto bytes = h->tev.rec.record.image();
     EXPECT_EQ(std::string(bytes.begin(), bytes.end()),
-              user_file_before.substr(kRecord * kStride, UserRecord::kSize));
+              user_file_before.substr(kRecord * kStride, kDosLayout.recordSize));
   }
 }
 

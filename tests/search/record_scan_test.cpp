@@ -18,7 +18,7 @@ class RecordScanTest : public testing::ProgramTest {
   UserRecord OnDisk(int physical) {
     const std::string bytes = testing::FileBytes(UserFile()).substr(physical * 460u, 460);
     UserRecord record;
-    std::copy(bytes.begin(), bytes.end(), record.bytes.begin());
+    std::copy(bytes.begin(), bytes.end(), record.image().begin());
     return record;
   }
 

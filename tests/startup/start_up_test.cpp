@@ -276,7 +276,8 @@ TEST_F(StartUpTest, UserFileInTheFolderWinsOverTheParameterFile) {
   tree.user_file = "DATA\\USERS";
   std::string root = tree.Write();
   const UserRecord local = builder::SampleUser(0);
-  testing::WriteBytes(root + "/USER.BBS", testing::Bytes(local.bytes.begin(), local.bytes.end()));
+  testing::WriteBytes(root + "/USER.BBS",
+                      testing::Bytes(local.image().begin(), local.image().end()));
   Start(root);
   EXPECT_EQ(tev().paths.UserFileBase, "USER");
 }
@@ -358,7 +359,7 @@ TEST_F(StartUpTest, RealParameterFileOfTheBbs) {
   for (int n : {1, 2}) {
     UserRecord r = builder::SampleUser(n);
     r.setRecordLength20(23);
-    users.insert(users.end(), r.bytes.begin(), r.bytes.end());
+    users.insert(users.end(), r.image().begin(), r.image().end());
   }
   testing::WriteBytes(root + "/user.bbs", users);
   Start(root);

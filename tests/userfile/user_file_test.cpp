@@ -105,7 +105,7 @@ TEST_F(UserFileTest, WriteBackChangesOnlyTheRecordsOwnBytes) {
   WriteBack(files, names, buffer);
 
   std::vector<std::uint8_t> expected = before;
-  std::copy(buffer.record.bytes.begin(), buffer.record.bytes.end(), expected.begin() + 2 * 480);
+  std::copy(buffer.record.image().begin(), buffer.record.image().end(), expected.begin() + 2 * 480);
   EXPECT_EQ(Bytes(), expected) << "the 20 bytes past the image and the other records stay";
   EXPECT_NE(expected, before);
   EXPECT_FALSE(buffer.ModifiedFlag);
@@ -124,7 +124,7 @@ TEST_F(UserFileTest, ASortedViewMapsDisplayPositionsToPhysicalRecords) {
   buffer.record.setCity("Moved");
   WriteBack(files, names, buffer);
   std::vector<std::uint8_t> expected = before;
-  std::copy(buffer.record.bytes.begin(), buffer.record.bytes.end(), expected.begin() + 2 * 460);
+  std::copy(buffer.record.image().begin(), buffer.record.image().end(), expected.begin() + 2 * 460);
   EXPECT_EQ(Bytes(), expected);
 
   buffer.PrimarySortKey = 0;
@@ -244,7 +244,7 @@ TEST_F(UserFileTest, TheIndexStaysWhenNoEntryNeedsRewriting) {
     EXPECT_EQ(Bytes("USER.IDX"), IndexPattern(c.entries)) << c.why;
     UserRecord written;
     std::vector<std::uint8_t> file = Bytes(names.path);
-    std::copy_n(file.begin() + c.record * 460, 460, written.bytes.begin());
+    std::copy_n(file.begin() + c.record * 460, 460, written.image().begin());
     EXPECT_EQ(written, buffer.record) << c.why << ": the record is written all the same";
   }
 }
@@ -273,7 +273,7 @@ TEST_F(UserFileTest, OnlyAMissingIndexMeansNoIndex) {
 
     const std::vector<std::uint8_t> file = Bytes();
     EXPECT_TRUE(
-        std::equal(buffer.record.bytes.begin(), buffer.record.bytes.end(), file.begin() + 460))
+        std::equal(buffer.record.image().begin(), buffer.record.image().end(), file.begin() + 460))
         << c.why << ": the record itself is written first";
     EXPECT_FALSE(std::filesystem::is_regular_file(folder.Host("USER.IDX"))) << c.why;
   }

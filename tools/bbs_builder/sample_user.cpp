@@ -109,10 +109,11 @@ void SetPassword(UserRecord& user, int n) {
   if (Mix(n, 40) % 6 == 0) {
     // Stored encrypted: 16 bytes of hash that are no text at all.
     user.setFlags1(static_cast<std::uint8_t>(user.flags1() | 0x40));
-    for (std::size_t i = 0; i < 16; ++i) {
-      user.SetByte(user_field::password + i,
-                   static_cast<std::uint8_t>(Mix(n, 41 + static_cast<std::uint32_t>(i)) | 1));
+    std::string hash(16, '\0');
+    for (std::size_t i = 0; i < hash.size(); ++i) {
+      hash[i] = static_cast<char>(Mix(n, 41 + static_cast<std::uint32_t>(i)) | 1);
     }
+    user.setPassword(hash);
     return;
   }
   user.setPassword(Pick(kPasswordWords, n, 42) + std::to_string(Between(n, 43, 1, 99)));
