@@ -38,6 +38,22 @@ std::string UpToNul(const std::string& field) {
   return field.substr(0, field.find('\0'));
 }
 
+// The first bytes of the file, as many as the longest record image has
+// (fewer when the file is shorter; the rest stay 0), and what they say
+// about the file's layout. An empty file ends through the failure exit.
+struct RecordZero {
+  std::array<std::uint8_t, kLargestRecordSize> image{};
+  LayoutProbe probe;
+};
+
+RecordZero ReadRecordZero(const File& file) {
+  if (file.Length() == 0) Fail(Failure::kUserFileEmpty);
+  RecordZero zero;
+  const std::size_t got = ReadOrFail(file, 0, zero.image, Failure::kUserFileRead);
+  zero.probe = ProbeLayout(std::span(zero.image).first(got));
+  return zero;
+}
+
 // Whether the name index, which hashes both names, needs the record's entry
 // rewritten.
 bool NamesDiffer(const UserRecord& a, const UserRecord& b) {
@@ -111,16 +127,20 @@ std::int32_t PhysicalRecord(const RecordBuffer& buffer, std::int32_t display_pos
   return display_position;
 }
 
+LayoutProbe ProbeUserFile(const Files& files, const std::string& path) {
+  return ReadRecordZero(OpenUserFile(files, path, OpenMode::kRead)).probe;
+}
+
 std::int32_t CountRecords(const Files& files, const std::string& path, RecordBuffer& buffer) {
   const File file = OpenUserFile(files, path, OpenMode::kRead);
-  const std::uint64_t length = file.Length();
-  if (length == 0) Fail(Failure::kUserFileEmpty);
-  buffer.record = UserRecord{};
-  ReadOrFail(file, 0, buffer.record.image(), Failure::kUserFileRead);
-  buffer.Stride = buffer.record.recordLength20() * 20u;
-  if (buffer.Stride == 0) Fail(Failure::kUserFileZeroStride);
+  const RecordZero zero = ReadRecordZero(file);
+  if (zero.probe.layout == nullptr) Fail(Failure::kUserFileUnknownLayout);
+  buffer.Layout = zero.probe.layout;
+  buffer.Stride = zero.probe.stride;
+  buffer.record = UserRecord(
+      RecordView(*buffer.Layout, std::span(zero.image).first(buffer.Layout->recordSize)));
   // A file too short for one whole record holds no record to edit.
-  const std::uint64_t count = length / buffer.Stride;
+  const std::uint64_t count = file.Length() / buffer.Stride;
   if (count == 0) Fail(Failure::kUserFileEmpty);
   return static_cast<std::int32_t>(count - 1);
 }

@@ -50,8 +50,8 @@ TEST_F(UserFileTest, CountsWholeRecordsOfTheStrideOfRecordZero) {
 }
 
 TEST_F(UserFileTest, FilesThatCannotBeCountedEndTheProgram) {
-  UserRecord no_stride = MakeUser(0, 460);
-  no_stride.setRecordLength20(0);
+  UserRecord no_layout = MakeUser(0, 460);
+  no_layout.setRecordLength20(0);
   std::vector<std::uint8_t> short_file = UserFileImage({MakeUser(0, 460)}, 460);
   short_file.resize(300);
   const struct {
@@ -60,7 +60,7 @@ TEST_F(UserFileTest, FilesThatCannotBeCountedEndTheProgram) {
   } cases[] = {
       {std::nullopt, Failure::kUserFileOpen},
       {std::vector<std::uint8_t>{}, Failure::kUserFileEmpty},
-      {UserFileImage({no_stride, no_stride}, 460), Failure::kUserFileZeroStride},
+      {UserFileImage({no_layout, no_layout}, 460), Failure::kUserFileUnknownLayout},
       {short_file, Failure::kUserFileEmpty},
   };
   for (const auto& c : cases) {
