@@ -123,7 +123,8 @@ RunChoice StartUp(Tev& tev, const std::string& command_tail) {
   StoreClassLevels(tev.bbs, tev.config);
   tev.palette = ComputePalette(tev.config.ColourScheme);
   CountUsers(tev);
-  LoadArchivers(tev.files, compression_config, tev.bbs);
+  // The BBS build that wrote the user file decides which archivers it offers.
+  LoadArchivers(tev.files, compression_config, tev.rec.Layout->archiverTag, tev.bbs);
   return choice;
 }
 

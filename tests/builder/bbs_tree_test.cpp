@@ -255,8 +255,12 @@ TEST_F(UserFiles, IndexHoldsTheNameHashesOfEveryRecord) {
   const Bytes index = ReadBytes(folder / "Data/Users.IDX");
   ASSERT_EQ(index.size(), 3u * 8u);
   for (std::size_t n = 0; n < 3; ++n) {
-    EXPECT_EQ(LongAt(index, 8 * n), NameHash(tree.users[n].userName())) << n;
-    EXPECT_EQ(LongAt(index, 8 * n + 4), NameHash(tree.users[n].alias())) << n;
+    EXPECT_EQ(LongAt(index, 8 * n),
+              NameHash(tree.users[n].userName(), IndexHashBytes::kSignExtended))
+        << n;
+    EXPECT_EQ(LongAt(index, 8 * n + 4),
+              NameHash(tree.users[n].alias(), IndexHashBytes::kSignExtended))
+        << n;
   }
   EXPECT_EQ(LongAt(index, 20), 0u) << "an empty alias hashes to 0";
 

@@ -25,10 +25,17 @@
 namespace tev {
 namespace {
 
+// A renamed user whose new name holds a byte above 0x7F (0x90, an E with
+// an acute accent); the BBS's index hash adds it sign-extended in the DOS
+// build and as it is in the Linux build.
+const std::string kNewName = "Mary Ann \x90vans";
+
 struct Build {
   const char* folder;
   const RecordLayout* layout;
   std::uint32_t stride;
+  std::vector<std::string> archivers;  // numbers 1 onwards
+  std::uint32_t new_name_hash;         // of kNewName, by the BBS's rule for the build
 };
 
 void PrintTo(const Build& build, std::ostream* out) {
@@ -142,6 +149,10 @@ TEST_P(BbsBuildTest, OpensInTheLayoutOfItsBuild) {
   EXPECT_EQ(harness.tev.rec.Stride, GetParam().stride);
   EXPECT_EQ(harness.tev.rec.LastRecord, 3);
   EXPECT_EQ(harness.tev.paths.UserFilePath, "./etc/user.BBS");
+  const BbsTables& bbs = harness.tev.bbs;
+  EXPECT_EQ(std::vector<std::string>(bbs.ArchiverNames.begin() + 1,
+                                     bbs.ArchiverNames.begin() + 1 + bbs.ArchiverCount),
+            GetParam().archivers);
 }
 
 TEST_P(BbsBuildTest, EveryUserShowsTheValuesTheBbsStored) {
@@ -226,6 +237,7 @@ TEST_P(BbsBuildTest, AnEditChangesExactlyTheBytesOfItsFields) {
     std::vector<std::string> keys;
     std::vector<UserField> fields;
     std::function<void(const UserRecord&)> check;
+    bool renames = false;  // the name index entry changes too
   } cases[] = {
       {"nulls",
        {"n", ExtendedKey(scan::kCtrlEnd), "42\r"},
@@ -276,8 +288,13 @@ TEST_P(BbsBuildTest, AnEditChangesExactlyTheBytesOfItsFields) {
     }
     EXPECT_TRUE(changed);
     c.check(RecordAt(written, 1));
-    after.erase(user_file);
     std::map<std::string, std::string> others = tree;
+    if (c.renames) {
+      // Entry 1 of the index: the hash of the new name, then the alias's.
+      std::string& index = others.at(folder.Host("etc/user.idx"));
+      testing::PutLong(index, 8, build.new_name_hash);
+    }
+    after.erase(user_file);
     others.erase(user_file);
     EXPECT_EQ(after, others);
   }
@@ -313,7 +330,18 @@ TEST_P(BbsBuildTest, AppendAddsOneRecordOfTheFilesOwnSize) {
   EXPECT_EQ(Shown(RecordValue::kRecordNumber, 5), "    5");
 }
 
-const Build kBuilds[] = {{"unix", &kLinuxLayout, 468}, {"packed", &kDosLayout, 460}};
+const Build kBuilds[] = {
+    {"unix",
+     &kLinuxLayout,
+     468,
+     {"ARJ     ", "LHARC   ", "LH113   ", "ZIP     ", "ARC     "},
+     0x089ff0d3},
+    {"packed",
+     &kDosLayout,
+     460,
+     {"ARJ     ", "ZOO     ", "LHARC   ", "LH113   ", "ZIP     ", "PAK     ", "ARC     "},
+     0x079ff0d3},
+};
 
 INSTANTIATE_TEST_SUITE_P(BothBuilds, BbsBuildTest, ::testing::ValuesIn(kBuilds),
                          [](const auto& test) { return std::string(test.param.folder); });

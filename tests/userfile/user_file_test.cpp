@@ -202,7 +202,7 @@ TEST_F(UserFileTest, ANewAliasAloneRewritesTheEntryToo) {
   WriteBack(files, names, buffer);
 
   const std::vector<std::uint8_t> idx = Bytes("USER.IDX");
-  const std::uint32_t name = NameHash("User 2");
+  const std::uint32_t name = NameHash("User 2", IndexHashBytes::kSignExtended);
   const std::vector<std::uint8_t> entry = {static_cast<std::uint8_t>(name),
                                            static_cast<std::uint8_t>(name >> 8),
                                            static_cast<std::uint8_t>(name >> 16),

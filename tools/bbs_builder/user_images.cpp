@@ -43,8 +43,8 @@ UserFileImages UserImages(const BbsTree& tree) {
       users.PutByte(n * stride + i,
                     i < size ? record.image()[i] : TrailingByte(static_cast<int>(n), i));
     }
-    index.PutLong(n * 8, NameHash(record.userName()));
-    index.PutLong(n * 8 + 4, NameHash(record.alias()));
+    index.PutLong(n * 8, NameHash(record.userName(), kDosLayout.indexHash));
+    index.PutLong(n * 8 + 4, NameHash(record.alias(), kDosLayout.indexHash));
   }
   return {users.bytes(), descriptions.bytes(), index.bytes()};
 }
