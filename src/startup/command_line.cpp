@@ -4,6 +4,7 @@
 #include <cctype>
 #include <cstdint>
 
+#include "maintenance/sort_keys.h"
 #include "platform/failure.h"
 #include "platform/text.h"
 #include "startup/banner.h"
@@ -72,11 +73,8 @@ void ApplySwitch(Tev& tev, const std::string& argument, RunChoice& choice) {
 }  // namespace
 
 int SortKeyOfLetter(char letter) {
-  static constexpr char kLetters[] = "1LACPTFMBIS#DU";
-  for (int i = 0; kLetters[i] != '\0'; ++i) {
-    if (kLetters[i] == letter) return i + 1;
-  }
-  return 0;
+  // The sort dialog's hot keys: its "N" is no sort here too.
+  return SortFieldOfKey(letter).value_or(0);
 }
 
 bool WantsUsage(const std::string& tail) {
