@@ -5,6 +5,7 @@
 #include "commands/password_expiry.h"
 #include "commands/pick_commands.h"
 #include "commands/record_editor.h"
+#include "maintenance/sort_dialog.h"
 #include "menus/menu_bar.h"
 #include "platform/keyboard.h"
 #include "screen/help_screen.h"
@@ -20,11 +21,22 @@ namespace tev {
 namespace {
 
 constexpr char kEsc[] = "\x1B";
+constexpr char kCtrlS[] = "\x13";
 constexpr int kHighestScanCode = 255;
 
-// The menu bar's whole-file jobs; none is offered yet.
+void Sort(Tev& tev) {
+  SortDialog(tev);
+  DrawRecord(tev, ValueRegion::kAll);
+}
+
+// The menu bar's whole-file jobs. The Global menu stays open after each.
 MenuJobs MenuBarJobs() {
-  return {};
+  MenuJobs jobs;
+  jobs.SortUserFile = [](Tev& tev) {
+    Sort(tev);
+    return false;
+  };
+  return jobs;
 }
 
 void StoreAccessLevel(Tev& tev) {
@@ -87,6 +99,7 @@ KeyTable MainKeys() {
   const KeyModes editing = KeyModes::kEditing, both = KeyModes::kBoth;
   KeyTable table = {
       {kEsc, editing, [jobs = MenuBarJobs()](Tev& tev) { OpenMenuBar(tev, jobs); }},
+      {kCtrlS, editing, Sort},
       {"A", editing, StoreAccessLevel},
       {"C", editing, PickByte(F::compressor, ArchiverCommand)},
       {"D", editing, ToggleDeleted},
