@@ -6,6 +6,7 @@
 #include "commands/pick_commands.h"
 #include "commands/record_editor.h"
 #include "maintenance/sort_dialog.h"
+#include "maintenance/sorted_save.h"
 #include "menus/menu_bar.h"
 #include "platform/keyboard.h"
 #include "screen/help_screen.h"
@@ -32,6 +33,10 @@ void Sort(Tev& tev) {
 // The menu bar's whole-file jobs. The Global menu stays open after each.
 MenuJobs MenuBarJobs() {
   MenuJobs jobs;
+  jobs.SaveSorted = [](Tev& tev) {
+    SaveSortedFile(tev);
+    return false;
+  };
   jobs.SortUserFile = [](Tev& tev) {
     Sort(tev);
     return false;
