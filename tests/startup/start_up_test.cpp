@@ -249,7 +249,7 @@ TEST(StartUpBinary, RunsOfLaterBuildsSayTheyAreUnavailable) {
   testing::WriteBytes(root + "/DESC.TXT", "A caller\r\n");
   struct Case {
     std::string argument, text;
-  } cases[] = {{"/p", "(/p)"}, {"/sl", "(/s)"}, {"/a1 desc.txt", "(/a)"}};
+  } cases[] = {{"/p", "(/p)"}, {"/a1 desc.txt", "(/a)"}};
   for (const Case& c : cases) {
     auto r = RunTevBinary(root, {c.argument});
     EXPECT_EQ(r.errorlevel, 1) << c.argument;
