@@ -27,8 +27,8 @@ int ReportFailure(Tev& tev, Failure failure, const std::function<void()>& put_aw
 
 }  // namespace
 
-void RunTev(Tev& tev, const std::string& command_tail) {
-  const RunChoice choice = StartUp(tev, command_tail);
+void RunTev(Tev& tev, const Arguments& arguments) {
+  const RunChoice choice = StartUp(tev, arguments);
   if (choice.BatchPurge)
     MessageEnd(tev, {"  The batch purge (/p) is not available in this build."}, 1);
   if (choice.BatchSort)
@@ -36,10 +36,10 @@ void RunTev(Tev& tev, const std::string& command_tail) {
   RunInteractive(tev, MainKeys());
 }
 
-int RunToErrorlevel(Tev& tev, const std::string& command_tail,
+int RunToErrorlevel(Tev& tev, const Arguments& arguments,
                     const std::function<void()>& put_away_screen) {
   try {
-    RunTev(tev, command_tail);
+    RunTev(tev, arguments);
   } catch (const ProgramEnd& end) {
     put_away_screen();
     tev.out.Lines(end.lines, end.alert, end.colour);

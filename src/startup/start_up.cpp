@@ -64,8 +64,8 @@ void CountUsers(Tev& tev) {
 
 }  // namespace
 
-RunChoice StartUp(Tev& tev, const std::string& command_tail) {
-  const RunChoice choice = ParseCommandLine(tev, command_tail);
+RunChoice StartUp(Tev& tev, const Arguments& arguments) {
+  const RunChoice choice = ParseCommandLine(tev, CommandTail(arguments));
   Paths& paths = tev.paths;
   if (paths.ConfigPath.empty() && tev.files.Exists("TEV.CFG")) paths.ConfigPath = "TEV.CFG";
   if (tev.files.Exists("TEV.HLP")) paths.HelpPath = "TEV.HLP";

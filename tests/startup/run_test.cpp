@@ -31,7 +31,7 @@ TEST(FailureExit, ReportsInLightRedEvenBeforeTheSchemeIsKnown) {
   LineOutput terminal(text, true);
   Tev tev(h.console, h.files, terminal);
   bool put_away = false;
-  EXPECT_EQ(RunToErrorlevel(tev, "", [&] { put_away = true; }), 1);
+  EXPECT_EQ(RunToErrorlevel(tev, {}, [&] { put_away = true; }), 1);
   EXPECT_TRUE(put_away);
   EXPECT_NE(text.str().find("\x1b[1;31m  Exiting with errorlevel 1, error code = D011."),
             std::string::npos)
