@@ -7,6 +7,7 @@
 #include "screen/main_loop.h"
 #include "startup/endings.h"
 #include "startup/key_table.h"
+#include "startup/options.h"
 #include "startup/start_up.h"
 
 namespace tev {
@@ -44,6 +45,10 @@ int RunToErrorlevel(Tev& tev, const Arguments& arguments,
     put_away_screen();
     tev.out.Lines(end.lines, end.alert, end.colour);
     return end.errorlevel;
+  } catch (const UsageError& error) {
+    put_away_screen();
+    tev.out.Complain(UsageErrorLine(error));
+    return 1;
   } catch (const FailureExit& failure) {
     return ReportFailure(tev, failure.failure, put_away_screen);
   } catch (const std::exception&) {

@@ -8,12 +8,13 @@
 namespace tev {
 
 // Runs the start-up sequence and the run it chooses. Ends by throwing
-// ProgramEnd or FailureExit (platform/failure.h); a test's ScriptFinished
-// passes through.
+// ProgramEnd, FailureExit (platform/failure.h) or UsageError
+// (startup/options.h); a test's ScriptFinished passes through.
 [[noreturn]] void RunTev(Tev& tev, const Arguments& arguments);
 
 // Runs RunTev and turns its end into the errorlevel: puts the full screen
-// away, then prints the end's message or the failure exit's report.
+// away, then prints the end's message, the usage error (on the error stream)
+// or the failure exit's report.
 int RunToErrorlevel(Tev& tev, const Arguments& arguments,
                     const std::function<void()>& put_away_screen);
 

@@ -34,7 +34,8 @@ class Harness {
   HeadlessDisplay display;
   Console console{display, keys, clock};
   std::ostringstream output;  // the line output, plain text
-  LineOutput out{output, false};
+  std::ostringstream errors;  // its error stream
+  LineOutput out{output, false, errors};
   Files files;
   Tev tev{console, files, out};
   // The boxes a test opens put back the record screen, as in the program.
