@@ -9,6 +9,7 @@ tev_require_packages() {
   if [ "${1:-}" = test ]; then
     [ -e /usr/include/gtest/gtest.h ] || missing+=(libgtest-dev)
     command -v tmux >/dev/null || missing+=(tmux)
+    command -v groff >/dev/null || missing+=(groff-base)
   fi
   [ ${#missing[@]} -eq 0 ] && return 0
   if [ "$(id -u)" -eq 0 ] && command -v apt-get >/dev/null; then
