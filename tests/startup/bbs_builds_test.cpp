@@ -258,6 +258,23 @@ TEST_P(BbsBuildTest, AnEditChangesExactlyTheBytesOfItsFields) {
        {"d"},
        {F::recordState},
        [](const UserRecord& r) { EXPECT_EQ(r.recordState(), kStateDeleted); }},
+      {"rename",
+       {"e\r", ExtendedKey(scan::kCtrlEnd), kNewName + "\r\x1B"},
+       {F::userName},
+       [](const UserRecord& r) {
+         EXPECT_EQ(r.userName().substr(0, kNewName.size() + 1), kNewName + '\0');
+       },
+       true},
+      {"a password reset",
+       {"w", "SeCrEt\r"},
+       {F::password, F::passwordChangeStamp},
+       [](const UserRecord& r) {
+         // printf %s secret | md5sum
+         EXPECT_EQ(r.password(),
+                   "\x5e\xbe\x22\x94\xec\xd0\xe0\xf0\x8e\xab\x76\x90\xd2\xa6\xee\x69");
+         EXPECT_EQ(r.flags1() & 0x40, 0x40) << "still encrypted";
+         EXPECT_EQ(r.passwordChangeStamp(), (DateStamp{0x5D95, 0x53C0})) << "21/12/26 10:30:00";
+       }},
   };
   const Build& build = GetParam();
   const std::string user_file = folder.Host("etc/user.bbs");
