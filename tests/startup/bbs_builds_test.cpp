@@ -347,6 +347,13 @@ TEST_P(BbsBuildTest, AppendAddsOneRecordOfTheFilesOwnSize) {
   EXPECT_EQ(Shown(RecordValue::kRecordNumber, 5), "    5");
 }
 
+// The BBS stored Prince's password "purple1" as its digest.
+TEST_P(BbsBuildTest, ThePasswordSearchFindsAnEncryptedPassword) {
+  Run({"sw", ExtendedKey(scan::kCtrlEnd), "Purple1\r"});
+  EXPECT_EQ(h->tev.rec.CurrentRecord, 3);
+  EXPECT_EQ(Shown(RecordValue::kUserName, 6), "Prince");
+}
+
 const Build kBuilds[] = {
     {"unix",
      &kLinuxLayout,
