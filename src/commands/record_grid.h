@@ -13,6 +13,7 @@ namespace tev {
 
 enum class FieldKind {
   kText,              // a fixed text field, edited as record text
+  kPassword,          // the password, edited as the password command edits it
   kBirthDate,         // dobDay, dobMonth and dobYear as typed date digits
   kSex,               // the sex byte, through EditSex
   kDatePart,          // the date of a stamp
@@ -30,8 +31,8 @@ struct GridField {
   RecordValue value;  // the record screen's value the field edits
   GridCell cell;      // where its edit starts
   FieldKind kind;
-  std::size_t offset;  // of the field in the record image
-  int width;           // characters edited (text and number fields)
+  UserField field;  // the record field it shows and edits
+  int width;        // characters edited (text and number fields)
 };
 
 // Every field in the order of the record screen's values, the description

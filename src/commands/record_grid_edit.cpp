@@ -4,6 +4,7 @@
 
 #include "commands/date_editors.h"
 #include "commands/description_editor.h"
+#include "commands/password_expiry.h"
 #include "toolkit/field_editor.h"
 #include "toolkit/value_format.h"
 
@@ -13,11 +14,10 @@ namespace {
 using K = FieldKind;
 
 void EditText(Tev& tev, const GridField& field) {
-  const auto width = static_cast<std::size_t>(field.width);
   const std::optional<std::string> text =
-      EditRecordText(tev, tev.rec.record.Text(field.offset, width), field.cell.row,
-                     field.cell.column, EditMode::kRecordText, field.width, kFillShade);
-  if (text) tev.rec.record.SetText(field.offset, width, *text);
+      EditRecordText(tev, tev.rec.record.Text(field.field), field.cell.row, field.cell.column,
+                     EditMode::kRecordText, field.width, kFillShade);
+  if (text) tev.rec.record.SetText(field.field, *text);
 }
 
 // "dd/mm/yy" and the like without the separators; nothing for "Unknown ".
@@ -82,24 +82,24 @@ void EditSexField(Tev& tev) {
 void EditStampPart(Tev& tev, const GridField& field, StampPart part,
                    StampTime time = StampTime::kAsStored) {
   UserRecord& r = tev.rec.record;
-  const DateStamp stamp = r.Stamp(field.offset);
+  const DateStamp stamp = r.Stamp(field.field);
   if (part == StampPart::kTime && stamp.Day() == 0) return;
-  r.SetStamp(field.offset, EditStamp(tev, stamp, field.cell.row, field.cell.column, tev.palette[15],
-                                     tev.palette.BackInput, part, time)
-                               .stamp);
+  r.SetStamp(field.field, EditStamp(tev, stamp, field.cell.row, field.cell.column, tev.palette[15],
+                                    tev.palette.BackInput, part, time)
+                              .stamp);
 }
 
 void EditLong(Tev& tev, const GridField& field) {
-  const auto stored = static_cast<std::int32_t>(tev.rec.record.Long(field.offset));
+  const auto stored = static_cast<std::int32_t>(tev.rec.record.Long(field.field));
   const std::int32_t value =
       EditLongField(tev, stored, field.cell.row, field.cell.column, field.width).value;
-  tev.rec.record.SetLong(field.offset, static_cast<std::uint32_t>(value));
+  tev.rec.record.SetLong(field.field, static_cast<std::uint32_t>(value));
 }
 
 void EditWord(Tev& tev, const GridField& field) {
-  const std::uint16_t stored = tev.rec.record.Word(field.offset);
+  const std::uint16_t stored = tev.rec.record.Word(field.field);
   tev.rec.record.SetWord(
-      field.offset,
+      field.field,
       EditWordField(tev, stored, field.cell.row, field.cell.column, field.width).value);
 }
 
@@ -111,9 +111,9 @@ void EditHundredths(Tev& tev, const GridField& field) {
 }
 
 void EditByte(Tev& tev, const GridField& field) {
-  const std::string value = ByteText(tev.rec.record.Byte(field.offset));
+  const std::string value = ByteText(tev.rec.record.Byte(field.field));
   const EditedByte edited = EditByteField(tev, value, field.cell.row, field.cell.column);
-  tev.rec.record.SetByte(field.offset, ByteOf(edited.value));
+  tev.rec.record.SetByte(field.field, ByteOf(edited.value));
 }
 
 }  // namespace
@@ -123,6 +123,8 @@ void EditGridField(Tev& tev, const GridField& field) {
   switch (field.kind) {
     case K::kText:
       return EditText(tev, field);
+    case K::kPassword:
+      return PasswordCommand(tev);
     case K::kBirthDate:
       return EditBirthDate(tev, field);
     case K::kSex:

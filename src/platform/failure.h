@@ -24,7 +24,7 @@ enum class Failure : int {
   kUserFileRead = 31,
   kUserFileWrite = 32,
   kUserFileEmpty = 33,
-  kUserFileZeroStride = 34,
+  kUserFileUnknownLayout = 34,
   kUserIndexWrite = 36,
   kDescriptionFileRead = 38,
   kConfigRead = 40,

@@ -50,10 +50,10 @@ Appended WriteNewRecord(Tev& tev, std::uint16_t slot) {
   if (file->ReadAt(offset, partial) != partial.size()) Fail(Failure::kUserFileRead);
 
   UserRecord& record = tev.rec.record;
-  record = UserRecord{};
+  record = UserRecord(*tev.rec.Layout);
   InitialiseNewRecord(record, NewUserDefaultsOf(tev, slot));
   std::vector<std::uint8_t> image(stride, 0);
-  std::copy(record.bytes.begin(), record.bytes.end(), image.begin());
+  std::ranges::copy(record.image(), image.begin());
   if (!file->WriteAt(offset, image)) {
     file->Truncate(old_length);
     file->WriteAt(offset, partial);

@@ -2,8 +2,11 @@
 
 #include <string_view>
 
+#include "platform/text.h"
 #include "search/search_fields.h"
 #include "toolkit/key_text.h"
+#include "userfile/password_digest.h"
+#include "userfile/user_record.h"
 
 namespace tev {
 
@@ -29,36 +32,39 @@ bool Contains(std::string_view text, std::string_view upper_text) {
 // A text field read in place: a search over a large file looks at every
 // record, and copying each record or field out would cost more than the
 // test itself.
-struct FieldSpan {
-  std::size_t offset, width;
-};
-constexpr FieldSpan kUserName{user_field::userName, 36}, kCity{user_field::city, 36},
-    kAlias{user_field::alias, 21}, kPhone{user_field::phone, 15},
-    kPassword{user_field::password, 16}, kDataPhone{user_field::dataPhone, 19};
+bool FieldContains(RecordView record, UserField field, const std::string& upper_text) {
+  return Contains(UpToNul(record.Text(field)), upper_text);
+}
 
-bool FieldContains(RecordBytes record, FieldSpan span, const std::string& upper_text) {
-  const std::string_view field(reinterpret_cast<const char*>(record.data()) + span.offset,
-                               span.width);
-  return Contains(UpToNul(field), upper_text);
+// The digest's bytes are no text: a piece of one would match by chance.
+bool PasswordMatches(RecordView record, const SearchPattern& pattern) {
+  if ((record.Byte(UserField::flags1) & kEncryptedPassword) != 0) {
+    return record.Text(UserField::password) == pattern.password_digest;
+  }
+  return FieldContains(record, UserField::password, pattern.upper_text);
 }
 
 }  // namespace
 
-bool RecordMatches(int search_field, RecordBytes record, std::string_view description,
-                   const std::string& upper_text) {
+SearchPattern::SearchPattern(std::string_view text)
+    : upper_text(UpperCase(text)), password_digest(PasswordDigest(text)) {}
+
+bool RecordMatches(int search_field, RecordView record, std::string_view description,
+                   const SearchPattern& pattern) {
+  const std::string& upper_text = pattern.upper_text;
   switch (search_field) {
     case search_field::kCity:
-      return FieldContains(record, kCity, upper_text);
+      return FieldContains(record, UserField::city, upper_text);
     case search_field::kDesc:
       return Contains(description, upper_text);
     case search_field::kName:
-      return FieldContains(record, kUserName, upper_text) ||
-             FieldContains(record, kAlias, upper_text);
+      return FieldContains(record, UserField::userName, upper_text) ||
+             FieldContains(record, UserField::alias, upper_text);
     case search_field::kPhone:
-      return FieldContains(record, kPhone, upper_text) ||
-             FieldContains(record, kDataPhone, upper_text);
+      return FieldContains(record, UserField::phone, upper_text) ||
+             FieldContains(record, UserField::dataPhone, upper_text);
     case search_field::kPassWord:
-      return FieldContains(record, kPassword, upper_text);
+      return PasswordMatches(record, pattern);
     default:
       return false;
   }

@@ -4,8 +4,6 @@
 #include <string>
 #include <string_view>
 
-#include "platform/little_endian.h"
-#include "platform/text.h"
 #include "search/field_match.h"
 #include "search/search_fields.h"
 #include "toolkit/value_format.h"
@@ -31,10 +29,9 @@ std::optional<DescriptionTexts> DescriptionsFor(const Tev& tev) {
 }
 
 std::string_view DescriptionOf(const std::optional<DescriptionTexts>& descriptions,
-                               RecordBytes record) {
+                               RecordView record) {
   if (!descriptions) return {};
-  return descriptions->At(
-      static_cast<std::int32_t>(LoadLong(record, user_field::descriptionOffset)));
+  return descriptions->At(static_cast<std::int32_t>(record.Long(UserField::descriptionOffset)));
 }
 
 void DrawProgress(Tev& tev, std::int32_t next_record) {
@@ -49,15 +46,15 @@ ScanResult ScanRecords(Tev& tev, std::int32_t from) {
   const RecordBuffer& rec = tev.rec;
   // A sorted order jumps about the file, so there a block is one record.
   const std::size_t block = rec.PrimarySortKey > 0 ? 1 : RecordReader::BlockFor(rec.Stride);
-  RecordReader reader(tev.files, tev.CurrentFile().path, rec.Stride, block);
-  const std::string upper_text = UpperCase(tev.SearchText);
+  RecordReader reader(tev.files, tev.CurrentFile().path, *rec.Layout, rec.Stride, block);
+  const SearchPattern pattern(tev.SearchText);
   const std::optional<DescriptionTexts> descriptions = DescriptionsFor(tev);
 
   for (std::int32_t position = from; position <= rec.LastRecord;) {
     const bool key_test = (position - from) % kRecordsPerKeyTest == 0;
     if (key_test && !tev.console.PollKey().empty()) return {ScanOutcome::kInterrupted, position};
-    const RecordBytes record = reader.Read(PhysicalRecord(rec, position));
-    if (RecordMatches(tev.SearchField, record, DescriptionOf(descriptions, record), upper_text)) {
+    const RecordView record = reader.Read(PhysicalRecord(rec, position));
+    if (RecordMatches(tev.SearchField, record, DescriptionOf(descriptions, record), pattern)) {
       return {ScanOutcome::kFound, position};
     }
     ++position;

@@ -1,7 +1,5 @@
 #include "startup/key_table.h"
 
-#include <cstddef>
-
 #include "commands/area_command.h"
 #include "commands/flag_commands.h"
 #include "commands/password_expiry.h"
@@ -36,10 +34,10 @@ void StoreAccessLevel(Tev& tev) {
 
 // A byte field chosen by a command that takes and returns its one-character
 // text; an empty text stores a blank.
-KeyRow::Run PickByte(std::size_t offset, std::string (*command)(Tev&, const std::string&)) {
-  return [offset, command](Tev& tev) {
+KeyRow::Run PickByte(UserField field, std::string (*command)(Tev&, const std::string&)) {
+  return [field, command](Tev& tev) {
     UserRecord& record = tev.rec.record;
-    record.SetByte(offset, ByteOf(command(tev, ByteText(record.Byte(offset)))));
+    record.SetByte(field, ByteOf(command(tev, ByteText(record.Byte(field)))));
   };
 }
 
@@ -85,23 +83,23 @@ void AddAltKeys(KeyTable& table) {
 }  // namespace
 
 KeyTable MainKeys() {
-  namespace f = user_field;
+  using F = UserField;
   const KeyModes editing = KeyModes::kEditing, both = KeyModes::kBoth;
   KeyTable table = {
       {kEsc, editing, [jobs = MenuBarJobs()](Tev& tev) { OpenMenuBar(tev, jobs); }},
       {"A", editing, StoreAccessLevel},
-      {"C", editing, PickByte(f::compressor, ArchiverCommand)},
+      {"C", editing, PickByte(F::compressor, ArchiverCommand)},
       {"D", editing, ToggleDeleted},
       {"E", editing, EditWholeRecord},
       {"F", editing, FlagsCommand},
-      {"H", editing, PickByte(f::helpLevel, HelpLevelCommand)},
+      {"H", editing, PickByte(F::helpLevel, HelpLevelCommand)},
       {"K", editing, KeysCommand},
-      {"L", editing, PickByte(f::language, LanguageCommand)},
+      {"L", editing, PickByte(F::language, LanguageCommand)},
       {"N", editing, EditNulls},
       {"P", editing, TogglePermanent},
       {"R", editing, AreaCommand},
-      {"T", editing, PickByte(f::protocol, ProtocolCommand)},
-      {"V", editing, PickByte(f::videoMode, VideoModeCommand)},
+      {"T", editing, PickByte(F::protocol, ProtocolCommand)},
+      {"V", editing, PickByte(F::videoMode, VideoModeCommand)},
       {"W", editing, PasswordCommand},
       {"X", editing, ExpiryCommand},
       {ExtendedKey(scan::kIns), editing, Append},

@@ -57,16 +57,29 @@ void FindUserFile(Tev& tev, const ParameterFile& prm) {
   }
 }
 
+// The user file's layout comes from record 0 before anything reads a user:
+// a file of neither layout, or one whose records are too short for their
+// image, is refused with what was found.
 void CountUsers(Tev& tev) {
   const std::string& path = tev.paths.UserFilePath;
-  tev.rec.LastRecord = CountRecords(tev.files, path, tev.rec);
-  if (tev.rec.Stride < UserRecord::kSize) {
+  const LayoutProbe probe = ProbeUserFile(tev.files, path);
+  if (probe.layout == nullptr) {
+    MessageEnd(
+        tev,
+        {"  Error: \"" + path + "\" is not a user file TEV can read:",
+         "  its record 0 holds " + std::to_string(probe.dosLengthByte) + " at byte 161 and " +
+             std::to_string(probe.linuxLengthByte) + " at byte 163, where the BBS keeps 23",
+         "  (byte 161 in records of 460 bytes, byte 163 in the Linux build's of 468)."},
+        1, kBell);
+  }
+  if (probe.stride < probe.layout->recordSize) {
     // Every write would run into the next record.
     MessageEnd(tev,
-               {"  Error: \"" + path + "\" holds records of " + std::to_string(tev.rec.Stride) +
+               {"  Error: \"" + path + "\" holds records of " + std::to_string(probe.stride) +
                 " bytes; TEV needs records of at least 460 bytes."},
                1, kBell);
   }
+  tev.rec.LastRecord = CountRecords(tev.files, path, tev.rec);
 }
 
 }  // namespace
@@ -108,7 +121,6 @@ RunChoice StartUp(Tev& tev, const Arguments& arguments) {
   LoadProtocolAndLanguageNames(prm, tev.bbs);
   const std::string compression_config = prm.HeapString(PrmField::kCompressionConfig);
   if (!tev.files.Exists(compression_config)) MissingFileEnd(tev, compression_config);
-  LoadArchivers(tev.files, compression_config, tev.bbs);
 
   if (tev.files.Exists(paths.ConfigPath)) LoadConfig(tev.files, paths.ConfigPath, tev.config);
   if (tev.config.ColourScheme < 0) tev.config.ColourScheme = 2;
@@ -118,6 +130,8 @@ RunChoice StartUp(Tev& tev, const Arguments& arguments) {
   StoreClassLevels(tev.bbs, tev.config);
   tev.palette = ComputePalette(tev.config.ColourScheme);
   CountUsers(tev);
+  // The BBS build that wrote the user file decides which archivers it offers.
+  LoadArchivers(tev.files, compression_config, tev.rec.Layout->archiverTag, tev.bbs);
   return choice;
 }
 

@@ -22,7 +22,11 @@ struct RecordBuffer {
   std::array<std::string, 3> DescriptionLines{std::string(55, ' '), std::string(55, ' '),
                                               std::string(55, ' ')};
   std::string DescriptionText;
-  std::uint32_t Stride = UserRecord::kSize;
+  // The geometry of the file, both set when its records are counted: the
+  // layout its record images are read and written in, and the bytes from
+  // one record to the next (the image size, or more in the 460-byte layout).
+  const RecordLayout* Layout = &kDosLayout;
+  std::uint32_t Stride = static_cast<std::uint32_t>(kDosLayout.recordSize);
   // Display position -> physical record, consulted while PrimarySortKey > 0.
   std::vector<std::int32_t> RecordOrder;
   int PrimarySortKey = 0;

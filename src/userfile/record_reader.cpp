@@ -18,9 +18,10 @@ File OpenForReading(const Files& files, const std::string& path) {
 
 }  // namespace
 
-RecordReader::RecordReader(const Files& files, const std::string& path, std::uint32_t stride,
-                           std::size_t records_per_block)
+RecordReader::RecordReader(const Files& files, const std::string& path, const RecordLayout& layout,
+                           std::uint32_t stride, std::size_t records_per_block)
     : file_(OpenForReading(files, path)),
+      layout_(layout),
       stride_(stride),
       records_per_block_(std::max<std::size_t>(records_per_block, 1)),
       block_(records_per_block_ * stride_) {}
@@ -29,11 +30,11 @@ std::size_t RecordReader::BlockFor(std::uint32_t stride) {
   return std::max<std::size_t>(kBlockBytes / stride, 1);
 }
 
-RecordBytes RecordReader::Read(std::int32_t physical) {
+RecordView RecordReader::Read(std::int32_t physical) {
   if (physical < first_ || physical >= first_ + held_) Fetch(physical);
   if (physical < first_ || physical >= first_ + held_) Fail(Failure::kUserFileRead);
   const auto at = static_cast<std::size_t>(physical - first_) * stride_;
-  return RecordBytes(block_.data() + at, UserRecord::kSize);
+  return RecordView(layout_, std::span(block_).subspan(at, layout_.recordSize));
 }
 
 void RecordReader::Fetch(std::int32_t first) {
@@ -44,8 +45,8 @@ void RecordReader::Fetch(std::int32_t first) {
                                      Failure::kUserFileRead);
   // The last record of a file may lack the bytes its stride has beyond the
   // record image.
-  if (got >= UserRecord::kSize) {
-    held_ = static_cast<std::int32_t>((got - UserRecord::kSize) / stride_ + 1);
+  if (got >= layout_.recordSize) {
+    held_ = static_cast<std::int32_t>((got - layout_.recordSize) / stride_ + 1);
   }
 }
 

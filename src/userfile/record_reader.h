@@ -9,24 +9,23 @@
 #include <vector>
 
 #include "platform/files.h"
-#include "userfile/user_record.h"
+#include "userfile/record_layout.h"
+#include "userfile/record_view.h"
 
 namespace tev {
-
-// The 460 bytes of one record image, where the reader holds them.
-using RecordBytes = std::span<const std::uint8_t, UserRecord::kSize>;
 
 class RecordReader {
  public:
   // A block holds records_per_block records of stride bytes; 1 suits a walk
   // in an order unrelated to the file's. A file that cannot be opened ends
   // through the failure exit.
-  RecordReader(const Files& files, const std::string& path, std::uint32_t stride,
-               std::size_t records_per_block);
+  // Records are images of the layout, stride bytes apart.
+  RecordReader(const Files& files, const std::string& path, const RecordLayout& layout,
+               std::uint32_t stride, std::size_t records_per_block);
 
-  // The record's 460 bytes, valid until the next read; a record beyond the
-  // end of the file ends through the failure exit.
-  RecordBytes Read(std::int32_t physical);
+  // The record's image, valid until the next read; a record beyond the end
+  // of the file ends through the failure exit.
+  RecordView Read(std::int32_t physical);
 
   // Records per block for reads of about 64 KiB.
   static std::size_t BlockFor(std::uint32_t stride);
@@ -35,6 +34,7 @@ class RecordReader {
   void Fetch(std::int32_t first);
 
   File file_;
+  const RecordLayout& layout_;
   std::uint32_t stride_;
   std::size_t records_per_block_;
   std::vector<std::uint8_t> block_;

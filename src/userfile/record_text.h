@@ -34,7 +34,7 @@ DateStamp CurrentStamp(const DateTime& now);
 // Sets the fields of a freshly appended, all-zero record.
 struct NewUserDefaults {
   std::uint16_t lastReadIndex = 0;
-  std::uint32_t stride = UserRecord::kSize;
+  std::uint32_t stride = static_cast<std::uint32_t>(kDosLayout.recordSize);
   std::string msgArea, fileArea;
   std::uint16_t accessLevel = 0;
   std::uint16_t classOldLevel = 0;

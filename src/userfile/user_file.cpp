@@ -27,14 +27,31 @@ std::uint64_t RecordOffset(const RecordBuffer& buffer, std::int32_t physical) {
   return static_cast<std::uint64_t>(physical) * buffer.Stride;
 }
 
-void ReadRecordAt(const File& file, std::uint64_t offset, UserRecord& record) {
-  UserRecord read;
-  if (file.ReadAt(offset, read.bytes) != UserRecord::kSize) Fail(Failure::kUserFileRead);
-  record = read;
+// The record image at the offset, in the file's layout.
+UserRecord ReadRecordAt(const File& file, std::uint64_t offset, const RecordLayout& layout) {
+  UserRecord read(layout);
+  if (file.ReadAt(offset, read.image()) != layout.recordSize) Fail(Failure::kUserFileRead);
+  return read;
 }
 
 std::string UpToNul(const std::string& field) {
   return field.substr(0, field.find('\0'));
+}
+
+// The first bytes of the file, as many as the longest record image has
+// (fewer when the file is shorter; the rest stay 0), and what they say
+// about the file's layout. An empty file ends through the failure exit.
+struct RecordZero {
+  std::array<std::uint8_t, kLargestRecordSize> image{};
+  LayoutProbe probe;
+};
+
+RecordZero ReadRecordZero(const File& file) {
+  if (file.Length() == 0) Fail(Failure::kUserFileEmpty);
+  RecordZero zero;
+  const std::size_t got = ReadOrFail(file, 0, zero.image, Failure::kUserFileRead);
+  zero.probe = ProbeLayout(std::span(zero.image).first(got));
+  return zero;
 }
 
 // Whether the name index, which hashes both names, needs the record's entry
@@ -110,24 +127,28 @@ std::int32_t PhysicalRecord(const RecordBuffer& buffer, std::int32_t display_pos
   return display_position;
 }
 
+LayoutProbe ProbeUserFile(const Files& files, const std::string& path) {
+  return ReadRecordZero(OpenUserFile(files, path, OpenMode::kRead)).probe;
+}
+
 std::int32_t CountRecords(const Files& files, const std::string& path, RecordBuffer& buffer) {
   const File file = OpenUserFile(files, path, OpenMode::kRead);
-  const std::uint64_t length = file.Length();
-  if (length == 0) Fail(Failure::kUserFileEmpty);
-  buffer.record = UserRecord{};
-  ReadOrFail(file, 0, buffer.record.bytes, Failure::kUserFileRead);
-  buffer.Stride = buffer.record.recordLength20() * 20u;
-  if (buffer.Stride == 0) Fail(Failure::kUserFileZeroStride);
+  const RecordZero zero = ReadRecordZero(file);
+  if (zero.probe.layout == nullptr) Fail(Failure::kUserFileUnknownLayout);
+  buffer.Layout = zero.probe.layout;
+  buffer.Stride = zero.probe.stride;
+  buffer.record = UserRecord(
+      RecordView(*buffer.Layout, std::span(zero.image).first(buffer.Layout->recordSize)));
   // A file too short for one whole record holds no record to edit.
-  const std::uint64_t count = length / buffer.Stride;
+  const std::uint64_t count = file.Length() / buffer.Stride;
   if (count == 0) Fail(Failure::kUserFileEmpty);
   return static_cast<std::int32_t>(count - 1);
 }
 
 void LoadCurrent(const Files& files, const UserFileNames& names, RecordBuffer& buffer) {
   const std::int32_t physical = PhysicalRecord(buffer, buffer.CurrentRecord);
-  ReadRecordAt(OpenUserFile(files, names.path, OpenMode::kRead), RecordOffset(buffer, physical),
-               buffer.record);
+  buffer.record = ReadRecordAt(OpenUserFile(files, names.path, OpenMode::kRead),
+                               RecordOffset(buffer, physical), *buffer.Layout);
   buffer.Flags1Text = FlagText(buffer.record.flags1());
   buffer.Flags2Text = FlagText(buffer.record.flags2());
   buffer.KeysText = KeysText(buffer.record.keys());
@@ -140,10 +161,10 @@ void WriteBack(const Files& files, const UserFileNames& names, RecordBuffer& buf
   bool renamed = false;
   {
     File file = OpenUserFile(files, names.path, OpenMode::kReadWrite);
-    UserRecord on_disk;
-    ReadOrFail(file, offset, on_disk.bytes, Failure::kUserFileRead);
+    UserRecord on_disk(buffer.record.layout());
+    ReadOrFail(file, offset, on_disk.image(), Failure::kUserFileRead);
     renamed = NamesDiffer(on_disk, buffer.record);
-    if (!file.WriteAt(offset, buffer.record.bytes)) Fail(Failure::kUserFileWrite);
+    if (!file.WriteAt(offset, buffer.record.image())) Fail(Failure::kUserFileWrite);
   }
   // The index belongs to the user file, not to the purged-users file.
   if (renamed && !buffer.RestoreMode &&
@@ -160,12 +181,12 @@ std::optional<std::uint16_t> LowestFreeSlot(const Files& files, const std::strin
   slots.reserve(static_cast<std::size_t>(last) + 1);
   // One pass over the file in large blocks: a read per record would cost
   // several times the read of the whole file.
-  RecordReader reader(files, path, buffer.Stride, RecordReader::BlockFor(buffer.Stride));
+  RecordReader reader(files, path, *buffer.Layout, buffer.Stride,
+                      RecordReader::BlockFor(buffer.Stride));
   for (std::int32_t n = 0; n <= last; ++n) {
-    slots.push_back(static_cast<std::int16_t>(LoadWord(reader.Read(n), user_field::lastReadIndex)));
+    slots.push_back(static_cast<std::int16_t>(reader.Read(n).Word(UserField::lastReadIndex)));
   }
-  const RecordBytes last_record = reader.Read(last);
-  std::copy(last_record.begin(), last_record.end(), buffer.record.bytes.begin());
+  buffer.record = UserRecord(reader.Read(last));
   return FreeSlot(std::move(slots));
 }
 

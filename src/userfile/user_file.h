@@ -20,15 +20,20 @@ struct UserFileNames {
 // Physical record number of a display position.
 std::int32_t PhysicalRecord(const RecordBuffer& buffer, std::int32_t display_position);
 
-// Reads record 0 into the buffer, sets Stride and returns the highest record
-// number. An empty file or a stride of 0 ends through the failure exit.
+// What record 0 of the file says about its layout and stride. An empty file
+// ends through the failure exit.
+LayoutProbe ProbeUserFile(const Files& files, const std::string& path);
+
+// Reads record 0 into the buffer, sets Layout and Stride from it and returns
+// the highest record number. An empty file, or one whose record 0 names
+// neither layout, ends through the failure exit (start-up says why first).
 std::int32_t CountRecords(const Files& files, const std::string& path, RecordBuffer& buffer);
 
 // Loads CurrentRecord, makes the flag texts and KeysText and, outside restore
 // mode, reads the description. ModifiedFlag is left alone.
 void LoadCurrent(const Files& files, const UserFileNames& names, RecordBuffer& buffer);
 
-// Writes the 460 bytes of the buffer to CurrentRecord's place (rewriting the
+// Writes the record image of the buffer to CurrentRecord's place (rewriting the
 // BBS's name index entry when the name or alias changed); clears ModifiedFlag.
 void WriteBack(const Files& files, const UserFileNames& names, RecordBuffer& buffer);
 

@@ -11,13 +11,15 @@ constexpr std::uint64_t kEntrySize = 8;
 
 }  // namespace
 
-std::uint32_t NameHash(const std::string& text) {
+std::uint32_t NameHash(const std::string& text, IndexHashBytes bytes) {
   std::uint32_t h = 0;
   for (char ch : text) {
     if (ch == '\0') break;
-    // The BBS passes each byte as a signed char through tolower (C locale),
-    // so bytes above 0x7F are added sign-extended.
-    int c = static_cast<signed char>(ch);
+    // The BBS passes each byte as a char through tolower (C locale): a DOS
+    // C library hands a negative char back as it is, so bytes above 0x7F
+    // are added sign-extended; glibc gives the byte itself.
+    int c = bytes == IndexHashBytes::kSignExtended ? static_cast<signed char>(ch)
+                                                   : static_cast<unsigned char>(ch);
     if (c >= 'A' && c <= 'Z') c += 'a' - 'A';
     h = (h << 4) + static_cast<std::uint32_t>(c);
     std::uint32_t g = h & 0xF0000000u;
@@ -42,8 +44,9 @@ bool UpdateIndexEntry(const Files& files, const std::string& user_file_base,
   auto file = files.Open(name, OpenMode::kWrite);
   if (!file) return false;
   std::array<std::uint8_t, kEntrySize> entry;
-  StoreLong(entry, 0, NameHash(record.userName()));
-  StoreLong(entry, 4, NameHash(record.alias()));
+  const IndexHashBytes bytes = record.layout().indexHash;
+  StoreLong(entry, 0, NameHash(record.userName(), bytes));
+  StoreLong(entry, 4, NameHash(record.alias(), bytes));
   return file->WriteAt(at, entry);
 }
 

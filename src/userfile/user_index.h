@@ -9,10 +9,12 @@
 
 namespace tev {
 
-// The BBS's hash of a text up to its first NUL (case-insensitive).
-std::uint32_t NameHash(const std::string& text);
+// The BBS's hash of a text up to its first NUL (case-insensitive), adding
+// bytes above 0x7F as the BBS build that keeps the index does.
+std::uint32_t NameHash(const std::string& text, IndexHashBytes bytes);
 
-// Rewrites the index entry of the physical record when the index holds one.
+// Rewrites the index entry of the physical record when the index holds one,
+// with the hash of the record's layout.
 // False when an index that exists could not be opened, or its entry not be
 // written.
 bool UpdateIndexEntry(const Files& files, const std::string& user_file_base,

@@ -16,13 +16,12 @@ namespace {
 
 using tev::testing::Bytes;
 using tev::testing::CString;
+using tev::testing::kRealBbs;
 using tev::testing::LongAt;
 using tev::testing::ReadBytes;
 using tev::testing::ScratchFolder;
 using tev::testing::WordAt;
 using tev::testing::WriteBytes;
-
-const std::filesystem::path kRealBbs = TEV_REAL_BBS_DIR;
 
 // ---- Parameter file ----------------------------------------------------
 
@@ -93,7 +92,6 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& layout) { return "Head" + std::to_string(layout.param.head_size); });
 
 TEST(ParameterFile, PublicHeadMatchesTheRealFile) {
-  TEV_SKIP_WITHOUT_REAL_BBS();
   ScratchFolder folder;
   BbsTree tree;
   tree.root = folder.Host();
@@ -125,7 +123,6 @@ TEST(ParameterFile, InvalidSignatureAndOwnName) {
 // ---- Access classes ------------------------------------------------------
 
 TEST(AccessFile, StandardClassesMatchTheRealFile) {
-  TEV_SKIP_WITHOUT_REAL_BBS();
   ScratchFolder folder;
   BbsTree tree;
   tree.root = folder.Host();
@@ -201,10 +198,10 @@ TEST_F(UserFiles, RecordsLieOnTheStrideWithTheirTailsMarked) {
     for (std::size_t n = 0; n < 3; ++n) {
       UserRecord expected = tree.users[n];
       expected.setRecordLength20(length20);
-      EXPECT_TRUE(std::equal(expected.bytes.begin(), expected.bytes.end(),
+      EXPECT_TRUE(std::equal(expected.image().begin(), expected.image().end(),
                              file.begin() + static_cast<std::ptrdiff_t>(n * stride)))
           << "record " << n;
-      for (std::size_t i = UserRecord::kSize; i < stride; ++i) {
+      for (std::size_t i = kDosLayout.recordSize; i < stride; ++i) {
         ASSERT_EQ(file[n * stride + i], TrailingByte(static_cast<int>(n), i)) << n << "/" << i;
       }
     }
@@ -230,14 +227,15 @@ TEST_F(UserFiles, DescriptionsAreEntriesThatTheRecordsPointAt) {
   EXPECT_EQ(ext[0], 'M');
   EXPECT_EQ(ext[1], '!');
 
-  EXPECT_EQ(LongAt(users, 460 + user_field::descriptionOffset), 0u) << "record 1 has none";
+  EXPECT_EQ(LongAt(users, 460 + kDosLayout[UserField::descriptionOffset].offset), 0u)
+      << "record 1 has none";
   std::size_t end = 2;
   for (auto [record, text] : {std::pair<int, std::string>{0, first}, {2, third}}) {
     SCOPED_TRACE(record);
     const std::size_t base = static_cast<std::size_t>(record) * 460;
-    const std::size_t at = LongAt(users, base + user_field::descriptionOffset);
+    const std::size_t at = LongAt(users, base + kDosLayout[UserField::descriptionOffset].offset);
     EXPECT_EQ(at, end) << "entries follow each other in record order";
-    EXPECT_EQ(WordAt(ext, at), WordAt(users, base + user_field::lastReadIndex));
+    EXPECT_EQ(WordAt(ext, at), WordAt(users, base + kDosLayout[UserField::lastReadIndex].offset));
     EXPECT_EQ(WordAt(ext, at + 2), text.size() + 1);
     EXPECT_EQ(CString(ext, at + 4), text);
     end = at + 4 + text.size() + 1;
@@ -257,8 +255,12 @@ TEST_F(UserFiles, IndexHoldsTheNameHashesOfEveryRecord) {
   const Bytes index = ReadBytes(folder / "Data/Users.IDX");
   ASSERT_EQ(index.size(), 3u * 8u);
   for (std::size_t n = 0; n < 3; ++n) {
-    EXPECT_EQ(LongAt(index, 8 * n), NameHash(tree.users[n].userName())) << n;
-    EXPECT_EQ(LongAt(index, 8 * n + 4), NameHash(tree.users[n].alias())) << n;
+    EXPECT_EQ(LongAt(index, 8 * n),
+              NameHash(tree.users[n].userName(), IndexHashBytes::kSignExtended))
+        << n;
+    EXPECT_EQ(LongAt(index, 8 * n + 4),
+              NameHash(tree.users[n].alias(), IndexHashBytes::kSignExtended))
+        << n;
   }
   EXPECT_EQ(LongAt(index, 20), 0u) << "an empty alias hashes to 0";
 
@@ -271,7 +273,6 @@ TEST_F(UserFiles, IndexHoldsTheNameHashesOfEveryRecord) {
 // ---- Message areas --------------------------------------------------------
 
 TEST(MessageAreas, DataFileInTheRealFormat) {
-  TEV_SKIP_WITHOUT_REAL_BBS();
   ScratchFolder folder;
   BbsTree tree;
   tree.root = folder.Host();

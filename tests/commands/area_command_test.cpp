@@ -9,12 +9,8 @@ namespace {
 
 UserRecord UserWithAreas(const std::string& file_area, const std::string& msg_area) {
   UserRecord user = builder::SampleUser(1);
-  for (std::size_t i = 0; i < 64; ++i) {
-    user.SetByte(user_field::fileArea + i,
-                 static_cast<std::uint8_t>(i < file_area.size() ? file_area[i] : 0));
-    user.SetByte(user_field::msgArea + i,
-                 static_cast<std::uint8_t>(i < msg_area.size() ? msg_area[i] : 0));
-  }
+  user.setFileArea(file_area);
+  user.setMsgArea(msg_area);
   return user;
 }
 

@@ -76,8 +76,8 @@ class CommandTest : public ::testing::Test {
   // The file as it was before the run, with record 2 holding the record.
   std::string BeforeWith(const UserRecord& record) const {
     std::string expected = before;
-    expected.replace(UserRecord::kSize, UserRecord::kSize,
-                     reinterpret_cast<const char*>(record.bytes.data()), UserRecord::kSize);
+    expected.replace(kDosLayout.recordSize, kDosLayout.recordSize,
+                     reinterpret_cast<const char*>(record.image().data()), kDosLayout.recordSize);
     return expected;
   }
 

@@ -86,9 +86,9 @@ TEST_F(PickCommandsTest, ChoosingTheStoredValueChangesNothing) {
   for (const char* k : keys) {
     Run({k});
     EXPECT_FALSE(h->tev.rec.ModifiedFlag) << k;
-    const std::string record(reinterpret_cast<const char*>(h->tev.rec.record.bytes.data()),
-                             UserRecord::kSize);
-    EXPECT_EQ(record, before.substr(0, UserRecord::kSize)) << k;
+    const std::string record(reinterpret_cast<const char*>(h->tev.rec.record.image().data()),
+                             kDosLayout.recordSize);
+    EXPECT_EQ(record, before.substr(0, kDosLayout.recordSize)) << k;
     Run({k, kDown});
     EXPECT_EQ(FileBytes(UserFile()), before) << k;
   }

@@ -87,10 +87,10 @@ class RecordEditorTest : public ::testing::Test {
     std::string bytes = user_file_before;
     UserRecord r;
     const std::size_t at = kRecord * kStride;
-    std::copy_n(bytes.begin() + static_cast<std::ptrdiff_t>(at), UserRecord::kSize,
-                r.bytes.begin());
+    std::copy_n(bytes.begin() + static_cast<std::ptrdiff_t>(at), kDosLayout.recordSize,
+                r.image().begin());
     change(r);
-    std::copy(r.bytes.begin(), r.bytes.end(), bytes.begin() + static_cast<std::ptrdiff_t>(at));
+    std::copy(r.image().begin(), r.image().end(), bytes.begin() + static_cast<std::ptrdiff_t>(at));
     return bytes;
   }
 

@@ -148,10 +148,10 @@ TEST_F(RecordEditorTest, RandomKeysChangeOnlyTheCurrentRecord) {
   EXPECT_EQ(h->tev.rec.LastRecord, 2);
   const std::size_t record = kRecord * kStride;
   EXPECT_EQ(after.substr(0, record), user_file_before.substr(0, record));
-  EXPECT_EQ(after.substr(record + UserRecord::kSize),
-            user_file_before.substr(record + UserRecord::kSize));
-  const auto& bytes = h->tev.rec.record.bytes;
-  EXPECT_EQ(after.substr(record, UserRecord::kSize), std::string(bytes.begin(), bytes.end()));
+  EXPECT_EQ(after.substr(record + kDosLayout.recordSize),
+            user_file_before.substr(record + kDosLayout.recordSize));
+  const auto bytes = h->tev.rec.record.image();
+  EXPECT_EQ(after.substr(record, kDosLayout.recordSize), std::string(bytes.begin(), bytes.end()));
 }
 
 }  // namespace

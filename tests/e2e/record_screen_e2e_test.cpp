@@ -58,9 +58,9 @@ TEST_F(RecordScreenEndToEnd, BrowsesEditsAndWritesBack) {
   ASSERT_TRUE(tmux.WaitFor("Record     2 of    12"));
   const std::string after = FileBytes(root + "/USER.BBS");
   ASSERT_EQ(after.size(), before.size());
-  EXPECT_EQ(static_cast<unsigned char>(after[user_field::nulls]), 42);
+  EXPECT_EQ(static_cast<unsigned char>(after[kDosLayout[UserField::nulls].offset]), 42);
   std::string expected = before;
-  expected[user_field::nulls] = 42;
+  expected[kDosLayout[UserField::nulls].offset] = 42;
   EXPECT_EQ(after, expected) << "only the nulls byte of record 1 may change";
 
   tmux.SendKeys("C-c");

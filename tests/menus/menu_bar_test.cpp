@@ -75,7 +75,7 @@ TEST_F(MenuBarTest, OpensOnQuitAfterWritingTheRecordBack) {
   EXPECT_EQ(SelectedTitle(), kQuitTitle);
   EXPECT_FALSE(h->tev.rec.ModifiedFlag);
   Bytes expected = users_before;
-  expected[user_field::nulls] = 77;
+  expected[kDosLayout[UserField::nulls].offset] = 77;
   EXPECT_EQ(ReadBytes(root() + "/USER.BBS"), expected);
   EXPECT_EQ(
       Cp437ToUtf8(h->Text(2, 4, 73)), "┌" + [] {

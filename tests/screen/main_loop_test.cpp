@@ -101,7 +101,7 @@ TEST_F(MainLoopTest, ChangedRecordIsWrittenBackBeforeEveryMove) {
         },
         "/g3");
     std::string expected = before;
-    expected[2 * 460 + user_field::nulls] = 77;
+    expected[2 * 460 + kDosLayout[UserField::nulls].offset] = 77;
     EXPECT_EQ(FileBytes(user_file), expected) << c.name;
     EXPECT_FALSE(h->tev.rec.ModifiedFlag) << c.name;
   }

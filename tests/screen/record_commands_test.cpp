@@ -33,7 +33,7 @@ using testing::PutWord;
 using testing::WordAt;
 using testing::WriteBytes;
 
-constexpr std::size_t kImage = UserRecord::kSize;
+const std::size_t kImage = kDosLayout.recordSize;
 
 // The fake clock's start, 21 Dec 2026 10:30:00, as a DOS date and time.
 constexpr unsigned kStartDate = (2026 - 1980) * 512 + 12 * 32 + 21;

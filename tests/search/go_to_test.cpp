@@ -69,7 +69,7 @@ TEST_F(GoToTest, AChangedRecordIsWrittenBackFirst) {
         },
         "/g3");
     std::string expected = before;
-    expected[2 * 460 + user_field::nulls] = 77;
+    expected[2 * 460 + kDosLayout[UserField::nulls].offset] = 77;
     EXPECT_EQ(testing::FileBytes(UserFile()), expected) << typed;
     EXPECT_FALSE(h->tev.rec.ModifiedFlag) << typed;
   }

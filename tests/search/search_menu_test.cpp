@@ -164,7 +164,7 @@ TEST_F(SearchMenuTest, AChangedRecordIsWrittenBackBeforeTheSearch) {
       },
       "/g6");
   std::string expected = before;
-  expected[5 * 460 + user_field::nulls] = 77;
+  expected[5 * 460 + kDosLayout[UserField::nulls].offset] = 77;
   EXPECT_EQ(testing::FileBytes(UserFile()), expected);
   EXPECT_EQ(h->tev.rec.CurrentRecord, 2);
 }

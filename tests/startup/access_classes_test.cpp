@@ -62,9 +62,9 @@ Failure FailureOf(const std::function<void()>& action) {
 }
 
 TEST(AccessClasses, LoadsTheRealBbsFile) {
-  TEV_SKIP_WITHOUT_REAL_BBS();
-  Files files(
-      DosNames([](const std::string&) { return std::optional<std::string>(); }, TEV_REAL_BBS_DIR));
+  testing::ScratchFolder folder;
+  testing::CopyRealFiles(testing::kRealBbs, folder);
+  const Files& files = folder.files;
   BbsTables tables;
   LoadAccessClasses(files, "access.dat", tables);
   const ClassDefinition expected[] = {

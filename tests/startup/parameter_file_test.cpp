@@ -128,9 +128,9 @@ INSTANTIATE_TEST_SUITE_P(ParameterFile, EveryHead,
                          [](const auto& test) { return "Head" + std::to_string(test.param.head); });
 
 TEST(ParameterFile, ReadsTheRealBbsFile) {
-  TEV_SKIP_WITHOUT_REAL_BBS();
-  Files files(
-      DosNames([](const std::string&) { return std::optional<std::string>(); }, TEV_REAL_BBS_DIR));
+  testing::ScratchFolder folder;
+  testing::CopyRealFiles(testing::kRealBbs, folder);
+  const Files& files = folder.files;
   auto prm = ParameterFile::Load(files, "max.prm");
   ASSERT_TRUE(prm.has_value());
   EXPECT_TRUE(prm->Valid());

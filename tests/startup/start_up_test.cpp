@@ -28,14 +28,6 @@ BbsTree SmallTree(const testing::ScratchFolder& folder) {
 }
 
 // Every byte of every file below the folder, to show that nothing was written.
-std::map<std::string, std::string> Snapshot(const std::string& folder) {
-  std::map<std::string, std::string> files;
-  for (const auto& entry : fs::recursive_directory_iterator(folder)) {
-    if (entry.is_regular_file()) files[entry.path().string()] = testing::FileBytes(entry.path());
-  }
-  return files;
-}
-
 void Overwrite(const std::string& path, std::size_t offset, const std::string& bytes) {
   std::fstream f(path, std::ios::in | std::ios::out | std::ios::binary);
   f.seekp(static_cast<std::streamoff>(offset));
@@ -141,12 +133,47 @@ TEST(StartUpBinary, ShortRecordsAreRefused) {
   BbsTree tree = SmallTree(folder);
   tree.record_length20 = 22;
   std::string root = tree.Write();
-  auto before = Snapshot(root);
+  auto before = testing::FolderBytes(root);
   auto r = RunTevBinary(root, {});
   EXPECT_EQ(r.errorlevel, 1);
   EXPECT_NE(r.output.find("\"USER.BBS\" holds records of 440 bytes"), std::string::npos)
       << r.output;
-  EXPECT_EQ(Snapshot(root), before);
+  EXPECT_EQ(testing::FolderBytes(root), before);
+}
+
+// Record 0 keeps 23 in its record length byte, at byte 161 in the 460-byte
+// layout and at byte 163 in the Linux build's 468-byte one; a file with 23
+// at neither place is no user file TEV can read, and the message says what
+// it found.
+TEST(StartUpBinary, AUserFileOfNeitherLayoutIsRefusedWithWhatItHolds) {
+  testing::ScratchFolder small;
+  BbsTree tree = SmallTree(small);
+  const std::string small_root = tree.Write();
+  Overwrite(small_root + "/USER.BBS", 161, std::string(1, '\0'));
+  Overwrite(small_root + "/USER.BBS", 163, std::string(1, '\x05'));
+  testing::ScratchFolder written;
+  testing::CopyRealFiles(testing::kRealBbsWritten / "unix", written);
+  Overwrite(written.Host("etc/user.bbs"), 163, std::string(1, '\x18'));
+  const struct Case {
+    std::string root, path, found;
+    std::map<std::string, std::string> environment;
+  } cases[] = {
+      {small_root, "USER.BBS", "0 at byte 161 and 5 at byte 163", {}},
+      {written.Host(),
+       "./etc/user.BBS",
+       "0 at byte 161 and 24 at byte 163",
+       {{"MAXIMUS", "etc/max.prm"}}},
+  };
+  for (const Case& c : cases) {
+    const auto before = testing::FolderBytes(c.root);
+    const auto r = RunTevBinary(c.root, {}, c.environment);
+    EXPECT_EQ(r.errorlevel, 1) << r.output;
+    EXPECT_EQ(r.output, "\n  Error: \"" + c.path + "\" is not a user file TEV can read:\n" +
+                            "  its record 0 holds " + c.found + ", where the BBS keeps 23\n" +
+                            "  (byte 161 in records of 460 bytes, byte 163 in the Linux build's " +
+                            "of 468).\n");
+    EXPECT_EQ(testing::FolderBytes(c.root), before);
+  }
 }
 
 TEST(StartUpBinary, MalformedFilesEndThroughTheFailureExitWithoutWriting) {
@@ -167,20 +194,18 @@ TEST(StartUpBinary, MalformedFilesEndThroughTheFailureExitWithoutWriting) {
       {"truncated access file",
        [](const std::string& root) { Truncate(root + "/ACCESS.DAT", 100); }},
       {"empty user file", [](const std::string& root) { Truncate(root + "/USER.BBS", 0); }},
-      {"zero stride",
-       [](const std::string& root) { Overwrite(root + "/USER.BBS", 161, std::string(1, '\0')); }},
   };
   for (const Case& c : cases) {
     testing::ScratchFolder folder;
     BbsTree tree = SmallTree(folder);
     std::string root = tree.Write();
     c.spoil(root);
-    auto before = Snapshot(root);
+    auto before = testing::FolderBytes(root);
     auto r = RunTevBinary(root, {});
     EXPECT_EQ(r.errorlevel, 1) << c.name << ": " << r.output;
     EXPECT_NE(r.output.find("  Exiting with errorlevel 1, error code = D0"), std::string::npos)
         << c.name << ": " << r.output;
-    EXPECT_EQ(Snapshot(root), before) << c.name;
+    EXPECT_EQ(testing::FolderBytes(root), before) << c.name;
   }
 }
 
@@ -276,7 +301,8 @@ TEST_F(StartUpTest, UserFileInTheFolderWinsOverTheParameterFile) {
   tree.user_file = "DATA\\USERS";
   std::string root = tree.Write();
   const UserRecord local = builder::SampleUser(0);
-  testing::WriteBytes(root + "/USER.BBS", testing::Bytes(local.bytes.begin(), local.bytes.end()));
+  testing::WriteBytes(root + "/USER.BBS",
+                      testing::Bytes(local.image().begin(), local.image().end()));
   Start(root);
   EXPECT_EQ(tev().paths.UserFileBase, "USER");
 }
@@ -351,15 +377,14 @@ TEST_F(StartUpTest, TagFolderIsPrefixedOnlyWhenRelative) {
 }
 
 TEST_F(StartUpTest, RealParameterFileOfTheBbs) {
-  TEV_SKIP_WITHOUT_REAL_BBS();
   testing::ScratchFolder folder;
   const std::string root = folder.Host();
-  fs::copy(TEV_REAL_BBS_DIR, root, fs::copy_options::recursive);
+  testing::CopyRealFiles(testing::kRealBbs, folder);
   testing::Bytes users;
   for (int n : {1, 2}) {
     UserRecord r = builder::SampleUser(n);
     r.setRecordLength20(23);
-    users.insert(users.end(), r.bytes.begin(), r.bytes.end());
+    users.insert(users.end(), r.image().begin(), r.image().end());
   }
   testing::WriteBytes(root + "/user.bbs", users);
   Start(root);

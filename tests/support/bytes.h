@@ -4,6 +4,7 @@
 // numbers and texts at offsets inside an image.
 #include <cstdint>
 #include <filesystem>
+#include <map>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -16,6 +17,11 @@ using Bytes = std::vector<std::uint8_t>;
 // name). As text, for comparing whole files before and after a run.
 Bytes ReadBytes(const std::filesystem::path& path);
 std::string FileBytes(const std::filesystem::path& path);
+
+// Every file under the folder by its host path, with its bytes: what a run
+// left must compare equal to what was there before it, but for the changes
+// a test expects.
+std::map<std::string, std::string> FolderBytes(const std::filesystem::path& folder);
 
 // Writes the file anew with exactly these bytes.
 void WriteBytes(const std::filesystem::path& path, std::string_view bytes);

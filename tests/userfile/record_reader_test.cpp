@@ -27,8 +27,8 @@ class RecordReaderTest : public ::testing::Test {
     tree.Write();
   }
 
-  bool Holds(RecordBytes bytes, int n) const {
-    return std::equal(bytes.begin(), bytes.end(), users[static_cast<std::size_t>(n)].bytes.begin());
+  bool Holds(RecordView record, int n) const {
+    return std::ranges::equal(record.image(), users[static_cast<std::size_t>(n)].image());
   }
 
   testing::ScratchFolder folder;
@@ -38,7 +38,7 @@ class RecordReaderTest : public ::testing::Test {
 
 TEST_F(RecordReaderTest, ReadsEveryRecordAcrossBlocksInAnyOrder) {
   for (std::size_t per_block : {1u, 3u, 64u}) {
-    RecordReader reader(files, "USER.BBS", 480, per_block);
+    RecordReader reader(files, "USER.BBS", kDosLayout, 480, per_block);
     for (int n : {0, 1, 2, 3, 4, 9, 8, 5, 0, 7, 6}) {
       EXPECT_TRUE(Holds(reader.Read(n), n)) << per_block << " " << n;
     }
@@ -48,20 +48,20 @@ TEST_F(RecordReaderTest, ReadsEveryRecordAcrossBlocksInAnyOrder) {
 TEST_F(RecordReaderTest, AShortLastRecordIsReadWhenItsImageIsWhole) {
   // An appended record lies at the end without the stride's extra bytes.
   std::filesystem::resize_file(folder / "USER.BBS", 9 * 480 + 460);
-  RecordReader reader(files, "USER.BBS", 480, 4);
+  RecordReader reader(files, "USER.BBS", kDosLayout, 480, 4);
   EXPECT_TRUE(Holds(reader.Read(9), 9));
 
   std::filesystem::resize_file(folder / "USER.BBS", 9 * 480 + 459);
-  RecordReader cut(files, "USER.BBS", 480, 4);
+  RecordReader cut(files, "USER.BBS", kDosLayout, 480, 4);
   EXPECT_TRUE(Holds(cut.Read(8), 8));
   EXPECT_THROW(cut.Read(9), FailureExit);
 }
 
 TEST_F(RecordReaderTest, RecordsOutsideTheFileAndAMissingFileFail) {
-  RecordReader reader(files, "USER.BBS", 480, 4);
+  RecordReader reader(files, "USER.BBS", kDosLayout, 480, 4);
   EXPECT_THROW(reader.Read(10), FailureExit);
   EXPECT_THROW(reader.Read(-1), FailureExit);
-  EXPECT_THROW(RecordReader(files, "NOSUCH.BBS", 480, 4), FailureExit);
+  EXPECT_THROW(RecordReader(files, "NOSUCH.BBS", kDosLayout, 480, 4), FailureExit);
 }
 
 }  // namespace

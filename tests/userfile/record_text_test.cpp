@@ -120,50 +120,58 @@ TEST(CurrentStamp, HoldsTodayAndTheTimeOfDay) {
   EXPECT_EQ(s.Seconds(), 44);
 }
 
+// The new user's values land at the places of the record's own layout; the
+// 460-byte record keeps a stride above its size in its length byte.
 TEST(InitialiseNewRecord, SetsTheNewUserValuesAndNothingElse) {
-  UserRecord r;
-  const DateStamp now = CurrentStamp(DateTime{2026, 12, 21, 10, 30, 0, 0});
-  InitialiseNewRecord(r, {.lastReadIndex = 7,
-                          .stride = 480,
-                          .msgArea = "1",
-                          .fileArea = "UTIL",
-                          .accessLevel = 20,
-                          .classOldLevel = 1,
-                          .now = now});
+  const struct Case {
+    const RecordLayout& layout;
+    std::uint32_t stride;
+    std::uint8_t length20;
+  } cases[] = {{kDosLayout, 480, 24}, {kLinuxLayout, 468, 23}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.layout.name);
+    UserRecord r(c.layout);
+    const DateStamp now = CurrentStamp(DateTime{2026, 12, 21, 10, 30, 0, 0});
+    InitialiseNewRecord(r, {.lastReadIndex = 7,
+                            .stride = c.stride,
+                            .msgArea = "1",
+                            .fileArea = "UTIL",
+                            .accessLevel = 20,
+                            .classOldLevel = 1,
+                            .now = now});
 
-  EXPECT_EQ(r.userName(), std::string("New Record Created by TEV") + std::string(11, '\0'));
-  EXPECT_EQ(r.lastReadIndex(), 7);
-  EXPECT_EQ(r.helpLevel(), 6);
-  EXPECT_EQ(r.flags1(), 0x02);
-  EXPECT_EQ(r.flags2(), 0x80);
-  EXPECT_EQ(r.recordLength20(), 24);
-  EXPECT_EQ(r.screenWidth(), 80);
-  EXPECT_EQ(r.screenLength(), 25);
-  EXPECT_EQ(r.protocol(), 255);
-  EXPECT_EQ(r.firstCallStamp(), now);
-  EXPECT_EQ(r.passwordChangeStamp(), now);
-  EXPECT_EQ(r.lastCallStamp(), now);
-  EXPECT_EQ(r.msgArea().substr(0, 2), std::string("1\0", 2));
-  EXPECT_EQ(r.fileArea().substr(0, 5), std::string("UTIL\0", 5));
-  EXPECT_EQ(r.accessLevel(), 20);
-  EXPECT_EQ(r.classOldLevel(), 1);
+    EXPECT_EQ(r.userName(), std::string("New Record Created by TEV") + std::string(11, '\0'));
+    EXPECT_EQ(r.lastReadIndex(), 7);
+    EXPECT_EQ(r.helpLevel(), 6);
+    EXPECT_EQ(r.flags1(), 0x02);
+    EXPECT_EQ(r.flags2(), 0x80);
+    EXPECT_EQ(r.recordLength20(), c.length20);
+    EXPECT_EQ(r.screenWidth(), 80);
+    EXPECT_EQ(r.screenLength(), 25);
+    EXPECT_EQ(r.protocol(), 255);
+    EXPECT_EQ(r.firstCallStamp(), now);
+    EXPECT_EQ(r.passwordChangeStamp(), now);
+    EXPECT_EQ(r.lastCallStamp(), now);
+    EXPECT_EQ(r.msgArea().substr(0, 2), std::string("1\0", 2));
+    EXPECT_EQ(r.fileArea().substr(0, 5), std::string("UTIL\0", 5));
+    EXPECT_EQ(r.accessLevel(), 20);
+    EXPECT_EQ(r.classOldLevel(), 1);
 
-  // Offsets and widths of the fields set above; every other byte stays 0.
-  const std::pair<std::size_t, std::size_t> set_fields[] = {
-      {user_field::userName, 36},      {user_field::lastReadIndex, 2},
-      {user_field::helpLevel, 1},      {user_field::flags1, 1},
-      {user_field::flags2, 2},         {user_field::classOldLevel, 2},
-      {user_field::recordLength20, 1}, {user_field::screenWidth, 2},
-      {user_field::lastCallStamp, 4},  {user_field::protocol, 1},
-      {user_field::firstCallStamp, 8}, {user_field::msgArea, 128},
-      {user_field::accessLevel, 2}};
-  std::set<std::size_t> touched;
-  for (auto [offset, width] : set_fields) {
-    for (std::size_t i = 0; i < width; ++i) touched.insert(offset + i);
-  }
-  for (std::size_t i = 0; i < UserRecord::kSize; ++i) {
-    if (!touched.contains(i)) {
-      EXPECT_EQ(r.bytes[i], 0) << "offset " << i;
+    // Every other byte stays 0.
+    using F = UserField;
+    std::set<std::size_t> touched;
+    for (F field :
+         {F::userName, F::lastReadIndex, F::helpLevel, F::flags1, F::flags2, F::classOldLevel,
+          F::recordLength20, F::screenWidth, F::screenLength, F::lastCallStamp, F::protocol,
+          F::firstCallStamp, F::passwordChangeStamp, F::msgArea, F::fileArea, F::accessLevel}) {
+      const FieldPlace& place = c.layout[field];
+      for (std::size_t i = 0; i < place.width; ++i) touched.insert(place.offset + i);
+    }
+    ASSERT_EQ(r.image().size(), c.layout.recordSize);
+    for (std::size_t i = 0; i < r.image().size(); ++i) {
+      if (!touched.contains(i)) {
+        EXPECT_EQ(r.image()[i], 0) << "offset " << i;
+      }
     }
   }
 }

@@ -30,8 +30,8 @@ inline Files FilesIn(const std::string& folder) {
 // stray write shows up in a byte comparison.
 inline UserRecord MakeUser(int n, std::uint32_t stride) {
   UserRecord r;
-  for (std::size_t i = 0; i < UserRecord::kSize; ++i) {
-    r.bytes[i] = static_cast<std::uint8_t>(i * 7 + static_cast<std::size_t>(n) + 1);
+  for (std::size_t i = 0; i < kDosLayout.recordSize; ++i) {
+    r.image()[i] = static_cast<std::uint8_t>(i * 7 + static_cast<std::size_t>(n) + 1);
   }
   r.setUserName("User " + std::to_string(n));
   r.setAlias("Alias " + std::to_string(n));
@@ -52,7 +52,7 @@ inline std::vector<std::uint8_t> UserFileImage(const std::vector<UserRecord>& re
                                                std::uint32_t stride) {
   std::vector<std::uint8_t> image(records.size() * stride, 0xEE);
   for (std::size_t n = 0; n < records.size(); ++n) {
-    std::copy(records[n].bytes.begin(), records[n].bytes.end(), image.begin() + n * stride);
+    std::copy(records[n].image().begin(), records[n].image().end(), image.begin() + n * stride);
   }
   return image;
 }

@@ -50,8 +50,8 @@ TEST_F(UserFileTest, CountsWholeRecordsOfTheStrideOfRecordZero) {
 }
 
 TEST_F(UserFileTest, FilesThatCannotBeCountedEndTheProgram) {
-  UserRecord no_stride = MakeUser(0, 460);
-  no_stride.setRecordLength20(0);
+  UserRecord no_layout = MakeUser(0, 460);
+  no_layout.setRecordLength20(0);
   std::vector<std::uint8_t> short_file = UserFileImage({MakeUser(0, 460)}, 460);
   short_file.resize(300);
   const struct {
@@ -60,7 +60,7 @@ TEST_F(UserFileTest, FilesThatCannotBeCountedEndTheProgram) {
   } cases[] = {
       {std::nullopt, Failure::kUserFileOpen},
       {std::vector<std::uint8_t>{}, Failure::kUserFileEmpty},
-      {UserFileImage({no_stride, no_stride}, 460), Failure::kUserFileZeroStride},
+      {UserFileImage({no_layout, no_layout}, 460), Failure::kUserFileUnknownLayout},
       {short_file, Failure::kUserFileEmpty},
   };
   for (const auto& c : cases) {
@@ -105,7 +105,7 @@ TEST_F(UserFileTest, WriteBackChangesOnlyTheRecordsOwnBytes) {
   WriteBack(files, names, buffer);
 
   std::vector<std::uint8_t> expected = before;
-  std::copy(buffer.record.bytes.begin(), buffer.record.bytes.end(), expected.begin() + 2 * 480);
+  std::copy(buffer.record.image().begin(), buffer.record.image().end(), expected.begin() + 2 * 480);
   EXPECT_EQ(Bytes(), expected) << "the 20 bytes past the image and the other records stay";
   EXPECT_NE(expected, before);
   EXPECT_FALSE(buffer.ModifiedFlag);
@@ -124,7 +124,7 @@ TEST_F(UserFileTest, ASortedViewMapsDisplayPositionsToPhysicalRecords) {
   buffer.record.setCity("Moved");
   WriteBack(files, names, buffer);
   std::vector<std::uint8_t> expected = before;
-  std::copy(buffer.record.bytes.begin(), buffer.record.bytes.end(), expected.begin() + 2 * 460);
+  std::copy(buffer.record.image().begin(), buffer.record.image().end(), expected.begin() + 2 * 460);
   EXPECT_EQ(Bytes(), expected);
 
   buffer.PrimarySortKey = 0;
@@ -202,7 +202,7 @@ TEST_F(UserFileTest, ANewAliasAloneRewritesTheEntryToo) {
   WriteBack(files, names, buffer);
 
   const std::vector<std::uint8_t> idx = Bytes("USER.IDX");
-  const std::uint32_t name = NameHash("User 2");
+  const std::uint32_t name = NameHash("User 2", IndexHashBytes::kSignExtended);
   const std::vector<std::uint8_t> entry = {static_cast<std::uint8_t>(name),
                                            static_cast<std::uint8_t>(name >> 8),
                                            static_cast<std::uint8_t>(name >> 16),
@@ -244,7 +244,7 @@ TEST_F(UserFileTest, TheIndexStaysWhenNoEntryNeedsRewriting) {
     EXPECT_EQ(Bytes("USER.IDX"), IndexPattern(c.entries)) << c.why;
     UserRecord written;
     std::vector<std::uint8_t> file = Bytes(names.path);
-    std::copy_n(file.begin() + c.record * 460, 460, written.bytes.begin());
+    std::copy_n(file.begin() + c.record * 460, 460, written.image().begin());
     EXPECT_EQ(written, buffer.record) << c.why << ": the record is written all the same";
   }
 }
@@ -273,7 +273,7 @@ TEST_F(UserFileTest, OnlyAMissingIndexMeansNoIndex) {
 
     const std::vector<std::uint8_t> file = Bytes();
     EXPECT_TRUE(
-        std::equal(buffer.record.bytes.begin(), buffer.record.bytes.end(), file.begin() + 460))
+        std::equal(buffer.record.image().begin(), buffer.record.image().end(), file.begin() + 460))
         << c.why << ": the record itself is written first";
     EXPECT_FALSE(std::filesystem::is_regular_file(folder.Host("USER.IDX"))) << c.why;
   }

@@ -1,15 +1,21 @@
-// The user record's layout pinned by its numbers. The program, the tree
-// builder and the other tests all address fields through the same
-// constants, so a wrong offset there would pass everywhere else: here every
-// field is written through its accessor and found at the offset and width
-// the BBS gives it, written out as numbers.
+// The user record's layouts pinned by the BBS's own listing of its record
+// (tests/data/real-bbs-written/layout.txt, made from the BBS's struct as its
+// two builds lay it out). The program, the tree builder and the other tests
+// all find fields through the layout tables, so a wrong offset there would
+// pass everywhere else: here every field is written through its accessor
+// and found at the offset and in the width the listing gives it.
 #include "userfile/user_record.h"
 
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <functional>
+#include <map>
+#include <sstream>
 #include <string>
 #include <vector>
+
+#include "support/real_bbs.h"
 
 namespace tev {
 namespace {
@@ -18,10 +24,7 @@ enum class Kind { kByte, kWord, kLong, kStamp, kText };
 
 struct Field {
   const char* name;
-  std::size_t constant;  // the program's offset
-  std::size_t offset;    // the BBS's
   Kind kind;
-  std::size_t width;  // bytes
   std::function<void(UserRecord&)> set;
 };
 
@@ -29,9 +32,10 @@ constexpr std::uint8_t kByte = 0xA5;
 constexpr std::uint16_t kWord = 0xA5B6;
 constexpr std::uint32_t kLong = 0xA1B2C3D4;
 constexpr DateStamp kStamp{0xA5B6, 0xC7D8};
-const std::string kText = std::string(64, 'x');
+// Longer than any text field: the setter cuts it to the field's width.
+const std::string kText = std::string(80, 'x');
 
-// The bytes each setter above leaves, little-endian.
+// The bytes each setter below leaves, little-endian.
 std::vector<std::uint8_t> Expected(Kind kind, std::size_t width) {
   switch (kind) {
     case Kind::kByte:
@@ -48,119 +52,124 @@ std::vector<std::uint8_t> Expected(Kind kind, std::size_t width) {
   return {};
 }
 
-std::string Text(std::size_t width) {
-  return kText.substr(0, width);
-}
-
 using K = Kind;
-namespace f = user_field;
 const auto kSigned = static_cast<std::int32_t>(kLong);
 
 const Field kFields[] = {
-    {"userName", f::userName, 0, K::kText, 36, [](UserRecord& r) { r.setUserName(Text(36)); }},
-    {"city", f::city, 36, K::kText, 36, [](UserRecord& r) { r.setCity(Text(36)); }},
-    {"alias", f::alias, 72, K::kText, 21, [](UserRecord& r) { r.setAlias(Text(21)); }},
-    {"phone", f::phone, 93, K::kText, 15, [](UserRecord& r) { r.setPhone(Text(15)); }},
-    {"lastReadIndex", f::lastReadIndex, 108, K::kWord, 2,
-     [](UserRecord& r) { r.setLastReadIndex(kWord); }},
-    {"password", f::password, 112, K::kText, 16, [](UserRecord& r) { r.setPassword(Text(16)); }},
-    {"callCount", f::callCount, 128, K::kWord, 2, [](UserRecord& r) { r.setCallCount(kWord); }},
-    {"helpLevel", f::helpLevel, 130, K::kByte, 1, [](UserRecord& r) { r.setHelpLevel(kByte); }},
-    {"videoMode", f::videoMode, 133, K::kByte, 1, [](UserRecord& r) { r.setVideoMode(kByte); }},
-    {"nulls", f::nulls, 134, K::kByte, 1, [](UserRecord& r) { r.setNulls(kByte); }},
-    {"flags1", f::flags1, 135, K::kByte, 1, [](UserRecord& r) { r.setFlags1(kByte); }},
-    {"dobYear", f::dobYear, 136, K::kWord, 2, [](UserRecord& r) { r.setDobYear(kWord); }},
-    {"flags2", f::flags2, 138, K::kWord, 2, [](UserRecord& r) { r.setFlags2(kWord); }},
-    {"classOldLevel", f::classOldLevel, 140, K::kWord, 2,
-     [](UserRecord& r) { r.setClassOldLevel(kWord); }},
-    {"dataPhone", f::dataPhone, 142, K::kText, 19, [](UserRecord& r) { r.setDataPhone(Text(19)); }},
-    {"recordLength20", f::recordLength20, 161, K::kByte, 1,
-     [](UserRecord& r) { r.setRecordLength20(kByte); }},
-    {"timeToday", f::timeToday, 162, K::kWord, 2, [](UserRecord& r) { r.setTimeToday(kWord); }},
-    {"recordState", f::recordState, 164, K::kWord, 2,
-     [](UserRecord& r) { r.setRecordState(kWord); }},
-    {"msgsWritten", f::msgsWritten, 166, K::kLong, 4,
-     [](UserRecord& r) { r.setMsgsWritten(kSigned); }},
-    {"msgsRead", f::msgsRead, 170, K::kLong, 4, [](UserRecord& r) { r.setMsgsRead(kSigned); }},
-    {"screenWidth", f::screenWidth, 174, K::kByte, 1,
-     [](UserRecord& r) { r.setScreenWidth(kByte); }},
-    {"screenLength", f::screenLength, 175, K::kByte, 1,
-     [](UserRecord& r) { r.setScreenLength(kByte); }},
-    {"matrixCredit", f::matrixCredit, 176, K::kWord, 2,
-     [](UserRecord& r) { r.setMatrixCredit(kWord); }},
-    {"matrixDebit", f::matrixDebit, 178, K::kWord, 2,
-     [](UserRecord& r) { r.setMatrixDebit(kWord); }},
-    {"expiryDemoteLevel", f::expiryDemoteLevel, 180, K::kWord, 2,
-     [](UserRecord& r) { r.setExpiryDemoteLevel(kWord); }},
-    {"expiryDate", f::expiryDate, 182, K::kStamp, 4,
-     [](UserRecord& r) { r.setExpiryDate(kStamp); }},
-    {"expiryMinutes", f::expiryMinutes, 186, K::kLong, 4,
-     [](UserRecord& r) { r.setExpiryMinutes(kSigned); }},
-    {"expiryFlags", f::expiryFlags, 190, K::kByte, 1,
-     [](UserRecord& r) { r.setExpiryFlags(kByte); }},
-    {"sex", f::sex, 191, K::kByte, 1, [](UserRecord& r) { r.setSex(kByte); }},
-    {"lastCallStamp", f::lastCallStamp, 192, K::kStamp, 4,
-     [](UserRecord& r) { r.setLastCallStamp(kStamp); }},
-    {"keys", f::keys, 196, K::kLong, 4, [](UserRecord& r) { r.setKeys(kLong); }},
-    {"language", f::language, 200, K::kByte, 1, [](UserRecord& r) { r.setLanguage(kByte); }},
-    {"protocol", f::protocol, 201, K::kByte, 1, [](UserRecord& r) { r.setProtocol(kByte); }},
-    {"kbUploaded", f::kbUploaded, 202, K::kLong, 4,
-     [](UserRecord& r) { r.setKbUploaded(kSigned); }},
-    {"kbDownloaded", f::kbDownloaded, 206, K::kLong, 4,
-     [](UserRecord& r) { r.setKbDownloaded(kSigned); }},
-    {"kbDownloadedToday", f::kbDownloadedToday, 210, K::kLong, 4,
-     [](UserRecord& r) { r.setKbDownloadedToday(kSigned); }},
-    {"callsToday", f::callsToday, 232, K::kWord, 2, [](UserRecord& r) { r.setCallsToday(kWord); }},
-    {"compressor", f::compressor, 234, K::kByte, 1, [](UserRecord& r) { r.setCompressor(kByte); }},
-    {"descriptionOffset", f::descriptionOffset, 236, K::kLong, 4,
-     [](UserRecord& r) { r.setDescriptionOffset(kSigned); }},
-    {"firstCallStamp", f::firstCallStamp, 240, K::kStamp, 4,
-     [](UserRecord& r) { r.setFirstCallStamp(kStamp); }},
-    {"passwordChangeStamp", f::passwordChangeStamp, 244, K::kStamp, 4,
-     [](UserRecord& r) { r.setPasswordChangeStamp(kStamp); }},
-    {"filesUploaded", f::filesUploaded, 248, K::kLong, 4,
-     [](UserRecord& r) { r.setFilesUploaded(kSigned); }},
-    {"filesDownloaded", f::filesDownloaded, 252, K::kLong, 4,
-     [](UserRecord& r) { r.setFilesDownloaded(kSigned); }},
-    {"filesDownloadedToday", f::filesDownloadedToday, 256, K::kLong, 4,
-     [](UserRecord& r) { r.setFilesDownloadedToday(kSigned); }},
-    {"timeCredit", f::timeCredit, 260, K::kWord, 2, [](UserRecord& r) { r.setTimeCredit(kWord); }},
-    {"msgArea", f::msgArea, 262, K::kText, 64, [](UserRecord& r) { r.setMsgArea(Text(64)); }},
-    {"fileArea", f::fileArea, 326, K::kText, 64, [](UserRecord& r) { r.setFileArea(Text(64)); }},
-    {"dobDay", f::dobDay, 390, K::kByte, 1, [](UserRecord& r) { r.setDobDay(kByte); }},
-    {"dobMonth", f::dobMonth, 391, K::kByte, 1, [](UserRecord& r) { r.setDobMonth(kByte); }},
-    {"pointCredit", f::pointCredit, 392, K::kLong, 4,
-     [](UserRecord& r) { r.setPointCredit(kSigned); }},
-    {"pointDebit", f::pointDebit, 396, K::kLong, 4,
-     [](UserRecord& r) { r.setPointDebit(kSigned); }},
-    {"lastFileScanStamp", f::lastFileScanStamp, 400, K::kStamp, 4,
-     [](UserRecord& r) { r.setLastFileScanStamp(kStamp); }},
-    {"accessLevel", f::accessLevel, 404, K::kWord, 2,
-     [](UserRecord& r) { r.setAccessLevel(kWord); }},
+    {"userName", K::kText, [](UserRecord& r) { r.setUserName(kText); }},
+    {"city", K::kText, [](UserRecord& r) { r.setCity(kText); }},
+    {"alias", K::kText, [](UserRecord& r) { r.setAlias(kText); }},
+    {"phone", K::kText, [](UserRecord& r) { r.setPhone(kText); }},
+    {"lastReadIndex", K::kWord, [](UserRecord& r) { r.setLastReadIndex(kWord); }},
+    {"password", K::kText, [](UserRecord& r) { r.setPassword(kText); }},
+    {"callCount", K::kWord, [](UserRecord& r) { r.setCallCount(kWord); }},
+    {"helpLevel", K::kByte, [](UserRecord& r) { r.setHelpLevel(kByte); }},
+    {"videoMode", K::kByte, [](UserRecord& r) { r.setVideoMode(kByte); }},
+    {"nulls", K::kByte, [](UserRecord& r) { r.setNulls(kByte); }},
+    {"flags1", K::kByte, [](UserRecord& r) { r.setFlags1(kByte); }},
+    {"dobYear", K::kWord, [](UserRecord& r) { r.setDobYear(kWord); }},
+    {"flags2", K::kWord, [](UserRecord& r) { r.setFlags2(kWord); }},
+    {"classOldLevel", K::kWord, [](UserRecord& r) { r.setClassOldLevel(kWord); }},
+    {"dataPhone", K::kText, [](UserRecord& r) { r.setDataPhone(kText); }},
+    {"recordLength20", K::kByte, [](UserRecord& r) { r.setRecordLength20(kByte); }},
+    {"timeToday", K::kWord, [](UserRecord& r) { r.setTimeToday(kWord); }},
+    {"recordState", K::kWord, [](UserRecord& r) { r.setRecordState(kWord); }},
+    {"msgsWritten", K::kLong, [](UserRecord& r) { r.setMsgsWritten(kSigned); }},
+    {"msgsRead", K::kLong, [](UserRecord& r) { r.setMsgsRead(kSigned); }},
+    {"screenWidth", K::kByte, [](UserRecord& r) { r.setScreenWidth(kByte); }},
+    {"screenLength", K::kByte, [](UserRecord& r) { r.setScreenLength(kByte); }},
+    {"matrixCredit", K::kWord, [](UserRecord& r) { r.setMatrixCredit(kWord); }},
+    {"matrixDebit", K::kWord, [](UserRecord& r) { r.setMatrixDebit(kWord); }},
+    {"expiryDemoteLevel", K::kWord, [](UserRecord& r) { r.setExpiryDemoteLevel(kWord); }},
+    {"expiryDate", K::kStamp, [](UserRecord& r) { r.setExpiryDate(kStamp); }},
+    {"expiryMinutes", K::kLong, [](UserRecord& r) { r.setExpiryMinutes(kSigned); }},
+    {"expiryFlags", K::kByte, [](UserRecord& r) { r.setExpiryFlags(kByte); }},
+    {"sex", K::kByte, [](UserRecord& r) { r.setSex(kByte); }},
+    {"lastCallStamp", K::kStamp, [](UserRecord& r) { r.setLastCallStamp(kStamp); }},
+    {"keys", K::kLong, [](UserRecord& r) { r.setKeys(kLong); }},
+    {"language", K::kByte, [](UserRecord& r) { r.setLanguage(kByte); }},
+    {"protocol", K::kByte, [](UserRecord& r) { r.setProtocol(kByte); }},
+    {"kbUploaded", K::kLong, [](UserRecord& r) { r.setKbUploaded(kSigned); }},
+    {"kbDownloaded", K::kLong, [](UserRecord& r) { r.setKbDownloaded(kSigned); }},
+    {"kbDownloadedToday", K::kLong, [](UserRecord& r) { r.setKbDownloadedToday(kSigned); }},
+    {"callsToday", K::kWord, [](UserRecord& r) { r.setCallsToday(kWord); }},
+    {"compressor", K::kByte, [](UserRecord& r) { r.setCompressor(kByte); }},
+    {"descriptionOffset", K::kLong, [](UserRecord& r) { r.setDescriptionOffset(kSigned); }},
+    {"firstCallStamp", K::kStamp, [](UserRecord& r) { r.setFirstCallStamp(kStamp); }},
+    {"passwordChangeStamp", K::kStamp, [](UserRecord& r) { r.setPasswordChangeStamp(kStamp); }},
+    {"filesUploaded", K::kLong, [](UserRecord& r) { r.setFilesUploaded(kSigned); }},
+    {"filesDownloaded", K::kLong, [](UserRecord& r) { r.setFilesDownloaded(kSigned); }},
+    {"filesDownloadedToday", K::kLong, [](UserRecord& r) { r.setFilesDownloadedToday(kSigned); }},
+    {"timeCredit", K::kWord, [](UserRecord& r) { r.setTimeCredit(kWord); }},
+    {"msgArea", K::kText, [](UserRecord& r) { r.setMsgArea(kText); }},
+    {"fileArea", K::kText, [](UserRecord& r) { r.setFileArea(kText); }},
+    {"dobDay", K::kByte, [](UserRecord& r) { r.setDobDay(kByte); }},
+    {"dobMonth", K::kByte, [](UserRecord& r) { r.setDobMonth(kByte); }},
+    {"pointCredit", K::kLong, [](UserRecord& r) { r.setPointCredit(kSigned); }},
+    {"pointDebit", K::kLong, [](UserRecord& r) { r.setPointDebit(kSigned); }},
+    {"lastFileScanStamp", K::kStamp, [](UserRecord& r) { r.setLastFileScanStamp(kStamp); }},
+    {"accessLevel", K::kWord, [](UserRecord& r) { r.setAccessLevel(kWord); }},
 };
 
-TEST(UserRecordLayout, EveryFieldLiesAtItsOffsetInItsWidth) {
-  EXPECT_EQ(UserRecord::kSize, 460u);
-  for (const Field& field : kFields) {
-    SCOPED_TRACE(field.name);
-    EXPECT_EQ(field.constant, field.offset);
-    UserRecord record;
-    field.set(record);
-    const std::vector<std::uint8_t> expected = Expected(field.kind, field.width);
-    ASSERT_EQ(expected.size(), field.width);
-    for (std::size_t at = 0; at < UserRecord::kSize; ++at) {
-      const bool inside = at >= field.offset && at < field.offset + field.width;
-      EXPECT_EQ(record.bytes[at], inside ? expected[at - field.offset] : 0) << "byte " << at;
+// A field as the BBS's listing gives it: its width and its offsets in the
+// 460-byte (packed) and the 468-byte (Linux) record.
+struct Listed {
+  std::size_t width, packed, aligned;
+};
+
+// The listing's rows: "name 460-offset width | member packed unix shift".
+std::map<std::string, Listed> BbsListing() {
+  std::ifstream in(testing::kRealBbsWritten / "layout.txt");
+  std::map<std::string, Listed> fields;
+  for (std::string line; std::getline(in, line);) {
+    std::istringstream row(line);
+    std::string name, bar, member;
+    std::size_t offset, width, packed, aligned;
+    if (row >> name >> offset >> width >> bar >> member >> packed >> aligned && bar == "|") {
+      EXPECT_EQ(offset, packed) << name;
+      fields[name] = {width, packed, aligned};
+    }
+  }
+  return fields;
+}
+
+TEST(UserRecordLayout, EveryFieldLiesWhereTheBbsListsItInBothLayouts) {
+  const std::map<std::string, Listed> listing = BbsListing();
+  ASSERT_EQ(listing.size(), std::size(kFields));
+  EXPECT_EQ(kDosLayout.recordSize, 460u);
+  EXPECT_EQ(kLinuxLayout.recordSize, 468u);
+  for (const RecordLayout* layout : {&kDosLayout, &kLinuxLayout}) {
+    for (std::size_t n = 0; n < std::size(kFields); ++n) {
+      const Field& field = kFields[n];
+      SCOPED_TRACE(std::string(layout->name) + " " + field.name);
+      ASSERT_TRUE(listing.contains(field.name));
+      const Listed& listed = listing.at(field.name);
+      const FieldPlace& place = layout->fields[n];
+      EXPECT_EQ(place.name, field.name);
+      EXPECT_EQ(place.width, listed.width);
+      const std::size_t offset = layout == &kDosLayout ? listed.packed : listed.aligned;
+      EXPECT_EQ(place.offset, offset);
+
+      UserRecord record(*layout);
+      field.set(record);
+      const std::vector<std::uint8_t> expected = Expected(field.kind, listed.width);
+      ASSERT_EQ(expected.size(), listed.width);
+      ASSERT_EQ(record.image().size(), layout->recordSize);
+      for (std::size_t at = 0; at < layout->recordSize; ++at) {
+        const bool inside = at >= offset && at < offset + listed.width;
+        EXPECT_EQ(record.image()[at], inside ? expected[at - offset] : 0) << "byte " << at;
+      }
     }
   }
 }
 
 TEST(UserRecordLayout, FieldsDoNotOverlap) {
-  for (std::size_t i = 1; i < std::size(kFields); ++i) {
-    EXPECT_LE(kFields[i - 1].offset + kFields[i - 1].width, kFields[i].offset) << kFields[i].name;
+  for (const RecordLayout* layout : {&kDosLayout, &kLinuxLayout}) {
+    for (std::size_t i = 1; i < kUserFieldCount; ++i) {
+      const FieldPlace &before = layout->fields[i - 1], &place = layout->fields[i];
+      EXPECT_LE(before.offset + before.width, place.offset) << layout->name << " " << place.name;
+    }
   }
-  const Field& last = kFields[std::size(kFields) - 1];
-  EXPECT_LE(last.offset + last.width, UserRecord::kSize);
 }
 
 }  // namespace

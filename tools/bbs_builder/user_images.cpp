@@ -30,7 +30,8 @@ std::uint8_t TrailingByte(int record, std::size_t offset) {
 UserFileImages UserImages(const BbsTree& tree) {
   // A stride below the record image makes a file the program refuses; its
   // records lie back to back, so that record 0 still says what it holds.
-  const std::size_t stride = std::max<std::size_t>(tree.record_length20 * 20u, UserRecord::kSize);
+  const std::size_t size = kDosLayout.recordSize;
+  const std::size_t stride = std::max<std::size_t>(tree.record_length20 * 20u, size);
   ByteImage users, descriptions, index;
   for (std::size_t n = 0; n < tree.users.size(); ++n) {
     UserRecord record = tree.users[n];
@@ -40,10 +41,10 @@ UserFileImages UserImages(const BbsTree& tree) {
     }
     for (std::size_t i = 0; i < stride; ++i) {
       users.PutByte(n * stride + i,
-                    i < UserRecord::kSize ? record.bytes[i] : TrailingByte(static_cast<int>(n), i));
+                    i < size ? record.image()[i] : TrailingByte(static_cast<int>(n), i));
     }
-    index.PutLong(n * 8, NameHash(record.userName()));
-    index.PutLong(n * 8 + 4, NameHash(record.alias()));
+    index.PutLong(n * 8, NameHash(record.userName(), kDosLayout.indexHash));
+    index.PutLong(n * 8 + 4, NameHash(record.alias(), kDosLayout.indexHash));
   }
   return {users.bytes(), descriptions.bytes(), index.bytes()};
 }
