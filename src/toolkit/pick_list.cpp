@@ -120,6 +120,14 @@ class PickWindow {
 
 }  // namespace
 
+std::vector<PickItem> AccessClassItems(const BbsTables& tables) {
+  std::vector<PickItem> items;
+  for (const AccessClass& c : tables.AccessClasses) {
+    items.push_back({c.name, std::string(1, UpperChar(static_cast<char>(c.keyValue))), c.level});
+  }
+  return items;
+}
+
 std::uint16_t PickList(Ui& ui, std::span<const PickItem> items, int& selection, int visible,
                        int escape_index) {
   selection = PickIndex(ui, items, selection, visible).value_or(escape_index);
