@@ -13,10 +13,15 @@ namespace tev {
 
 namespace {
 
-// Changed record images lying back to back in a block, written in one go:
-// bytes from..to of the block.
+// Neighbouring changed records of a block, written in one go: bytes
+// from..to of the block, from the first image to the end of the last, with
+// the bytes a wider stride keeps between them as they were read. One write
+// per record would cost many times the read of the file.
 struct ChangedRun {
   std::size_t from = 0, to = 0;
+  std::size_t next = 0;  // where the record after the last one starts
+
+  bool Empty() const { return from == to; }
 };
 
 class KeyPass {
@@ -52,11 +57,12 @@ class KeyPass {
       const std::size_t start = r * stride_;
       if (!ChangeKeys(bytes.subspan(start, layout_.recordSize))) continue;
       ++changed_;
-      if (run.to != start) {
+      if (run.Empty() || run.next != start) {
         Write(at, bytes, run);
         run.from = start;
       }
       run.to = start + layout_.recordSize;
+      run.next = start + stride_;
     }
     Write(at, bytes, run);
     return got == wanted;
@@ -74,7 +80,7 @@ class KeyPass {
   }
 
   void Write(std::uint64_t at, std::span<const std::uint8_t> bytes, const ChangedRun& run) {
-    if (run.to == run.from) return;
+    if (run.Empty()) return;
     if (!file_.WriteAt(at + run.from, bytes.subspan(run.from, run.to - run.from))) {
       Fail(Failure::kUserFileWrite);
     }

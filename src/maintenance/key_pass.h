@@ -14,8 +14,10 @@ namespace tev {
 // name, in file order, and returns how many records it changed. Records are
 // read a block at a time and each block's changed records are written back
 // before the next block is read, so a record goes back as it was just read
-// with only its key bits changed. A record whose keys stay as they are is
-// not written, and no byte outside a changed record image is. A read or
+// with only its key bits changed. No byte of a record whose keys stay as
+// they are is written, nor a byte past the image of the last changed one of
+// neighbours (the bytes a stride of more than the image keeps between two
+// changed neighbours go back as they were just read). A read or
 // write that fails ends through the failure exit; the records written by
 // then keep their new keys.
 std::int64_t ApplyKeyChanges(const Files& files, const std::string& path,
