@@ -1,5 +1,5 @@
-// Entry point: the command tail is the arguments joined by blanks, as DOS
-// hands it over.
+// Entry point: the arguments go to start-up as the host hands them over; it
+// joins them into the DOS command tail unless they are options.
 #include <unistd.h>
 
 #include <iostream>
@@ -13,15 +13,6 @@
 #include "startup/run.h"
 
 namespace {
-
-std::string CommandTail(int argc, char** argv) {
-  std::string tail;
-  for (int i = 1; i < argc; ++i) {
-    if (i > 1) tail += ' ';
-    tail += argv[i];
-  }
-  return tail;
-}
 
 std::string CurrentDirectory() {
   char buffer[4096];
@@ -39,5 +30,6 @@ int main(int argc, char** argv) {
   tev::TerminalKeyboard keyboard(display);
   tev::Console console(display, keyboard, clock);
   tev::Tev tev(console, files, out);
-  return tev::RunToErrorlevel(tev, CommandTail(argc, argv), [&] { display.Close(); });
+  const tev::Arguments arguments(argv + 1, argv + argc);
+  return tev::RunToErrorlevel(tev, arguments, [&] { display.Close(); });
 }

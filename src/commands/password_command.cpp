@@ -5,12 +5,12 @@
 #include "state/colours.h"
 #include "toolkit/field_editor.h"
 #include "toolkit/value_format.h"
+#include "userfile/password_digest.h"
 #include "userfile/record_text.h"
 
 namespace tev {
 namespace {
 
-constexpr std::uint8_t kEncryptedPassword = 0x40;  // flags1 bit 6
 constexpr ValuePlace kPassword = PlaceOf(RecordValue::kPassword);
 constexpr ValuePlace kChangeDate = PlaceOf(RecordValue::kPasswordChange);
 constexpr int kWidth = 16;
@@ -22,21 +22,51 @@ void DrawChangeDate(Tev& tev) {
   tev.screen.PrintAt(kChangeDate.row, kChangeDate.column, shown.substr(0, 8));
 }
 
-}  // namespace
+void StampChange(Tev& tev) {
+  tev.rec.ModifiedFlag = true;
+  tev.rec.record.setPasswordChangeStamp(CurrentStamp(tev.console.clock().Now()));
+  DrawChangeDate(tev);
+}
 
-void PasswordCommand(Tev& tev) {
+void EditPlainPassword(Tev& tev) {
   UserRecord& record = tev.rec.record;
-  if ((record.flags1() & kEncryptedPassword) != 0) return;
-
-  tev.screen.SetColours(tev.palette[15], tev.palette.BackInput);
   // Looking at a password does not count as changing it.
   if (const auto password =
           EditRecordText(tev, record.password(), kPassword.row, kPassword.column,
                          EditMode::kRecordText, kWidth, kFillBlank, PasswordMasked(tev))) {
     record.setPassword(*password);
-    tev.rec.ModifiedFlag = true;
-    record.setPasswordChangeStamp(CurrentStamp(tev.console.clock().Now()));
-    DrawChangeDate(tev);
+    StampChange(tev);
+  }
+}
+
+// The stored digest is no text to edit: the operator types a new password,
+// which is stored as the BBS's own user editor stores one, as its digest
+// with bit 6 kept. An empty one leaves the user without a password (a
+// guest account, as the BBS has it), the bit cleared with it.
+void ResetEncryptedPassword(Tev& tev) {
+  UserRecord& record = tev.rec.record;
+  const EditResult typed = EditField(tev, "", kPassword.row, kPassword.column, EditMode::kAnyText,
+                                     kWidth, kFillBlank, PasswordTextMasked(tev));
+  if (typed.exit == EditExit::kEsc) return;
+  if (typed.text.empty()) {
+    record.setPassword("");
+    record.setFlags1(static_cast<std::uint8_t>(record.flags1() & ~kEncryptedPassword));
+    // The flags command writes flags1 back from its text.
+    tev.rec.Flags1Text = FlagText(record.flags1());
+  } else {
+    record.setPassword(PasswordDigest(typed.text));
+  }
+  StampChange(tev);
+}
+
+}  // namespace
+
+void PasswordCommand(Tev& tev) {
+  tev.screen.SetColours(tev.palette[15], tev.palette.BackInput);
+  if ((tev.rec.record.flags1() & kEncryptedPassword) != 0) {
+    ResetEncryptedPassword(tev);
+  } else {
+    EditPlainPassword(tev);
   }
   SetValueColours(tev);
   tev.screen.PrintAt(kPassword.row, kPassword.column, ShownPassword(tev));

@@ -4,8 +4,10 @@
 
 namespace tev {
 
-// "W": edits the password in place at row 4 and stamps the change date.
-// Does nothing for a password stored encrypted.
+// "W" (and Enter on the full-record editor's password): edits the password
+// in place at row 4 and stamps the change date. A password stored encrypted
+// is replaced instead: the digest of the password typed, or no password for
+// an empty entry; Esc keeps it.
 void PasswordCommand(Tev& tev);
 
 // "=": flips the show-password setting (not a change of the configuration)

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "screen/record_screen.h"
 #include "state/colours.h"
 #include "toolkit/value_format.h"
 
@@ -27,6 +28,7 @@ constexpr int kScreenSizeLead = 5;
 
 constexpr std::array kGrid = {
     Field(V::kUserName, K::kText, F::userName, 36),
+    Field(V::kPassword, K::kPassword, F::password, 16),
     Field(V::kCity, K::kText, F::city, 36),
     Field(V::kAlias, K::kText, F::alias, 21),
     Field(V::kPhone, K::kText, F::phone, 15),
@@ -105,6 +107,8 @@ std::string ShownValue(const Tev& tev, const GridField& field) {
   switch (field.kind) {
     case K::kText:
       return FieldToText(r.Text(field.field));
+    case K::kPassword:
+      return ShownPassword(tev);
     case K::kBirthDate:
       return FormatBirthDate(r, date_format);
     case K::kSex:

@@ -13,6 +13,7 @@ namespace tev {
 
 enum class FieldKind {
   kText,              // a fixed text field, edited as record text
+  kPassword,          // the password, edited as the password command edits it
   kBirthDate,         // dobDay, dobMonth and dobYear as typed date digits
   kSex,               // the sex byte, through EditSex
   kDatePart,          // the date of a stamp

@@ -4,6 +4,7 @@
 
 #include "commands/date_editors.h"
 #include "commands/description_editor.h"
+#include "commands/password_expiry.h"
 #include "toolkit/field_editor.h"
 #include "toolkit/value_format.h"
 
@@ -122,6 +123,8 @@ void EditGridField(Tev& tev, const GridField& field) {
   switch (field.kind) {
     case K::kText:
       return EditText(tev, field);
+    case K::kPassword:
+      return PasswordCommand(tev);
     case K::kBirthDate:
       return EditBirthDate(tev, field);
     case K::kSex:

@@ -4,6 +4,7 @@
 
 #include "menus/bar_drawing.h"
 #include "menus/drop_down.h"
+#include "menus/save_settings.h"
 
 namespace tev {
 
@@ -54,6 +55,12 @@ MenuResult GlobalMenu(Tev& tev, const MenuJobs& jobs) {
     items = Items(tev.rec);
     if (selected == kSaveSorted && action == MenuAction::kRun) selected = kKeySettings;
     if (FinishOperation(tev, menu, kGlobalColumn, selected, done)) return MenuResult::kDone;
+    // Leaving the key settings asks about saving once the menu is back; the
+    // question puts back the record screen alone, so the menu is drawn again.
+    if (selected == kKeySettings && tev.config.ConfigChanged) {
+      OfferToSave(tev);
+      FinishOperation(tev, menu, kGlobalColumn, selected, false);
+    }
   }
 }
 

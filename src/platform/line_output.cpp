@@ -40,4 +40,9 @@ void LineOutput::Alert(char alert_character) {
   }
 }
 
+void LineOutput::Complain(std::string_view cp437) {
+  errors_ << Cp437ToUtf8(cp437) << '\n';
+  errors_.flush();
+}
+
 }  // namespace tev

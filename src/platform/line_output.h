@@ -1,6 +1,8 @@
 #pragma once
 // Messages printed outside the full screen: usage, start-up errors, batch
 // runs. In colour on a terminal; plain UTF-8 without escape codes otherwise.
+// Complaints about the command line go to the error stream, always plain.
+#include <iostream>
 #include <optional>
 #include <ostream>
 #include <span>
@@ -11,7 +13,8 @@ namespace tev {
 
 class LineOutput {
  public:
-  LineOutput(std::ostream& out, bool terminal) : out_(out), terminal_(terminal) {}
+  LineOutput(std::ostream& out, bool terminal, std::ostream& errors = std::cerr)
+      : out_(out), errors_(errors), terminal_(terminal) {}
 
   // Text in a DOS colour 0-15; a negative colour keeps the current one.
   // Every byte is its glyph: a file name holding a bell or a line feed
@@ -27,11 +30,14 @@ class LineOutput {
   // The configured alert character: the bell, which rings on a terminal and
   // is left out of plain output, or else a blank (the sound is off).
   void Alert(char alert_character);
+  // One line on the error stream, every byte as its glyph.
+  void Complain(std::string_view cp437);
 
   bool Terminal() const { return terminal_; }
 
  private:
   std::ostream& out_;
+  std::ostream& errors_;
   bool terminal_;
   bool coloured_ = false;
 };

@@ -19,6 +19,15 @@ inline std::string UpperCase(std::string_view text) {
   return out;
 }
 
+// Letters A-Z become a-z, as the C library's tolower does in the C locale.
+inline std::string LowerCase(std::string_view text) {
+  std::string out(text);
+  for (char& c : out) {
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  }
+  return out;
+}
+
 inline std::string TrimLeft(std::string_view text, std::string_view blanks = " ") {
   auto first = text.find_first_not_of(blanks);
   return first == std::string_view::npos ? std::string() : std::string(text.substr(first));

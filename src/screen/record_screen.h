@@ -40,8 +40,11 @@ void DrawWholeRecordScreen(Tev& tev);
 // The value colours: palette 14 on black in Color2, else 15 on BackScreen.
 void SetValueColours(Tev& tev);
 
-// Whether the password is hidden: an encrypted one, the sysop's, or any
-// when showing passwords is switched off.
+// Whether a password text is hidden as it is typed or shown: the sysop's,
+// or any when showing passwords is switched off.
+bool PasswordTextMasked(const Tev& tev);
+// Whether the stored password is hidden: the text as above, and always an
+// encrypted one, whose digest is no text to show.
 bool PasswordMasked(const Tev& tev);
 // The password as the record screen shows it (stored text or 16 asterisks).
 std::string ShownPassword(const Tev& tev);

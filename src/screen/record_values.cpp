@@ -193,10 +193,14 @@ void SetValueColours(Tev& tev) {
   SetColours(tev, ValueColours(tev));
 }
 
+bool PasswordTextMasked(const Tev& tev) {
+  const bool sysop = tev.rec.record.accessLevel() == tev.bbs.SysopLevel;
+  return sysop || !tev.config.ShowPassword;
+}
+
 bool PasswordMasked(const Tev& tev) {
   const bool encrypted = tev.rec.Flags1Text[6] != 'N';
-  const bool sysop = tev.rec.record.accessLevel() == tev.bbs.SysopLevel;
-  return encrypted || sysop || !tev.config.ShowPassword;
+  return encrypted || PasswordTextMasked(tev);
 }
 
 std::string ShownPassword(const Tev& tev) {

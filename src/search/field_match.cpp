@@ -2,8 +2,11 @@
 
 #include <string_view>
 
+#include "platform/text.h"
 #include "search/search_fields.h"
 #include "toolkit/key_text.h"
+#include "userfile/password_digest.h"
+#include "userfile/user_record.h"
 
 namespace tev {
 
@@ -33,10 +36,22 @@ bool FieldContains(RecordView record, UserField field, const std::string& upper_
   return Contains(UpToNul(record.Text(field)), upper_text);
 }
 
+// The digest's bytes are no text: a piece of one would match by chance.
+bool PasswordMatches(RecordView record, const SearchPattern& pattern) {
+  if ((record.Byte(UserField::flags1) & kEncryptedPassword) != 0) {
+    return record.Text(UserField::password) == pattern.password_digest;
+  }
+  return FieldContains(record, UserField::password, pattern.upper_text);
+}
+
 }  // namespace
 
+SearchPattern::SearchPattern(std::string_view text)
+    : upper_text(UpperCase(text)), password_digest(PasswordDigest(text)) {}
+
 bool RecordMatches(int search_field, RecordView record, std::string_view description,
-                   const std::string& upper_text) {
+                   const SearchPattern& pattern) {
+  const std::string& upper_text = pattern.upper_text;
   switch (search_field) {
     case search_field::kCity:
       return FieldContains(record, UserField::city, upper_text);
@@ -49,7 +64,7 @@ bool RecordMatches(int search_field, RecordView record, std::string_view descrip
       return FieldContains(record, UserField::phone, upper_text) ||
              FieldContains(record, UserField::dataPhone, upper_text);
     case search_field::kPassWord:
-      return FieldContains(record, UserField::password, upper_text);
+      return PasswordMatches(record, pattern);
     default:
       return false;
   }

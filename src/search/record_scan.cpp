@@ -4,7 +4,6 @@
 #include <string>
 #include <string_view>
 
-#include "platform/text.h"
 #include "search/field_match.h"
 #include "search/search_fields.h"
 #include "toolkit/value_format.h"
@@ -48,14 +47,14 @@ ScanResult ScanRecords(Tev& tev, std::int32_t from) {
   // A sorted order jumps about the file, so there a block is one record.
   const std::size_t block = rec.PrimarySortKey > 0 ? 1 : RecordReader::BlockFor(rec.Stride);
   RecordReader reader(tev.files, tev.CurrentFile().path, *rec.Layout, rec.Stride, block);
-  const std::string upper_text = UpperCase(tev.SearchText);
+  const SearchPattern pattern(tev.SearchText);
   const std::optional<DescriptionTexts> descriptions = DescriptionsFor(tev);
 
   for (std::int32_t position = from; position <= rec.LastRecord;) {
     const bool key_test = (position - from) % kRecordsPerKeyTest == 0;
     if (key_test && !tev.console.PollKey().empty()) return {ScanOutcome::kInterrupted, position};
     const RecordView record = reader.Read(PhysicalRecord(rec, position));
-    if (RecordMatches(tev.SearchField, record, DescriptionOf(descriptions, record), upper_text)) {
+    if (RecordMatches(tev.SearchField, record, DescriptionOf(descriptions, record), pattern)) {
       return {ScanOutcome::kFound, position};
     }
     ++position;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdint>
+#include <cstdio>
 
 #include "maintenance/sort_keys.h"
 #include "platform/failure.h"
@@ -18,6 +19,8 @@ std::string Prepared(const std::string& tail) {
 }
 
 // The /A switch: "/A" + node number + blank + the description text file.
+// A node given with other characters among its digits counts the digits
+// alone.
 void ApplyDescriptionSwitch(Tev& tev, const std::string& argument, RunChoice& choice) {
   if (argument.size() < 3) {
     MessageEnd(tev, {"  No file name passed!"}, 1, kBell);
@@ -25,20 +28,15 @@ void ApplyDescriptionSwitch(Tev& tev, const std::string& argument, RunChoice& ch
   auto blank = argument.find(' ');
   if (blank == std::string::npos) Fail(Failure::kDescriptionSwitchWithoutBlank);
   std::string node = argument.substr(2, blank - 2);
+  std::int64_t number = 0;
   if (LeadingNumber(node) > 0) {
-    unsigned long number = 0;
     for (char c : node) {
-      if (std::isdigit(static_cast<unsigned char>(c))) number = number * 10 + (c - '0');
+      if (std::isdigit(static_cast<unsigned char>(c))) {
+        number = std::min<std::int64_t>(number * 10 + (c - '0'), INT32_MAX);
+      }
     }
-    char hex[20];
-    std::snprintf(hex, sizeof hex, "%02lX", number);
-    choice.LastUserFileName = std::string("LASTUS") + hex + ".BBS";
-  } else {
-    choice.LastUserFileName = "LASTUSER.BBS";
   }
-  choice.DescriptionSource = Trim(argument.substr(blank + 1));
-  if (!tev.files.Exists(choice.DescriptionSource)) MissingFileEnd(tev, choice.DescriptionSource);
-  choice.DescribeLastUser = true;
+  ChooseDescriptionRun(tev, number, Trim(argument.substr(blank + 1)), choice);
 }
 
 void ApplySwitch(Tev& tev, const std::string& argument, RunChoice& choice) {
@@ -51,17 +49,13 @@ void ApplySwitch(Tev& tev, const std::string& argument, RunChoice& choice) {
   } else if (head == "/C") {
     tev.paths.ConfigPath = rest;
   } else if (head == "/G") {
-    // Start-up clamps the record; keep huge numbers from wrapping first.
-    tev.rec.CurrentRecord = static_cast<std::int32_t>(
-        std::clamp(LeadingNumber(rest) - 1, std::int64_t{INT32_MIN}, std::int64_t{INT32_MAX}));
+    SetStartUser(tev, LeadingNumber(rest));
   } else if (head == "/M") {
     tev.paths.PrmPath = rest;
   } else if (head == "/P") {
     choice.BatchPurge = true;
   } else if (head == "/S") {
-    if (argument.size() > 2) tev.rec.PrimarySortKey = SortKeyOfLetter(argument[2]);
-    if (argument.size() > 3) tev.rec.SecondarySortKey = SortKeyOfLetter(argument[3]);
-    choice.BatchSort = tev.rec.PrimarySortKey > 0;
+    SetSortKeys(tev, rest, choice);
   } else if (head == "/U") {
     tev.paths.UserFileBase = rest;
     if (rest.find(".BBS") != std::string::npos) {
@@ -71,6 +65,41 @@ void ApplySwitch(Tev& tev, const std::string& argument, RunChoice& choice) {
 }
 
 }  // namespace
+
+std::string CommandTail(const Arguments& arguments) {
+  std::string tail;
+  for (std::size_t i = 0; i < arguments.size(); ++i) {
+    if (i > 0) tail += ' ';
+    tail += arguments[i];
+  }
+  return tail;
+}
+
+void SetStartUser(Tev& tev, std::int64_t user_number) {
+  // Start-up clamps the record; keep huge numbers from wrapping first.
+  tev.rec.CurrentRecord = static_cast<std::int32_t>(
+      std::clamp(user_number - 1, std::int64_t{INT32_MIN}, std::int64_t{INT32_MAX}));
+}
+
+void SetSortKeys(Tev& tev, std::string_view letters, RunChoice& choice) {
+  if (letters.size() > 0) tev.rec.PrimarySortKey = SortKeyOfLetter(letters[0]);
+  if (letters.size() > 1) tev.rec.SecondarySortKey = SortKeyOfLetter(letters[1]);
+  choice.BatchSort = tev.rec.PrimarySortKey > 0;
+}
+
+void ChooseDescriptionRun(Tev& tev, std::int64_t node, const std::string& source,
+                          RunChoice& choice) {
+  if (node > 0) {
+    char hex[20];
+    std::snprintf(hex, sizeof hex, "%02llX", static_cast<unsigned long long>(node));
+    choice.LastUserFileName = std::string("LASTUS") + hex + ".BBS";
+  } else {
+    choice.LastUserFileName = "LASTUSER.BBS";
+  }
+  choice.DescriptionSource = source;
+  if (!tev.files.Exists(source)) MissingFileEnd(tev, source);
+  choice.DescribeLastUser = true;
+}
 
 int SortKeyOfLetter(char letter) {
   // The sort dialog's hot keys: its "N" is no sort here too.

@@ -1,6 +1,8 @@
 #pragma once
 // The slash switches of the command tail.
+#include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "state/tev.h"
@@ -8,6 +10,13 @@
 namespace tev {
 
 inline constexpr int kMaxSwitchArguments = 15;
+
+// The program's arguments as the host hands them over, without the program
+// name.
+using Arguments = std::vector<std::string>;
+
+// The arguments joined by blanks, as DOS hands over the command tail.
+std::string CommandTail(const Arguments& arguments);
 
 // Upper-cases the tail and cuts it into arguments at every "/"; text before
 // the first "/" becomes an argument of its own. Empty when the tail holds no
@@ -25,6 +34,8 @@ struct RunChoice {
   bool DescribeLastUser = false;
   std::string LastUserFileName;
   std::string DescriptionSource;
+
+  bool operator==(const RunChoice&) const = default;
 };
 
 // Applies the switches of the tail to the state, in order, and returns the
@@ -35,5 +46,17 @@ RunChoice ParseCommandLine(Tev& tev, const std::string& tail);
 
 // The sort key of a sort-switch letter, 0 for none.
 int SortKeyOfLetter(char letter);
+
+// The effects that the switches share with the Unix-style options.
+
+// Start on the user of the one-based number (start-up clamps it).
+void SetStartUser(Tev& tev, std::int64_t user_number);
+// The sort keys of the first two letters; a batch sort when the first is a
+// key.
+void SetSortKeys(Tev& tev, std::string_view letters, RunChoice& choice);
+// The description run for the last caller of the node (0 or below: the
+// local console) from the source file; a missing source ends the program.
+void ChooseDescriptionRun(Tev& tev, std::int64_t node, const std::string& source,
+                          RunChoice& choice);
 
 }  // namespace tev

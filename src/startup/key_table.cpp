@@ -5,6 +5,7 @@
 #include "commands/password_expiry.h"
 #include "commands/pick_commands.h"
 #include "commands/record_editor.h"
+#include "maintenance/global_keys.h"
 #include "maintenance/sort_dialog.h"
 #include "maintenance/sorted_save.h"
 #include "menus/menu_bar.h"
@@ -33,6 +34,7 @@ void Sort(Tev& tev) {
 // The menu bar's whole-file jobs. The Global menu stays open after each.
 MenuJobs MenuBarJobs() {
   MenuJobs jobs;
+  jobs.KeySettings = GlobalKeySettings;
   jobs.SaveSorted = [](Tev& tev) {
     SaveSortedFile(tev);
     return false;

@@ -8,6 +8,7 @@
 #include "startup/batch_sort.h"
 #include "startup/endings.h"
 #include "startup/key_table.h"
+#include "startup/options.h"
 #include "startup/start_up.h"
 
 namespace tev {
@@ -28,22 +29,26 @@ int ReportFailure(Tev& tev, Failure failure, const std::function<void()>& put_aw
 
 }  // namespace
 
-void RunTev(Tev& tev, const std::string& command_tail) {
-  const RunChoice choice = StartUp(tev, command_tail);
+void RunTev(Tev& tev, const Arguments& arguments) {
+  const RunChoice choice = StartUp(tev, arguments);
   if (choice.BatchPurge)
     MessageEnd(tev, {"  The batch purge (/p) is not available in this build."}, 1);
   if (choice.BatchSort) RunBatchSort(tev);
   RunInteractive(tev, MainKeys());
 }
 
-int RunToErrorlevel(Tev& tev, const std::string& command_tail,
+int RunToErrorlevel(Tev& tev, const Arguments& arguments,
                     const std::function<void()>& put_away_screen) {
   try {
-    RunTev(tev, command_tail);
+    RunTev(tev, arguments);
   } catch (const ProgramEnd& end) {
     put_away_screen();
     tev.out.Lines(end.lines, end.alert, end.colour);
     return end.errorlevel;
+  } catch (const UsageError& error) {
+    put_away_screen();
+    tev.out.Complain(UsageErrorLine(error));
+    return 1;
   } catch (const FailureExit& failure) {
     return ReportFailure(tev, failure.failure, put_away_screen);
   } catch (const std::exception&) {

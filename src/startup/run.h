@@ -1,20 +1,21 @@
 #pragma once
-// The program from its command tail to its errorlevel.
+// The program from its arguments to its errorlevel.
 #include <functional>
-#include <string>
 
+#include "startup/command_line.h"
 #include "state/tev.h"
 
 namespace tev {
 
 // Runs the start-up sequence and the run it chooses. Ends by throwing
-// ProgramEnd or FailureExit (platform/failure.h); a test's ScriptFinished
-// passes through.
-[[noreturn]] void RunTev(Tev& tev, const std::string& command_tail);
+// ProgramEnd, FailureExit (platform/failure.h) or UsageError
+// (startup/options.h); a test's ScriptFinished passes through.
+[[noreturn]] void RunTev(Tev& tev, const Arguments& arguments);
 
 // Runs RunTev and turns its end into the errorlevel: puts the full screen
-// away, then prints the end's message or the failure exit's report.
-int RunToErrorlevel(Tev& tev, const std::string& command_tail,
+// away, then prints the end's message, the usage error (on the error stream)
+// or the failure exit's report.
+int RunToErrorlevel(Tev& tev, const Arguments& arguments,
                     const std::function<void()>& put_away_screen);
 
 }  // namespace tev

@@ -5,11 +5,18 @@
 #include "startup/access_classes.h"
 #include "startup/archivers.h"
 #include "startup/endings.h"
+#include "startup/options.h"
 #include "startup/parameter_file.h"
 #include "userfile/user_file.h"
 
 namespace tev {
 namespace {
+
+// Options when the first argument starts with "-", else the DOS command tail.
+RunChoice ReadCommandLine(Tev& tev, const Arguments& arguments) {
+  if (IsOptionCommandLine(arguments)) return ParseOptions(tev, arguments);
+  return ParseCommandLine(tev, CommandTail(arguments));
+}
 
 void FindParameterFile(Tev& tev) {
   if (tev.paths.PrmPath.empty() && tev.files.Exists("MAX.PRM")) tev.paths.PrmPath = "MAX.PRM";
@@ -77,8 +84,8 @@ void CountUsers(Tev& tev) {
 
 }  // namespace
 
-RunChoice StartUp(Tev& tev, const std::string& command_tail) {
-  const RunChoice choice = ParseCommandLine(tev, command_tail);
+RunChoice StartUp(Tev& tev, const Arguments& arguments) {
+  const RunChoice choice = ReadCommandLine(tev, arguments);
   Paths& paths = tev.paths;
   if (paths.ConfigPath.empty() && tev.files.Exists("TEV.CFG")) paths.ConfigPath = "TEV.CFG";
   if (tev.files.Exists("TEV.HLP")) paths.HelpPath = "TEV.HLP";

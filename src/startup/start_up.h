@@ -1,8 +1,6 @@
 #pragma once
 // The start-up sequence: finds and validates the BBS's files, loads its
 // tables and the configuration, counts the users.
-#include <string>
-
 #include "startup/command_line.h"
 #include "state/tev.h"
 
@@ -11,6 +9,6 @@ namespace tev {
 // Everything up to the choice of the run, which it returns. Ends the program
 // itself with the messages of a missing or invalid file, and runs the
 // description switch's job, which always ends the program.
-RunChoice StartUp(Tev& tev, const std::string& command_tail);
+RunChoice StartUp(Tev& tev, const Arguments& arguments);
 
 }  // namespace tev

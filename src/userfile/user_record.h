@@ -28,6 +28,10 @@ struct DateStamp {
   int Seconds() const { return (time & 0x1F) * 2; }
 };
 
+// flags1 bit 6: the password field holds the digest of the password
+// (userfile/password_digest.h), not its text.
+inline constexpr std::uint8_t kEncryptedPassword = 0x40;
+
 // Record states.
 inline constexpr std::uint16_t kStateNormal = 0, kStateDeleted = 1, kStatePermanent = 2,
                                kStateTagged = 4;

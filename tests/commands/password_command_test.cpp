@@ -1,6 +1,8 @@
 // The password command from the key "W" of the record screen.
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "commands/command_test_fixture.h"
 #include "toolkit/value_format.h"
 
@@ -20,15 +22,70 @@ UserRecord UserWithPassword(const std::string& stored_bytes, std::uint16_t level
 
 class PasswordCommandTest : public CommandTest {};
 
-TEST_F(PasswordCommandTest, EncryptedPasswordIsNotEdited) {
-  UserRecord user = UserWithPassword("\x91\x13\x7F\xE5hashhashhash\x01\x02\x03\x04");
-  user.setFlags1(static_cast<std::uint8_t>(user.flags1() | 0x40));
-  WriteTree(user);
-  Run({"w", "zz", kEnter});
-  EXPECT_FALSE(h->tev.rec.ModifiedFlag);
-  EXPECT_EQ(h->Text(4, 49, 16), kMasked);
-  ExpectColours(4, 49, Role::kPlain);
-  EXPECT_EQ(WrittenBack(), before);
+// The digest of "secret", as `printf %s secret | md5sum` prints it.
+const std::string kSecretDigest =
+    "\x5e\xbe\x22\x94\xec\xd0\xe0\xf0\x8e\xab\x76\x90\xd2\xa6\xee\x69";
+
+// A password the BBS stores encrypted cannot be edited, only replaced: by
+// the digest of the lower-cased text typed, or by no password at all.
+TEST_F(PasswordCommandTest, EncryptedPasswordIsReplacedByTheDigestOfANewOne) {
+  const std::string stored = "\x91\x13\x7F\xE5hashhashhash\x01\x02\x03\x04";
+  const struct Case {
+    std::string name;
+    Keys keys;
+    std::optional<std::string> stored_after;  // nothing: no change
+    bool encrypted_after = true;
+  } cases[] = {
+      {"Esc at once", {"w", kEsc}, std::nullopt},
+      {"Esc after typing", {"w", "secret", kEsc}, std::nullopt},
+      {"a new password", {"w", "secret", kEnter}, kSecretDigest},
+      {"lower-cased first", {"w", "SeCrEt", kEnter}, kSecretDigest},
+      {"empty: no password", {"w", kEnter}, std::string(16, '\0'), false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    UserRecord user = UserWithPassword(stored);
+    user.setFlags1(static_cast<std::uint8_t>(user.flags1() | 0x40));
+    WriteTree(user);
+    Run(c.keys);
+    EXPECT_EQ(h->tev.rec.ModifiedFlag, c.stored_after.has_value());
+    UserRecord expected = user;
+    if (c.stored_after) {
+      expected.setPassword(*c.stored_after);
+      if (!c.encrypted_after) expected.setFlags1(static_cast<std::uint8_t>(user.flags1() & ~0x40));
+      expected.setPasswordChangeStamp(builder::MakeStamp(2026, 3, 14, 9, 26, 52));
+    }
+    EXPECT_EQ(h->tev.rec.Flags1Text[6], c.encrypted_after ? 'Y' : 'N');
+    EXPECT_EQ(h->Text(5, 49, 8), FormatStamp(expected.passwordChangeStamp(), 0).substr(0, 8));
+    EXPECT_EQ(h->Text(4, 49, 16), kMasked);
+    ExpectColours(4, 49, Role::kPlain);
+    EXPECT_EQ(WrittenBack(), BeforeWith(expected));
+  }
+}
+
+// The new password is typed from an empty field, masked where any password
+// text is; the digest is never shown, also with Show Password on.
+TEST_F(PasswordCommandTest, ANewPasswordIsTypedWhereTheScreenShowsPasswords) {
+  const struct Case {
+    std::string name;
+    bool show_password;
+    std::uint16_t level;
+    std::string shown_while_typing;
+  } cases[] = {
+      {"Show Password off", false, 30, "**              "},
+      {"Show Password on", true, 30, "ab              "},
+      {"sysop level", true, 100, "**              "},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    UserRecord user = UserWithPassword(kSecretDigest, c.level);
+    user.setFlags1(static_cast<std::uint8_t>(user.flags1() | 0x40));
+    WriteTree(user, {kColor2, 0, c.show_password});
+    Run({"w", "ab"});
+    EXPECT_EQ(h->Text(4, 49, 16), c.shown_while_typing);
+    Run({"w", "ab", kEnter});
+    EXPECT_EQ(h->Text(4, 49, 16), kMasked);
+  }
 }
 
 TEST_F(PasswordCommandTest, StoresAChangedPasswordWithTodaysStamp) {

@@ -179,6 +179,44 @@ TEST_F(RecordEditorTest, ATextLeftAsItWasKeepsItsStoredBytes) {
   }
 }
 
+// Right of the name stands the password, which Enter edits as "W" does: a
+// plain one as text, an encrypted one replaced by the digest of a new one.
+TEST_F(RecordEditorTest, ThePasswordEditsAsThePasswordCommandDoes) {
+  const DateStamp now = builder::MakeStamp(2026, 12, 21, 10, 30, 0);  // the harness clock
+  const std::string secret_digest =
+      "\x5e\xbe\x22\x94\xec\xd0\xe0\xf0\x8e\xab\x76\x90\xd2\xa6\xee\x69";
+  struct Case {
+    std::string name;
+    bool encrypted;
+    Keys typed;  // after Enter opened the editor
+    std::function<void(UserRecord&)> change;
+  } cases[] = {
+      {"plain",
+       false,
+       {kCtrlEnd, "Tiger7\r"},
+       [&](UserRecord& r) {
+         r.setPassword("Tiger7");
+         r.setPasswordChangeStamp(now);
+       }},
+      {"encrypted",
+       true,
+       {"Secret\r"},
+       [&](UserRecord& r) {
+         r.setPassword(secret_digest);
+         r.setPasswordChangeStamp(now);
+       }},
+      {"encrypted, Esc", true, {"Secret", kEsc}, [](UserRecord&) {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    user().setPassword("falcon12");
+    user().setFlags1(static_cast<std::uint8_t>(c.encrypted ? 0x40 : 0));
+    Run(Then(ToField(0, 1), Then({"\r"}, Then(c.typed, {kEsc, kWriteBack}))));
+    EXPECT_TRUE(UserFileIs(Expected(c.change)));
+    EXPECT_EQ(h->Text(4, 49, 16), std::string(16, '*'));
+  }
+}
+
 TEST_F(RecordEditorTest, ANameIsStoredNulPadded) {
   Run(Then(ToField(0), {"\r", kCtrlEnd, "Bob\r", kEsc, kWriteBack}));
   const std::string stored = FileBytes(user_file).substr(kRecord * kStride, 36);

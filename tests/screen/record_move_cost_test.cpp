@@ -44,7 +44,7 @@ TEST(RecordMoveCost, OneDownKeySendsFarLessThanAFullRedraw) {
   Console console(display, counting, clock);
   Tev tev(console, files, out);
   try {
-    RunTev(tev, "");
+    RunTev(tev, {});
   } catch (const ScriptFinished&) {
   }
   display.Close();

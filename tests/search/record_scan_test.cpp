@@ -68,6 +68,35 @@ TEST_F(RecordScanTest, FindsTheTextInTheChosenField) {
   EXPECT_EQ(h->Text(18, 3, 34), "Runs a board about model railways.");
 }
 
+// An encrypted password holds the digest of the lower-cased password: the
+// search finds it by the digest of the text searched for, never by bytes of
+// the digest that happen to read as the text.
+TEST_F(RecordScanTest, AnEncryptedPasswordIsFoundByTheDigestOfTheText) {
+  for (std::size_t n = 0; n < tree.users.size(); ++n) {
+    UserRecord& user = tree.users[n];
+    user.setFlags1(static_cast<std::uint8_t>(user.flags1() & ~0x40));
+    user.setPassword("plain" + std::to_string(n));
+  }
+  // The digest of "purple1", as the BBS stored it for a user.
+  tree.users[6].setPassword("\x38\xfd\x93\xfd\x1d\xbb\x6b\x68\x39\x1d\x94\xc7\x6e\x24\x47\xd5");
+  tree.users[6].setFlags1(static_cast<std::uint8_t>(tree.users[6].flags1() | 0x40));
+  tree.users[8].setPassword("Purple12");
+  struct Case {
+    std::string name, text;
+    int found;  // physical record; 0 where nothing is found
+  } cases[] = {
+      {"the whole password", "purple1", 6},
+      {"in any case", "PURPLE1", 6},
+      {"a plain password holding the text", "purple12", 8},
+      {"a part of the password", "urple1", 8},
+      {"bytes of the digest", "kh9", 0},
+  };
+  for (const Case& c : cases) {
+    Run([&](ScriptedKeyboard& k) { SearchFor(k, 'w', c.text); });
+    ExpectShowing(c.found, c.name);
+  }
+}
+
 TEST_F(RecordScanTest, NextContinuesAfterTheRecordFound) {
   tree.users[2].setUserName("Tabby Cat");
   tree.users[7].setAlias("Tabular");

@@ -144,7 +144,7 @@ class BbsBuildTest : public ::testing::TestWithParam<Build> {
 
 TEST_P(BbsBuildTest, OpensInTheLayoutOfItsBuild) {
   testing::Harness harness(folder.Host(), Environment());
-  StartUp(harness.tev, "");
+  StartUp(harness.tev, {});
   EXPECT_EQ(harness.tev.rec.Layout, GetParam().layout);
   EXPECT_EQ(harness.tev.rec.Stride, GetParam().stride);
   EXPECT_EQ(harness.tev.rec.LastRecord, 3);
@@ -258,6 +258,23 @@ TEST_P(BbsBuildTest, AnEditChangesExactlyTheBytesOfItsFields) {
        {"d"},
        {F::recordState},
        [](const UserRecord& r) { EXPECT_EQ(r.recordState(), kStateDeleted); }},
+      {"rename",
+       {"e\r", ExtendedKey(scan::kCtrlEnd), kNewName + "\r\x1B"},
+       {F::userName},
+       [](const UserRecord& r) {
+         EXPECT_EQ(r.userName().substr(0, kNewName.size() + 1), kNewName + '\0');
+       },
+       true},
+      {"a password reset",
+       {"w", "SeCrEt\r"},
+       {F::password, F::passwordChangeStamp},
+       [](const UserRecord& r) {
+         // printf %s secret | md5sum
+         EXPECT_EQ(r.password(),
+                   "\x5e\xbe\x22\x94\xec\xd0\xe0\xf0\x8e\xab\x76\x90\xd2\xa6\xee\x69");
+         EXPECT_EQ(r.flags1() & 0x40, 0x40) << "still encrypted";
+         EXPECT_EQ(r.passwordChangeStamp(), (DateStamp{0x5D95, 0x53C0})) << "21/12/26 10:30:00";
+       }},
   };
   const Build& build = GetParam();
   const std::string user_file = folder.Host("etc/user.bbs");
@@ -328,6 +345,13 @@ TEST_P(BbsBuildTest, AppendAddsOneRecordOfTheFilesOwnSize) {
   EXPECT_EQ(r.firstCallStamp().Day(), h->tev.console.clock().Now().day);
   EXPECT_EQ(Shown(RecordValue::kUserName, 25), "New Record Created by TEV");
   EXPECT_EQ(Shown(RecordValue::kRecordNumber, 5), "    5");
+}
+
+// The BBS stored Prince's password "purple1" as its digest.
+TEST_P(BbsBuildTest, ThePasswordSearchFindsAnEncryptedPassword) {
+  Run({"sw", ExtendedKey(scan::kCtrlEnd), "Purple1\r"});
+  EXPECT_EQ(h->tev.rec.CurrentRecord, 3);
+  EXPECT_EQ(Shown(RecordValue::kUserName, 6), "Prince");
 }
 
 const Build kBuilds[] = {

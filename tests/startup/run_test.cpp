@@ -7,7 +7,9 @@
 #include <fstream>
 
 #include "bbs_builder/bbs_tree.h"
+#include "support/bytes.h"
 #include "support/harness.h"
+#include "support/run_binary.h"
 #include "support/scratch_folder.h"
 
 namespace tev {
@@ -31,11 +33,48 @@ TEST(FailureExit, ReportsInLightRedEvenBeforeTheSchemeIsKnown) {
   LineOutput terminal(text, true);
   Tev tev(h.console, h.files, terminal);
   bool put_away = false;
-  EXPECT_EQ(RunToErrorlevel(tev, "", [&] { put_away = true; }), 1);
+  EXPECT_EQ(RunToErrorlevel(tev, {}, [&] { put_away = true; }), 1);
   EXPECT_TRUE(put_away);
   EXPECT_NE(text.str().find("\x1b[1;31m  Exiting with errorlevel 1, error code = D011."),
             std::string::npos)
       << text.str();
+}
+
+// The exit status is the errorlevel on every way out, and what is printed to
+// a pipe holds no escape code: a cron job mails plain text.
+TEST(RunBinary, ExitStatusIsTheErrorlevelAndPipedOutputIsPlain) {
+  testing::ScratchFolder folder;
+  builder::BbsTree tree;
+  tree.root = folder.Host();
+  for (int n = 0; n < 3; ++n) tree.users.push_back(builder::SampleUser(n));
+  const std::string root = tree.Write();
+  testing::WriteBytes(root + "/Empty.bbs", "");
+  testing::ScratchFolder elsewhere;
+  struct Case {
+    std::string folder;
+    std::vector<std::string> arguments;
+    int errorlevel;
+  } cases[] = {
+      {root, {"--help"}, 0},
+      {root, {"--version"}, 0},
+      {root, {"/h"}, 0},
+      {root, {"-p"}, 1},
+      {root, {"/p"}, 1},
+      {root, {"--sort", "L"}, 1},
+      {root, {"/sl"}, 1},
+      {root, {"--frob"}, 1},
+      {root, {"-m", "nothere.prm"}, 1},
+      {root, {"-u", "Empty.bbs"}, 1},
+      {root, {"-u", "Nobody"}, 0},
+      {elsewhere.Host(), {}, 0},
+  };
+  for (const Case& c : cases) {
+    const std::string what = ::testing::PrintToString(c.arguments);
+    auto r = testing::RunTevBinary(c.folder, c.arguments);
+    EXPECT_EQ(r.errorlevel, c.errorlevel) << what << r.output;
+    EXPECT_NE(r.output, "") << what;
+    EXPECT_EQ(r.output.find('\x1b'), std::string::npos) << what << r.output;
+  }
 }
 
 }  // namespace

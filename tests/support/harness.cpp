@@ -20,8 +20,12 @@ Harness::Harness(const std::string& folder, std::map<std::string, std::string> e
       environment_(std::move(environment)) {}
 
 int Harness::Run(const std::string& command_tail) {
+  return RunArguments({command_tail});
+}
+
+int Harness::RunArguments(const Arguments& arguments) {
   try {
-    return RunToErrorlevel(tev, command_tail, [] {});
+    return RunToErrorlevel(tev, arguments, [] {});
   } catch (const ScriptFinished&) {
     return kScriptFinished;
   }

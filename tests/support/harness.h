@@ -14,6 +14,7 @@
 #include "platform/keyboard.h"
 #include "platform/line_output.h"
 #include "screen/covered_area.h"
+#include "startup/command_line.h"
 #include "state/tev.h"
 
 namespace tev::testing {
@@ -33,7 +34,8 @@ class Harness {
   HeadlessDisplay display;
   Console console{display, keys, clock};
   std::ostringstream output;  // the line output, plain text
-  LineOutput out{output, false};
+  std::ostringstream errors;  // its error stream
+  LineOutput out{output, false, errors};
   Files files;
   Tev tev{console, files, out};
   // The boxes a test opens put back the record screen, as in the program.
@@ -42,6 +44,8 @@ class Harness {
   // The whole program with the command tail; the errorlevel, or
   // kScriptFinished when the keys ran out first.
   int Run(const std::string& command_tail = "");
+  // The same with the arguments as the host hands them over.
+  int RunArguments(const Arguments& arguments);
 
   Screen& screen() { return console.screen(); }
   // A row (1-25) as UTF-8 glyphs, trailing blanks kept.

@@ -42,7 +42,7 @@ class ProgramTest : public ::testing::Test {
   Tev& StartUpOnly(const std::string& tail = "") {
     if (root.empty()) root = tree.Write();
     h = std::make_unique<Harness>(root);
-    StartUp(h->tev, tail);
+    StartUp(h->tev, {tail});
     Tev& tev = h->tev;
     LoadCurrent(tev.files, tev.CurrentFile(), tev.rec);
     tev.screen.SetColours(7, 0);

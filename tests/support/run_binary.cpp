@@ -1,6 +1,7 @@
 #include "support/run_binary.h"
 
 #include <fcntl.h>
+#include <poll.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -11,14 +12,18 @@ namespace tev::testing {
 
 BinaryResult RunTevBinary(const std::string& folder, const std::vector<std::string>& arguments,
                           const std::map<std::string, std::string>& environment) {
-  int pipe_fds[2];
-  if (::pipe(pipe_fds) != 0) return {};
+  int out_fds[2], error_fds[2];
+  if (::pipe(out_fds) != 0) return {};
+  if (::pipe(error_fds) != 0) {
+    ::close(out_fds[0]);
+    ::close(out_fds[1]);
+    return {};
+  }
   pid_t pid = ::fork();
   if (pid == 0) {
-    ::dup2(pipe_fds[1], 1);
-    ::dup2(pipe_fds[1], 2);
-    ::close(pipe_fds[0]);
-    ::close(pipe_fds[1]);
+    ::dup2(out_fds[1], 1);
+    ::dup2(error_fds[1], 2);
+    for (int fd : {out_fds[0], out_fds[1], error_fds[0], error_fds[1]}) ::close(fd);
     int null_fd = ::open("/dev/null", 0);
     ::dup2(null_fd, 0);
     if (::chdir(folder.c_str()) != 0) ::_exit(127);
@@ -35,12 +40,28 @@ BinaryResult RunTevBinary(const std::string& folder, const std::vector<std::stri
     ::execve(TEV_BINARY, argv.data(), envp.data());
     ::_exit(127);
   }
-  ::close(pipe_fds[1]);
+  ::close(out_fds[1]);
+  ::close(error_fds[1]);
   BinaryResult result;
-  char buffer[4096];
-  ssize_t n;
-  while ((n = ::read(pipe_fds[0], buffer, sizeof buffer)) > 0) result.output.append(buffer, n);
-  ::close(pipe_fds[0]);
+  // Both pipes at once, so that neither fills up while the other is read.
+  pollfd fds[] = {{out_fds[0], POLLIN, 0}, {error_fds[0], POLLIN, 0}};
+  std::string* texts[] = {&result.standard_output, &result.errors};
+  int open_pipes = 2;
+  while (open_pipes > 0 && ::poll(fds, 2, -1) > 0) {
+    for (int i = 0; i < 2; ++i) {
+      if (fds[i].fd < 0 || fds[i].revents == 0) continue;
+      char buffer[4096];
+      ssize_t n = ::read(fds[i].fd, buffer, sizeof buffer);
+      if (n > 0) {
+        texts[i]->append(buffer, static_cast<std::size_t>(n));
+      } else {
+        ::close(fds[i].fd);
+        fds[i].fd = -1;
+        --open_pipes;
+      }
+    }
+  }
+  result.output = result.standard_output + result.errors;
   int status = 0;
   ::waitpid(pid, &status, 0);
   result.errorlevel = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);

@@ -9,7 +9,9 @@ namespace tev::testing {
 
 struct BinaryResult {
   int errorlevel = -1;
-  std::string output;  // standard output and standard error
+  std::string output;           // standard output, then standard error
+  std::string standard_output;  // each stream alone
+  std::string errors;
 };
 
 BinaryResult RunTevBinary(const std::string& folder, const std::vector<std::string>& arguments,

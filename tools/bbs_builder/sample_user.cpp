@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "bbs_builder/bbs_tree.h"
+#include "userfile/password_digest.h"
 
 namespace tev::builder {
 namespace {
@@ -106,17 +107,14 @@ std::uint16_t OldLevelOf(std::uint16_t level) {
 }
 
 void SetPassword(UserRecord& user, int n) {
+  const std::string password = Pick(kPasswordWords, n, 42) + std::to_string(Between(n, 43, 1, 99));
   if (Mix(n, 40) % 6 == 0) {
-    // Stored encrypted: 16 bytes of hash that are no text at all.
-    user.setFlags1(static_cast<std::uint8_t>(user.flags1() | 0x40));
-    std::string hash(16, '\0');
-    for (std::size_t i = 0; i < hash.size(); ++i) {
-      hash[i] = static_cast<char>(Mix(n, 41 + static_cast<std::uint32_t>(i)) | 1);
-    }
-    user.setPassword(hash);
+    // Stored encrypted, as the BBS keeps most passwords: their digest.
+    user.setFlags1(static_cast<std::uint8_t>(user.flags1() | kEncryptedPassword));
+    user.setPassword(PasswordDigest(password));
     return;
   }
-  user.setPassword(Pick(kPasswordWords, n, 42) + std::to_string(Between(n, 43, 1, 99)));
+  user.setPassword(password);
 }
 
 void SetExpiry(UserRecord& user, int n, std::chrono::sys_days last_call) {

@@ -1,0 +1,37 @@
+#pragma once
+// The Unix-style options, read instead of the DOS switches when the first
+// argument starts with "-". Each stands for a switch and has its effect, but
+// file names keep their case and may be host paths with "/".
+#include <string>
+#include <vector>
+
+#include "startup/command_line.h"
+#include "state/tev.h"
+
+namespace tev {
+
+// Whether the arguments are options rather than a DOS command tail.
+bool IsOptionCommandLine(const Arguments& arguments);
+
+// A command line that cannot be read: an unknown option, a missing or
+// malformed argument. The program ends with errorlevel 1 and the message
+// and a hint on the error stream.
+struct UsageError {
+  std::string message;
+};
+
+// "tev: " + the message + the hint to --help, one line.
+std::string UsageErrorLine(const UsageError& error);
+
+// Applies the options in order (a later one overrides an earlier one) and
+// returns the run they choose. --help and --version end the program with
+// errorlevel 0, a missing description source as its switch does; every other
+// mistake throws UsageError.
+RunChoice ParseOptions(Tev& tev, const Arguments& arguments);
+
+// The text of --help: both forms of the command line.
+std::vector<std::string> HelpLines();
+// The text of --version.
+std::string VersionLine();
+
+}  // namespace tev

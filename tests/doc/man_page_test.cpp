@@ -1,0 +1,54 @@
+// The man page in doc/: it names every option and switch that --help lists,
+// and groff renders it without a warning.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <regex>
+#include <string>
+
+#include "startup/options.h"
+#include "support/bytes.h"
+
+namespace tev {
+namespace {
+
+const std::string kManPage = std::string(TEV_SOURCE_DIR) + "/doc/tev.1";
+
+// A word of plain text as roff writes it: minus signs escaped.
+std::string Roff(const std::string& word) {
+  std::string text;
+  for (char c : word) text += c == '-' ? std::string("\\-") : std::string(1, c);
+  return text;
+}
+
+TEST(ManPage, NamesEveryOptionAndSwitchOfTheHelp) {
+  const std::string page = testing::FileBytes(kManPage);
+  ASSERT_FALSE(page.empty());
+  const std::regex word(R"((--?[a-z][a-z-]*|/[a-z?]))");
+  int names = 0;
+  for (const std::string& line : HelpLines()) {
+    // The rows of options, with their switches in the second column.
+    if (!line.starts_with("  -") && !line.starts_with("      --")) continue;
+    const std::string columns = line.substr(0, 39);
+    for (std::sregex_iterator it(columns.begin(), columns.end(), word), end; it != end; ++it) {
+      ++names;
+      EXPECT_NE(page.find(Roff(it->str())), std::string::npos) << it->str();
+    }
+  }
+  EXPECT_GE(names, 20);
+}
+
+TEST(ManPage, RendersWithoutWarnings) {
+  if (std::system("command -v groff >/dev/null 2>&1") != 0) GTEST_SKIP() << "groff is missing";
+  FILE* groff = ::popen(("groff -man -Tutf8 -ww -z " + kManPage + " 2>&1").c_str(), "r");
+  ASSERT_NE(groff, nullptr);
+  std::string warnings;
+  char buffer[512];
+  while (std::fgets(buffer, sizeof buffer, groff)) warnings += buffer;
+  EXPECT_EQ(::pclose(groff), 0);
+  EXPECT_EQ(warnings, "");
+}
+
+}  // namespace
+}  // namespace tev

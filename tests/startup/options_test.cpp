@@ -1,0 +1,342 @@
+// The Unix-style options: each against the switch it stands for, host paths
+// for the path options, the errors, --help and --version, in the program and
+// through the real binary.
+#include "startup/options.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <sstream>
+
+#include "bbs_builder/bbs_tree.h"
+#include "platform/failure.h"
+#include "startup/run.h"
+#include "support/bytes.h"
+#include "support/harness.h"
+#include "support/run_binary.h"
+#include "support/scratch_folder.h"
+
+namespace tev {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::RunTevBinary;
+
+// Everything a switch or an option can set, with the run it chooses.
+struct Settings {
+  std::string prm, config, user_file_base;
+  std::int32_t current_record;
+  int colour_scheme, primary_sort, secondary_sort;
+  RunChoice choice;
+  bool operator==(const Settings&) const = default;
+};
+
+std::ostream& operator<<(std::ostream& out, const Settings& s) {
+  return out << "prm '" << s.prm << "' config '" << s.config << "' user '" << s.user_file_base
+             << "' record " << s.current_record << " scheme " << s.colour_scheme << " sort "
+             << s.primary_sort << "/" << s.secondary_sort << " purge " << s.choice.BatchPurge
+             << " sort " << s.choice.BatchSort << " describe " << s.choice.DescribeLastUser << " '"
+             << s.choice.LastUserFileName << "' '" << s.choice.DescriptionSource << "'";
+}
+
+Settings SettingsOf(const Tev& tev, const RunChoice& choice) {
+  return {tev.paths.PrmPath,        tev.paths.ConfigPath,
+          tev.paths.UserFileBase,   tev.rec.CurrentRecord,
+          tev.config.ColourScheme,  tev.rec.PrimarySortKey,
+          tev.rec.SecondarySortKey, choice};
+}
+
+TEST(Options, EachHasTheEffectOfItsSwitch) {
+  testing::ScratchFolder folder;
+  folder.Write("TEXTFILE.DES", "A caller\r\n");
+  struct Case {
+    std::string tail;
+    Arguments options;
+  } cases[] = {
+      {"/mC:\\MAX\\MAX.PRM", {"-m", "C:\\MAX\\MAX.PRM"}},
+      {"/mC:\\MAX\\MAX.PRM", {"--prm", "C:\\MAX\\MAX.PRM"}},
+      {"/mC:\\MAX\\MAX.PRM", {"--prm=C:\\MAX\\MAX.PRM"}},
+      {"/uC:\\MAX\\USER.BBS", {"-u", "C:\\MAX\\USER.BBS"}},
+      {"/uC:\\MAX\\USER.BBS", {"--user-file", "C:\\MAX\\USER"}},
+      {"/uUSER", {"-uUSER.BBS"}},
+      {"/cTEV.CFG", {"-c", "TEV.CFG"}},
+      {"/cTEV.CFG", {"--config=TEV.CFG"}},
+      {"/g12", {"-g", "12"}},
+      {"/g12", {"-g12"}},
+      {"/g12", {"--goto", "12"}},
+      {"/g0", {"-g", "0"}},
+      {"/g-5", {"--goto=-5"}},
+      {"/g4294967297", {"-g", "4294967297"}},
+      {"/b", {"-b"}},
+      {"/b", {"--mono"}},
+      {"/p", {"-p"}},
+      {"/p", {"--purge"}},
+      {"/sla", {"-s", "la"}},
+      {"/sla", {"--sort", "LA"}},
+      {"/s#", {"-s#"}},
+      {"/a12 textfile.des", {"-a", "12", "TEXTFILE.DES"}},
+      {"/a0 textfile.des", {"--describe", "0", "TEXTFILE.DES"}},
+      {"/a255 textfile.des", {"--describe=255", "TEXTFILE.DES"}},
+      {"/b /g3 /p /sl", {"-bp", "-g3", "--sort=l"}},
+      {"/g5 /g2 /sa /sd", {"-g5", "-g2", "-sa", "-sd"}},
+  };
+  for (const Case& c : cases) {
+    testing::Harness by_switch(folder.Host());
+    testing::Harness by_option(folder.Host());
+    const Settings expected = SettingsOf(by_switch.tev, ParseCommandLine(by_switch.tev, c.tail));
+    const Settings got = SettingsOf(by_option.tev, ParseOptions(by_option.tev, c.options));
+    EXPECT_EQ(got, expected) << c.tail << " vs " << ::testing::PrintToString(c.options);
+  }
+}
+
+TEST(Options, HelpAndVersionEndWithErrorlevelZero) {
+  struct Case {
+    Arguments options;
+    std::string first_line;
+  } cases[] = {{{"--help"}, "Usage: tev [OPTION]..."},
+               {{"-b", "-h"}, "Usage: tev [OPTION]..."},
+               {{"--version"}, "tev v1.00"},
+               {{"--vers"}, "tev v1.00"}};
+  for (const Case& c : cases) {
+    testing::Harness h;
+    try {
+      ParseOptions(h.tev, c.options);
+      ADD_FAILURE() << c.first_line;
+    } catch (const ProgramEnd& end) {
+      EXPECT_EQ(end.errorlevel, 0);
+      ASSERT_FALSE(end.lines.empty());
+      EXPECT_EQ(end.lines.front(), c.first_line);
+    }
+  }
+}
+
+TEST(Options, MistakesAreUsageErrors) {
+  testing::ScratchFolder folder;
+  folder.Write("TEXTFILE.DES", "A caller\r\n");
+  struct Case {
+    Arguments options;
+    std::string message;
+  } cases[] = {
+      {{"--frob"}, "unknown option '--frob'"},
+      {{"-x"}, "unknown option '-x'"},
+      {{"--mono", "-bx"}, "unknown option '-x'"},
+      {{"--frob=1"}, "unknown option '--frob'"},
+      {{"--p"}, "option '--p' is ambiguous (--prm, --purge)"},
+      {{"--mono=yes"}, "option '--mono' takes no argument"},
+      {{"--version=2"}, "option '--version' takes no argument"},
+      {{"-m"}, "option '-m' needs FILE"},
+      {{"-bm"}, "option '-m' needs FILE"},
+      {{"--user-file"}, "option '--user-file' needs FILE"},
+      {{"-c", ""}, "option '--config' needs FILE"},
+      {{"-g"}, "option '-g' needs N"},
+      {{"--goto", "12x"}, "invalid number '12x' for '--goto'"},
+      {{"--goto", ""}, "invalid number '' for '--goto'"},
+      {{"-s", "LZ"}, "invalid sort keys 'LZ' for '--sort'"},
+      {{"-s", "LAU"}, "invalid sort keys 'LAU' for '--sort'"},
+      {{"-a"}, "option '-a' needs NODE FILE"},
+      {{"-a", "1"}, "option '--describe' needs NODE FILE"},
+      {{"-a", "one", "TEXTFILE.DES"}, "invalid number 'one' for '--describe'"},
+      {{"-b", "/p"}, "unexpected argument '/p'"},
+      {{"-b", "--", "-p"}, "unexpected argument '-p'"},
+      {{"-"}, "unexpected argument '-'"},
+  };
+  for (const Case& c : cases) {
+    testing::Harness h(folder.Host());
+    try {
+      ParseOptions(h.tev, c.options);
+      ADD_FAILURE() << c.message;
+    } catch (const UsageError& error) {
+      EXPECT_EQ(error.message, c.message) << ::testing::PrintToString(c.options);
+    }
+  }
+}
+
+TEST(Options, MissingDescriptionSourceEndsAsItsSwitchDoes) {
+  testing::ScratchFolder folder;
+  testing::Harness h(folder.Host());
+  try {
+    ParseOptions(h.tev, {"-a", "1", "Missing.Des"});
+    ADD_FAILURE();
+  } catch (const ProgramEnd& end) {
+    EXPECT_EQ(end.errorlevel, 1);
+  }
+  EXPECT_EQ(h.output.str(), "\n  Error: \"Missing.Des\" not found!\n");
+}
+
+// A BBS in <scratch>/Srv/Bbs whose parameter file names its files by drive
+// C:, so that it is found from any folder; a second user file of three users
+// and a configuration of scheme 1 at mixed-case paths beside it.
+class HostPaths : public ::testing::Test {
+ protected:
+  HostPaths() {
+    builder::BbsTree tree;
+    tree.root = folder.Host("Srv/Bbs");
+    tree.prm_name = "Max.Prm";
+    tree.system_path = "C:\\";
+    tree.user_file = "C:\\Users";
+    tree.access_file = "C:\\Access";
+    tree.compression_config = "C:\\Compress.Cfg";
+    for (int n = 0; n < 5; ++n) tree.users.push_back(builder::SampleUser(n));
+    EXPECT_FALSE(tree.Write().empty());
+    testing::Bytes members;
+    for (int n = 0; n < 3; ++n) {
+      const UserRecord user = builder::SampleUser(n);
+      members.insert(members.end(), user.image().begin(), user.image().end());
+    }
+    fs::create_directories(folder / "Other Set");
+    folder.Write("Other Set/Members.Bbs", members);
+    testing::Bytes config(2050, 0);
+    config[0] = 1;
+    config[642] = 7;
+    fs::create_directories(folder / "Settings");
+    folder.Write("Settings/Blue.Cfg", config);
+    fs::create_directories(folder / "Work/Here");
+  }
+  std::map<std::string, std::string> Drives() const {
+    return {{"TEV_DRIVE_C", folder.Host("Srv/Bbs")}, {"TEV_DRIVE_D", folder.Host("Other Set")}};
+  }
+  testing::ScratchFolder folder;
+};
+
+TEST_F(HostPaths, EveryPathOptionTakesUnixPathsAsTheyStand) {
+  const std::string prm = folder.Host("Srv/Bbs/Max.Prm");
+  const std::string members = folder.Host("Other Set/Members.Bbs");
+  const std::string blue = folder.Host("Settings/Blue.Cfg");
+  struct Case {
+    std::string folder;  // the current folder, inside the scratch folder
+    Arguments options;
+    std::string prm, user_file_base, config;  // as start-up leaves them
+    int last_record, colour_scheme;
+  } cases[] = {
+      {"Work/Here", {"-m", prm}, prm, "C:\\Users", "C:\\TEV.CFG", 4, 2},
+      {"Work/Here",
+       {"--prm", "../../Srv/Bbs/Max.Prm"},
+       "../../Srv/Bbs/Max.Prm",
+       "C:\\Users",
+       "C:\\TEV.CFG",
+       4,
+       2},
+      {"Srv/Bbs",
+       {"-u", members},
+       "MAX.PRM",
+       folder.Host("Other Set/Members"),
+       "C:\\TEV.CFG",
+       2,
+       2},
+      {"Work/Here",
+       {"--prm=../../Srv/Bbs/Max.Prm", "--user-file", "../../Other Set/Members"},
+       "../../Srv/Bbs/Max.Prm",
+       "../../Other Set/Members",
+       "C:\\TEV.CFG",
+       2,
+       2},
+      {"Srv/Bbs", {"-u", "d:\\members.bbs"}, "MAX.PRM", "d:\\members", "C:\\TEV.CFG", 2, 2},
+      {"Srv/Bbs", {"-c", blue}, "MAX.PRM", "C:\\Users", blue, 4, 1},
+      {"Work/Here",
+       {"-m", "../../Srv/Bbs/Max.Prm", "--config", "../../Settings/Blue.Cfg"},
+       "../../Srv/Bbs/Max.Prm",
+       "C:\\Users",
+       "../../Settings/Blue.Cfg",
+       4,
+       1},
+  };
+  for (const Case& c : cases) {
+    const std::string what = ::testing::PrintToString(c.options);
+    testing::Harness h(folder.Host(c.folder), Drives());
+    ASSERT_EQ(h.RunArguments(c.options), testing::kScriptFinished) << what << h.output.str();
+    EXPECT_EQ(h.tev.paths.PrmPath, c.prm) << what;
+    EXPECT_EQ(h.tev.paths.UserFileBase, c.user_file_base) << what;
+    EXPECT_EQ(h.tev.paths.ConfigPath, c.config) << what;
+    EXPECT_EQ(h.tev.rec.LastRecord, c.last_record) << what;
+    EXPECT_EQ(h.tev.config.ColourScheme, c.colour_scheme) << what;
+  }
+}
+
+// The binary hands its arguments over untouched: a mixed-case absolute
+// parameter file is read, and the user file it is told of keeps its case,
+// its slashes and its blank in the message.
+TEST_F(HostPaths, TheBinaryKeepsThePathsAsGiven) {
+  const std::string nobody = folder.Host("Other Set/Nobody");
+  auto r = RunTevBinary(folder.Host("Work/Here"),
+                        {"-m", folder.Host("Srv/Bbs/Max.Prm"), "-u", nobody}, Drives());
+  EXPECT_EQ(r.errorlevel, 0);
+  EXPECT_EQ(r.output, "\n  \"" + nobody + ".BBS\" not found!  Run 'Max -U' to create it.\n");
+}
+
+TEST(OptionsBinary, MistakesPrintAHintOnTheErrorStream) {
+  testing::ScratchFolder folder;
+  struct Case {
+    Arguments options;
+    std::string message;
+  } cases[] = {
+      {{"--frob"}, "unknown option '--frob'"},
+      {{"-m"}, "option '-m' needs FILE"},
+      {{"-g", "x"}, "invalid number 'x' for '--goto'"},
+      {{"-a", "1"}, "option '--describe' needs NODE FILE"},
+      {{"-b", "extra"}, "unexpected argument 'extra'"},
+  };
+  for (const Case& c : cases) {
+    auto r = RunTevBinary(folder.Host(), c.options);
+    EXPECT_EQ(r.errorlevel, 1) << c.message;
+    EXPECT_EQ(r.standard_output, "") << c.message;
+    EXPECT_EQ(r.errors, "tev: " + c.message + "; try 'tev --help'\n");
+  }
+}
+
+TEST(OptionsBinary, HelpListsEveryOptionBesideItsSwitch) {
+  testing::ScratchFolder folder;
+  auto r = RunTevBinary(folder.Host(), {"--help"});
+  EXPECT_EQ(r.errorlevel, 0);
+  EXPECT_EQ(r.errors, "");
+  std::vector<std::string> lines;
+  std::istringstream text(r.standard_output);
+  for (std::string line; std::getline(text, line);) lines.push_back(line);
+  ASSERT_FALSE(lines.empty());
+  EXPECT_EQ(lines.front(), "Usage: tev [OPTION]...");
+  for (const std::string& line : lines) EXPECT_LE(line.size(), 80u) << line;
+  struct Row {
+    std::string option, dos_switch;
+  } rows[] = {{"-m, --prm FILE", "/mFILE"},
+              {"-u, --user-file FILE", "/uFILE"},
+              {"-c, --config FILE", "/cFILE"},
+              {"-g, --goto N", "/gN"},
+              {"-b, --mono", "/b"},
+              {"-p, --purge", "/p"},
+              {"-s, --sort KEYS", "/sKEYS"},
+              {"-h, --help", "/h /? ?"},
+              {"-a, --describe NODE FILE", ""},
+              {"--version", ""}};
+  for (const Row& row : rows) {
+    auto line = std::find_if(lines.begin(), lines.end(), [&](const std::string& l) {
+      return l.find(row.option) != std::string::npos;
+    });
+    ASSERT_NE(line, lines.end()) << row.option;
+    EXPECT_NE(line->find(row.dos_switch), std::string::npos) << *line;
+  }
+  EXPECT_NE(r.standard_output.find("/aNODE FILE"), std::string::npos);
+
+  auto version = RunTevBinary(folder.Host(), {"--version"});
+  EXPECT_EQ(version.errorlevel, 0);
+  EXPECT_EQ(version.output, "tev v1.00\n");
+}
+
+// Help is plain text also on a terminal, where the DOS usage screen is in
+// colour.
+TEST(Options, HelpIsPlainTextOnATerminalToo) {
+  struct Case {
+    Arguments arguments;
+    bool coloured;
+  } cases[] = {{{"--help"}, false}, {{"--version"}, false}, {{"/h"}, true}};
+  for (const Case& c : cases) {
+    testing::Harness h;
+    std::ostringstream text;
+    LineOutput terminal(text, true);
+    Tev tev(h.console, h.files, terminal);
+    EXPECT_EQ(RunToErrorlevel(tev, c.arguments, [] {}), 0);
+    EXPECT_EQ(text.str().find('\x1b') != std::string::npos, c.coloured) << c.arguments.front();
+  }
+}
+
+}  // namespace
+}  // namespace tev
