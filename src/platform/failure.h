@@ -38,6 +38,7 @@ enum class Failure : int {
   kReplacementWrite = 71,
   kReplacementBackup = 72,
   kReplacementRename = 73,
+  kPurgedUsersWrite = 74,  // the purged-users file could not take the purged records
   kTerminal = 90,
   kUnexpected = 99,
 };

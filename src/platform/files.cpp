@@ -198,6 +198,34 @@ std::optional<std::vector<std::string>> Files::ReadLines(const std::string& dos_
   return lines;
 }
 
+bool Files::AppendDurably(const std::string& dos_name, std::span<const std::uint8_t> bytes) const {
+  const std::string path = HostPath(dos_name);
+  if (path.empty()) return false;
+  const bool existed = ::access(path.c_str(), F_OK) == 0;
+  const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0644);
+  if (fd < 0) return false;
+  File file(fd);
+  const std::uint64_t before = file.Length();
+  if (file.WriteAt(before, bytes) && ::fsync(fd) == 0) {
+    if (existed) return true;
+    // The new name must last as long as the bytes.
+    const int folder =
+        ::open(path.substr(0, path.rfind('/') + 1).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    const bool flushed = folder >= 0 && ::fsync(folder) == 0;
+    if (folder >= 0) ::close(folder);
+    if (flushed) return true;
+  }
+  const int error = errno;
+  if (existed) {
+    file.Truncate(before);
+    ::fsync(fd);
+  } else {
+    ::unlink(path.c_str());
+  }
+  errno = error;  // the caller reports the first failure
+  return false;
+}
+
 bool Files::AppendLine(const std::string& dos_name, const std::string& text) const {
   std::string path = HostPath(dos_name);
   if (path.empty()) return false;

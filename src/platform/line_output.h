@@ -34,6 +34,10 @@ class LineOutput {
   void Complain(std::string_view cp437);
 
   bool Terminal() const { return terminal_; }
+  // On a terminal: clears it, or puts the cursor at the start of a line the
+  // rows above; elsewhere nothing, so that plain output stays plain lines.
+  void ClearScreen();
+  void BackUp(int rows);
 
  private:
   std::ostream& out_;

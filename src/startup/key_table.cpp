@@ -6,6 +6,8 @@
 #include "commands/pick_commands.h"
 #include "commands/record_editor.h"
 #include "maintenance/global_keys.h"
+#include "maintenance/purge.h"
+#include "maintenance/purge_settings.h"
 #include "maintenance/sort_dialog.h"
 #include "maintenance/sorted_save.h"
 #include "menus/menu_bar.h"
@@ -23,7 +25,7 @@ namespace tev {
 namespace {
 
 constexpr char kEsc[] = "\x1B";
-constexpr char kCtrlS[] = "\x13";
+constexpr char kCtrlP[] = "\x10", kCtrlS[] = "\x13";
 constexpr int kHighestScanCode = 255;
 
 void Sort(Tev& tev) {
@@ -31,9 +33,16 @@ void Sort(Tev& tev) {
   DrawRecord(tev, ValueRegion::kAll);
 }
 
-// The menu bar's whole-file jobs. The Global menu stays open after each.
+void Purge(Tev& tev) {
+  if (PackUserFile(tev) == PurgeStart::kRan) DrawRecord(tev, ValueRegion::kAll);
+}
+
+// The menu bar's whole-file jobs. The Global menu stays open after each; the
+// File menu closes after a purge that ran.
 MenuJobs MenuBarJobs() {
   MenuJobs jobs;
+  jobs.PackUserFile = [](Tev& tev) { return PackUserFile(tev) == PurgeStart::kRan; };
+  jobs.PurgeSettings = PurgeSettings;
   jobs.KeySettings = GlobalKeySettings;
   jobs.SaveSorted = [](Tev& tev) {
     SaveSortedFile(tev);
@@ -106,7 +115,9 @@ KeyTable MainKeys() {
   const KeyModes editing = KeyModes::kEditing, both = KeyModes::kBoth;
   KeyTable table = {
       {kEsc, editing, [jobs = MenuBarJobs()](Tev& tev) { OpenMenuBar(tev, jobs); }},
+      {kCtrlP, editing, Purge},
       {kCtrlS, editing, Sort},
+      {"|", editing, Purge},
       {"A", editing, StoreAccessLevel},
       {"C", editing, PickByte(F::compressor, ArchiverCommand)},
       {"D", editing, ToggleDeleted},

@@ -5,6 +5,7 @@
 
 #include "platform/failure.h"
 #include "screen/main_loop.h"
+#include "startup/batch_purge.h"
 #include "startup/batch_sort.h"
 #include "startup/endings.h"
 #include "startup/key_table.h"
@@ -31,8 +32,7 @@ int ReportFailure(Tev& tev, Failure failure, const std::function<void()>& put_aw
 
 void RunTev(Tev& tev, const Arguments& arguments) {
   const RunChoice choice = StartUp(tev, arguments);
-  if (choice.BatchPurge)
-    MessageEnd(tev, {"  The batch purge (/p) is not available in this build."}, 1);
+  if (choice.BatchPurge) RunBatchPurge(tev);
   if (choice.BatchSort) RunBatchSort(tev);
   RunInteractive(tev, MainKeys());
 }

@@ -36,7 +36,7 @@ struct Tev : Ui {
   // The file the record buffer works on: the user file, or the purged-users
   // file in restore mode.
   UserFileNames CurrentFile() const {
-    return {rec.RestoreMode ? paths.UserFileBase + ".PRG" : paths.UserFilePath, paths.UserFileBase};
+    return {rec.RestoreMode ? PurgedUsersPath(paths) : paths.UserFilePath, paths.UserFileBase};
   }
 };
 

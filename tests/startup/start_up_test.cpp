@@ -242,20 +242,14 @@ TEST(StartUpBinary, TooManyAccessClasses) {
   EXPECT_NE(r.output.find("error code = D021."), std::string::npos) << r.output;
 }
 
-TEST(StartUpBinary, RunsOfLaterBuildsSayTheyAreUnavailable) {
+TEST(StartUpBinary, TheDescriptionRunSaysItIsUnavailable) {
   testing::ScratchFolder folder;
   BbsTree tree = SmallTree(folder);
   std::string root = tree.Write();
   testing::WriteBytes(root + "/DESC.TXT", "A caller\r\n");
-  struct Case {
-    std::string argument, text;
-  } cases[] = {{"/p", "(/p)"}, {"/a1 desc.txt", "(/a)"}};
-  for (const Case& c : cases) {
-    auto r = RunTevBinary(root, {c.argument});
-    EXPECT_EQ(r.errorlevel, 1) << c.argument;
-    EXPECT_NE(r.output.find(c.text + " is not available in this build."), std::string::npos)
-        << r.output;
-  }
+  auto r = RunTevBinary(root, {"/a1 desc.txt"});
+  EXPECT_EQ(r.errorlevel, 1);
+  EXPECT_NE(r.output.find("(/a) is not available in this build."), std::string::npos) << r.output;
 }
 
 class StartUpTest : public ::testing::Test {
