@@ -98,7 +98,10 @@ bool ClearSlots(const Files& files, const LastReadFile& file,
 void PurgeLastReadPointers(const Files& files, const std::string& area_data_path,
                            const std::string& system_path, std::span<const std::uint16_t> pointers,
                            const std::function<void()>& before_file) {
-  const std::optional<File> area_data = files.Open(area_data_path, OpenMode::kRead);
+  // The BBS's own parameter files name the area data by its base name
+  // ("./marea"), to which the BBS adds ".dat".
+  const std::string name = files.Exists(area_data_path) ? area_data_path : area_data_path + ".DAT";
+  const std::optional<File> area_data = files.Open(name, OpenMode::kRead);
   if (!area_data) return;
   std::vector<std::uint8_t> bytes(area_data->Length());
   if (area_data->ReadAt(0, bytes) != bytes.size()) return;

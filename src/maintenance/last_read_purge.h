@@ -37,7 +37,8 @@ bool ClearSlots(const Files& files, const LastReadFile& file,
 // The walk over the area data file: each area's last-read file that exists
 // gets its slots cleared; `before_file` runs before each such file (the
 // interactive spinner). An area path without a drive or leading slash is
-// taken relative to the system path. A missing or unreadable area data file
+// taken relative to the system path. A name that is missing but exists with
+// ".DAT" added is read with it. A missing or unreadable area data file
 // clears nothing.
 void PurgeLastReadPointers(const Files& files, const std::string& area_data_path,
                            const std::string& system_path, std::span<const std::uint16_t> pointers,
