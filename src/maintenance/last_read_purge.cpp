@@ -83,14 +83,26 @@ std::vector<LastReadFile> LastReadFiles(std::span<const std::uint8_t> area_data)
 
 bool ClearSlots(const Files& files, const LastReadFile& file,
                 std::span<const std::uint16_t> pointers) {
-  std::optional<File> open = files.Open(file.name, OpenMode::kWrite);
+  // Read access too, for the mapping of its pages.
+  std::optional<File> open = files.Open(file.name, OpenMode::kReadWrite);
   if (!open) return false;
   const std::uint64_t length = open->Length();
-  constexpr std::array<std::uint8_t, 4> kZeros{};
-  const auto zeros = std::span(kZeros).first(file.slot_size);
+  // Whole slots in the file; a slot of which the file holds only a part
+  // (two bytes or more) is written out, as the BBS would extend it.
+  std::vector<std::uint64_t> inside;
+  std::vector<std::uint64_t> at_the_end;
   for (const std::uint16_t pointer : pointers) {
     const std::uint64_t offset = std::uint64_t{pointer} * file.slot_size;
-    if (length > offset + 1 && !open->WriteAt(offset, zeros)) return false;
+    if (offset + file.slot_size <= length) {
+      inside.push_back(offset);
+    } else if (length > offset + 1) {
+      at_the_end.push_back(offset);
+    }
+  }
+  if (!open->ZeroSlots(inside, file.slot_size)) return false;
+  constexpr std::array<std::uint8_t, 4> kZeros{};
+  for (const std::uint64_t offset : at_the_end) {
+    if (!open->WriteAt(offset, std::span(kZeros).first(file.slot_size))) return false;
   }
   return true;
 }

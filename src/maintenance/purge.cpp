@@ -52,6 +52,8 @@ void EndLog(const Tev& tev, std::int32_t purged) {
 // Each purged user's message-tag file: the last-read pointer in eight
 // upper-case hexadecimal digits.
 void DeleteTagFiles(const Tev& tev, const std::vector<std::uint16_t>& pointers) {
+  // Without the folder there is nothing to look up for each user.
+  if (!tev.files.AnyMatches(tev.paths.TagDataPath + "*.DAT")) return;
   for (const std::uint16_t pointer : pointers) {
     const std::string digits = ConvertBase(std::to_string(pointer), 10, 16);
     const std::string name =

@@ -23,9 +23,20 @@ std::string LogLine(char tag, std::string_view text, const DateTime& now) {
 }
 
 void WriteLog(const Tev& tev, char tag, std::string_view text) {
+  const std::string line(text);
+  WriteLog(tev, tag, std::span(&line, 1));
+}
+
+void WriteLog(const Tev& tev, char tag, std::span<const std::string> texts) {
   const std::string name = tev.config.LogFileName();
-  if (name.empty()) return;
-  if (!tev.files.AppendLine(name, LogLine(tag, text, tev.console.clock().Now()))) {
+  if (name.empty() || texts.empty()) return;
+  const DateTime now = tev.console.clock().Now();
+  std::string lines;
+  for (const std::string& text : texts) {
+    if (!lines.empty()) lines += "\r\n";
+    lines += LogLine(tag, text, now);
+  }
+  if (!tev.files.AppendLine(name, lines)) {
     EndProgram(0, {"", "  Error with '" + name + "', valid path/name?"}, kBell,
                tev.palette.LabelText);
   }

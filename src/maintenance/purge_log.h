@@ -1,6 +1,7 @@
 #pragma once
 // The log of purge runs: text lines appended to the file the configuration
 // names, each stamped with the day, month and time.
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -18,5 +19,7 @@ std::string LogLine(char tag, std::string_view text, const DateTime& now);
 // nothing when the configuration names none. A log that cannot be written
 // ends the program with errorlevel 0, naming the file.
 void WriteLog(const Tev& tev, char tag, std::string_view text);
+// The same for many lines of one tag, appended in one write.
+void WriteLog(const Tev& tev, char tag, std::span<const std::string> texts);
 
 }  // namespace tev

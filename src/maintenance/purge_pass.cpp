@@ -130,6 +130,9 @@ class Pass {
       if (descriptions_.Started()) descriptions_.NewFile().Abandon();
       return outcome_;
     }
+    // The purged users' lines go to the log together, once the pass is over
+    // and before any file is replaced.
+    WriteLog(tev_, '!', log_lines_);
     if (std::optional<PurgeFailure> failed = Replace()) return *failed;
     return outcome_;
   }
@@ -181,7 +184,7 @@ class Pass {
   void Purge(const RecordView& view, const std::string& reason) {
     const PurgedUser user{NameOf(view), reason};
     if (progress_.purged) progress_.purged(user);
-    WriteLog(tev_, '!', FitText(user.name, 36) + reason);
+    log_lines_.push_back(FitText(user.name, 36) + reason);
     UserRecord record(view);
     record.setRecordState(kStateDeleted);
     record.setDescriptionOffset(0);
@@ -245,6 +248,7 @@ class Pass {
   ReplacementFile new_users_;
   DescriptionCompaction descriptions_;
   std::vector<std::uint8_t> purged_images_;
+  std::vector<std::string> log_lines_;
   PurgeOutcome outcome_;
 };
 

@@ -40,7 +40,9 @@ struct PurgeFailure {
   Failure failure;
 };
 
-// Runs the pass and writes a "!" log line per purged user. When records were
+// Runs the pass and logs a "!" line per purged user (all at once, after the
+// pass, so that a log that cannot be written stops the run before any file
+// is replaced). When records were
 // purged: the new user file and the new description file are written whole
 // and flushed, the purged records appended to the purged-users file and
 // flushed, the name index deleted, and only then are the new files renamed

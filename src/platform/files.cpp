@@ -2,9 +2,11 @@
 
 #include <dirent.h>
 #include <fcntl.h>
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <cstdio>
@@ -50,6 +52,23 @@ bool File::WriteAt(std::uint64_t offset, std::span<const std::uint8_t> bytes) {
     done += static_cast<std::size_t>(n);
   }
   return true;
+}
+
+bool File::ZeroSlots(std::span<const std::uint64_t> offsets, std::size_t width) {
+  if (offsets.empty()) return true;
+  const std::uint64_t length = Length();
+  void* pages = ::mmap(nullptr, length, PROT_READ | PROT_WRITE, MAP_SHARED, fd_, 0);
+  if (pages == MAP_FAILED) {
+    // Files that cannot be mapped get one write per slot.
+    const std::vector<std::uint8_t> zeros(width);
+    for (const std::uint64_t offset : offsets) {
+      if (!WriteAt(offset, zeros)) return false;
+    }
+    return true;
+  }
+  auto* bytes = static_cast<std::uint8_t*>(pages);
+  for (const std::uint64_t offset : offsets) std::fill_n(bytes + offset, width, 0);
+  return ::munmap(pages, length) == 0;
 }
 
 std::size_t ReadOrFail(const File& file, std::uint64_t offset, std::span<std::uint8_t> buffer,

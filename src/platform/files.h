@@ -36,6 +36,11 @@ class File {
   // True when every byte was written.
   bool WriteAt(std::uint64_t offset, std::span<const std::uint8_t> bytes);
   std::uint64_t Length() const;
+  // Zeros `width` bytes at each offset, all of which lie inside the file:
+  // stored straight into the file's pages, so that many small slots cost no
+  // system call each, and nothing else in the file is read or written back.
+  // True when every slot was cleared.
+  bool ZeroSlots(std::span<const std::uint64_t> offsets, std::size_t width);
   // Cuts the file to the length (or extends it with zeros); true on success.
   bool Truncate(std::uint64_t length);
   // For the few system calls this class does not wrap.
