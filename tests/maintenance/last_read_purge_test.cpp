@@ -101,6 +101,7 @@ TEST(ClearSlots, ZeroesTheSlotsThatLieInTheFileAndNothingElse) {
       {"type 1, slot 3 of 4", 2, 8, {3}, "......\0\0"s},
       {"type 1, slot 4 beyond", 2, 8, {4}, "........"},
       {"type 2, slot 2", 4, 12, {2}, std::string("........") + std::string(4, '\0')},
+      {"type 2, half a slot in the file", 4, 10, {2}, "........" + std::string(4, '\0')},
       {"type 2, several", 4, 12, {0, 2, 9}, std::string(4, '\0') + "...." + std::string(4, '\0')},
   };
   for (const Case& c : cases) {
