@@ -19,15 +19,6 @@
 namespace tev::testing {
 namespace {
 
-struct Build {
-  const char* folder;
-  const RecordLayout* layout;
-};
-
-void PrintTo(const Build& build, std::ostream* out) {
-  *out << build.folder;
-}
-
 struct ListedUser {
   std::string name;
   unsigned slot;
