@@ -33,7 +33,8 @@ std::vector<ListedUser> ListedUsers(const Build& build) {
   std::smatch match;
   for (std::string line; std::getline(listing, line);) {
     if (std::regex_search(line, match, name)) users.push_back({match[1], 0});
-    if (std::regex_search(line, match, slot)) users.back().slot = std::stoul(match[1]);
+    if (std::regex_search(line, match, slot))
+      users.back().slot = static_cast<unsigned>(std::stoul(match[1]));
   }
   return users;
 }

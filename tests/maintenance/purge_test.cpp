@@ -113,7 +113,7 @@ TEST_F(PurgeTest, TheBatchPurgeMovesThePurgedUsersAndKeepsTheOthersWhole) {
 
   const std::string users = File("USER.BBS");
   EXPECT_EQ(NamesIn(users, kStride), (Names{"Ada Sysop", "Ann Evans", "Prince"}));
-  for (const auto [now, was] : {std::pair{0, 0}, {1, 3}, {2, 4}}) {
+  for (const auto& [now, was] : {std::pair{0, 0}, {1, 3}, {2, 4}}) {
     std::string record = Record(users, static_cast<std::size_t>(now), kStride);
     std::string before = Record(old, static_cast<std::size_t>(was), kStride);
     EXPECT_EQ(DescriptionOf(record, File("USER.EXT")), DescriptionOf(before, old_descriptions));
@@ -128,7 +128,7 @@ TEST_F(PurgeTest, TheBatchPurgeMovesThePurgedUsersAndKeepsTheOthersWhole) {
 
   const std::string purged = File("USER.PRG");
   ASSERT_EQ(purged.size(), 3 * kImage);
-  for (const auto [at, was] : {std::pair{0, 1}, {1, 2}, {2, 5}}) {
+  for (const auto& [at, was] : {std::pair{0, 1}, {1, 2}, {2, 5}}) {
     std::string image = Record(purged, static_cast<std::size_t>(at), kImage);
     EXPECT_EQ(testing::WordAt(image, kStateAt), kStateDeleted);
     EXPECT_EQ(testing::LongAt(image, kDescriptionAt), 0u);
@@ -331,6 +331,15 @@ TEST_F(PurgeTest, ALogThatCannotBeWrittenEndsTheRunNamingIt) {
   EXPECT_TRUE(r.output.ends_with("\n  Error with 'NOWHERE\\PURGE.LOG', valid path/name?\n"))
       << r.output;
   EXPECT_EQ(testing::FolderBytes(root), before);
+}
+
+TEST_F(PurgeTest, APurgeSwitchWinsOverASortSwitch) {
+  root = tree.Write();
+  const auto r = testing::RunTevBinary(root, {"/sL", "/p"});
+  EXPECT_EQ(r.errorlevel, 0);
+  EXPECT_NE(r.output.find(" Finished purging!  Purged 3 user(s)."), std::string::npos) << r.output;
+  EXPECT_EQ(r.output.find("Sorting"), std::string::npos) << r.output;
+  EXPECT_EQ(NamesIn(File("USER.BBS"), kStride), (Names{"Ada Sysop", "Ann Evans", "Prince"}));
 }
 
 }  // namespace
