@@ -144,7 +144,7 @@ class BbsBuildTest : public ::testing::TestWithParam<Build> {
 
 TEST_P(BbsBuildTest, OpensInTheLayoutOfItsBuild) {
   testing::Harness harness(folder.Host(), Environment());
-  StartUp(harness.tev, "");
+  StartUp(harness.tev, {});
   EXPECT_EQ(harness.tev.rec.Layout, GetParam().layout);
   EXPECT_EQ(harness.tev.rec.Stride, GetParam().stride);
   EXPECT_EQ(harness.tev.rec.LastRecord, 3);

@@ -182,7 +182,7 @@ class HostPaths : public ::testing::Test {
     testing::Bytes members;
     for (int n = 0; n < 3; ++n) {
       const UserRecord user = builder::SampleUser(n);
-      members.insert(members.end(), user.bytes.begin(), user.bytes.end());
+      members.insert(members.end(), user.image().begin(), user.image().end());
     }
     fs::create_directories(folder / "Other Set");
     folder.Write("Other Set/Members.Bbs", members);
