@@ -54,9 +54,10 @@ void SetStartUser(Tev& tev, std::int64_t user_number);
 // The sort keys of the first two letters; a batch sort when the first is a
 // key.
 void SetSortKeys(Tev& tev, std::string_view letters, RunChoice& choice);
-// The description run for the last caller of the node (0 or below: the
-// local console) from the source file; a missing source ends the program.
-void ChooseDescriptionRun(Tev& tev, std::int64_t node, const std::string& source,
+// The description run for the last caller of the node, given in decimal (0
+// or below: the local console), from the source file; a missing source ends
+// the program.
+void ChooseDescriptionRun(Tev& tev, std::string_view node, const std::string& source,
                           RunChoice& choice);
 
 }  // namespace tev

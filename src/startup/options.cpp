@@ -4,6 +4,7 @@
 
 #include <charconv>
 #include <cstdint>
+#include <limits>
 
 #include "platform/failure.h"
 #include "platform/text.h"
@@ -213,8 +214,11 @@ RunChoice ParseOptions(Tev& tev, const Arguments& arguments) {
       case 'a': {
         // The node is getopt's argument; the file is the next one.
         if (optind >= argc) throw MissingArgument(LongName(code), code);
-        const std::int64_t node = WholeNumber(code, value);
-        ChooseDescriptionRun(tev, node, FileName(code, texts[optind++]), choice);
+        // A node beyond 32 bits would wrap round to another node's file.
+        if (WholeNumber(code, value) > std::numeric_limits<std::uint32_t>::max()) {
+          throw UsageError{"invalid node '" + value + "' for '--describe'"};
+        }
+        ChooseDescriptionRun(tev, value, FileName(code, texts[optind++]), choice);
         break;
       }
       case 'h':
