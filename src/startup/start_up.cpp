@@ -4,6 +4,7 @@
 #include "platform/text.h"
 #include "startup/access_classes.h"
 #include "startup/archivers.h"
+#include "startup/description_run.h"
 #include "startup/endings.h"
 #include "startup/options.h"
 #include "startup/parameter_file.h"
@@ -63,15 +64,7 @@ void FindUserFile(Tev& tev, const ParameterFile& prm) {
 void CountUsers(Tev& tev) {
   const std::string& path = tev.paths.UserFilePath;
   const LayoutProbe probe = ProbeUserFile(tev.files, path);
-  if (probe.layout == nullptr) {
-    MessageEnd(
-        tev,
-        {"  Error: \"" + path + "\" is not a user file TEV can read:",
-         "  its record 0 holds " + std::to_string(probe.dosLengthByte) + " at byte 161 and " +
-             std::to_string(probe.linuxLengthByte) + " at byte 163, where the BBS keeps 23",
-         "  (byte 161 in records of 460 bytes, byte 163 in the Linux build's of 468)."},
-        1, kBell);
-  }
+  if (probe.layout == nullptr) UnknownLayoutEnd(tev, path, probe);
   if (probe.stride < probe.layout->recordSize) {
     // Every write would run into the next record.
     MessageEnd(tev,
@@ -99,9 +92,7 @@ RunChoice StartUp(Tev& tev, const Arguments& arguments) {
   tev.bbs.SystemPath = prm.HeapString(PrmField::kSystemPath);
   FindUserFile(tev, prm);
 
-  if (choice.DescribeLastUser) {
-    MessageEnd(tev, {"  The description run (/a) is not available in this build."}, 1);
-  }
+  if (choice.DescribeLastUser) RunDescription(tev, choice);
 
   if (paths.ConfigPath.empty()) paths.ConfigPath = tev.bbs.SystemPath + "TEV.CFG";
   if (paths.HelpPath.empty()) paths.HelpPath = tev.bbs.SystemPath + "TEV.HLP";
