@@ -26,14 +26,24 @@ std::vector<std::string> SplitCommandTail(const std::string& tail);
 // Whether the tail asks for the usage screen ("?", "/H" or "/?").
 bool WantsUsage(const std::string& tail);
 
+// What --export writes: none, or every user as CSV or as JSON.
+enum class ExportFormat { kNone, kCsv, kJson };
+
 // The run the switches choose: a batch run, the description run for a
-// last-user file, or the interactive editor when none is set.
+// last-user file, the export (options only), or the interactive editor when
+// none is set.
 struct RunChoice {
   bool BatchPurge = false;
   bool BatchSort = false;
   bool DescribeLastUser = false;
   std::string LastUserFileName;
   std::string DescriptionSource;
+  ExportFormat Export = ExportFormat::kNone;
+
+  // The errorlevel of the start-up ends that the BBS's tools count as
+  // normal (no MAXIMUS, no valid parameter file, no user file): 0, but 1 for
+  // an export, whose reader must not take them for a file without users.
+  int NoticeErrorlevel() const { return Export == ExportFormat::kNone ? 0 : 1; }
 
   bool operator==(const RunChoice&) const = default;
 };
