@@ -4,6 +4,7 @@
 
 #include "menus/bar_drawing.h"
 #include "menus/drop_down.h"
+#include "menus/save_settings.h"
 
 namespace tev {
 
@@ -49,6 +50,12 @@ MenuResult GlobalMenu(Tev& tev, const MenuJobs& jobs) {
     const MenuJob& job = JobOf(jobs, selected);
     if (job && FinishOperation(tev, menu, kGlobalColumn, selected, job(tev))) {
       return MenuResult::kDone;
+    }
+    // Leaving the key settings asks about saving once the menu is back; the
+    // question puts back the record screen alone, so the menu is drawn again.
+    if (job && selected == kKeySettings && tev.config.ConfigChanged) {
+      OfferToSave(tev);
+      FinishOperation(tev, menu, kGlobalColumn, selected, false);
     }
   }
 }

@@ -5,6 +5,7 @@
 #include "commands/password_expiry.h"
 #include "commands/pick_commands.h"
 #include "commands/record_editor.h"
+#include "maintenance/global_keys.h"
 #include "menus/menu_bar.h"
 #include "platform/keyboard.h"
 #include "screen/help_screen.h"
@@ -22,9 +23,11 @@ namespace {
 constexpr char kEsc[] = "\x1B";
 constexpr int kHighestScanCode = 255;
 
-// The menu bar's whole-file jobs; none is offered yet.
+// The menu bar's whole-file jobs; an item without one does nothing.
 MenuJobs MenuBarJobs() {
-  return {};
+  MenuJobs jobs;
+  jobs.KeySettings = GlobalKeySettings;
+  return jobs;
 }
 
 void StoreAccessLevel(Tev& tev) {

@@ -34,6 +34,10 @@ enum class PromptAnswer : char { kNone = '\0', kYes = 'Y', kNo = 'N', kEscape = 
 // the display at once and leave it drawn.
 PromptAnswer PromptBox(Ui& ui, PromptKind kind);
 
+// Reads keys until one answers a question: Enter or Y, N, or Esc; other
+// keys are passed over.
+PromptAnswer ReadAnswer(Ui& ui);
+
 // Seconds codes of MessageBox: draw the box for the log file name editor and
 // return; only redraw the description area.
 inline constexpr double kLogNameBox = 99;
