@@ -1,7 +1,6 @@
 #include "startup/export_fields.h"
 
-#include <algorithm>
-#include <bit>
+#include <array>
 #include <cstdint>
 #include <cstring>
 
@@ -19,38 +18,32 @@ struct FieldScan {
   bool backslash = false;
 };
 
-constexpr std::uint64_t kOnes = 0x0101010101010101, kHigh = 0x8080808080808080;
+// What each byte asks of the encodings beyond a copy.
+enum Mark : std::uint8_t { kGlyph = 1, kQuote = 2, kComma = 4, kBackslash = 8 };
 
-// The high bit of each byte of the word below n (n up to 0x80) is set, and
-// maybe of bytes above such a byte, never below the first one.
-constexpr std::uint64_t Below(std::uint64_t word, std::uint8_t n) {
-  return (word - kOnes * n) & ~word & kHigh;
-}
-
-constexpr std::uint64_t Holding(std::uint64_t word, char c) {
-  return Below(word ^ (kOnes * static_cast<std::uint8_t>(c)), 1);
-}
+constexpr std::array<std::uint8_t, 256> kMarks = [] {
+  std::array<std::uint8_t, 256> marks{};
+  for (std::size_t byte = 0; byte < marks.size(); ++byte) {
+    if (byte < 0x20 || byte >= 0x7F) marks[byte] = kGlyph;
+  }
+  marks['"'] = kQuote;
+  marks[','] = kComma;
+  marks['\\'] = kBackslash;
+  return marks;
+}();
 
 FieldScan Scan(std::string_view field) {
-  std::uint64_t glyphs = 0, quote = 0, comma = 0, backslash = 0;
-  std::size_t size = field.size();
-  for (std::size_t at = 0; at < size; at += 8) {
-    // Bytes beyond the field stay 0 and end it like its NUL.
-    std::uint64_t word = 0;
-    std::memcpy(&word, field.data() + at, std::min<std::size_t>(8, size - at));
-    std::uint64_t keep = kHigh;
-    if (const std::uint64_t nul = Below(word, 1); nul != 0) {
-      const int before = std::countr_zero(nul) / 8;
-      keep = before == 0 ? 0 : kHigh & (~std::uint64_t{0} >> (64 - 8 * before));
-      size = std::min(size, at + static_cast<std::size_t>(before));
-    }
-    glyphs |= ((word & kHigh) | Below(word, 0x20) | Holding(word, 0x7F)) & keep;
-    quote |= Holding(word, '"') & keep;
-    comma |= Holding(word, ',') & keep;
-    backslash |= Holding(word, '\\') & keep;
+  // One pass to the NUL; a blank that pads the text is marked like any
+  // printable ASCII, as nothing.
+  std::uint8_t marks = 0;
+  std::size_t size = 0;
+  for (; size < field.size() && field[size] != '\0'; ++size) {
+    marks |= kMarks[static_cast<std::uint8_t>(field[size])];
   }
-  while (size > 0 && field[size - 1] == ' ') --size;
-  return {field.substr(0, size), glyphs != 0, quote != 0, comma != 0, backslash != 0};
+  std::string_view text = field.substr(0, size);
+  while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
+  return {text, (marks & kGlyph) != 0, (marks & kQuote) != 0, (marks & kComma) != 0,
+          (marks & kBackslash) != 0};
 }
 
 // The glyph of every byte, with `escape` in front of each byte that is

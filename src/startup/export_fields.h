@@ -2,8 +2,8 @@
 // Stored text fields as values of the export (--export): the CP437 text up
 // to the field's NUL, without the blanks that pad it, every byte as its
 // glyph in UTF-8, so that no control character reaches the output. An
-// export converts every field of every user: a field is scanned eight bytes
-// at a time and, when it is printable ASCII as most are, copied whole.
+// export converts every field of every user: a field is scanned once and,
+// when it is printable ASCII without a quote as most are, copied whole.
 #include <cstddef>
 #include <string>
 #include <string_view>

@@ -6,6 +6,7 @@
 #include <charconv>
 #include <cstdint>
 #include <cstring>
+#include <initializer_list>
 #include <vector>
 
 #include "platform/failure.h"
@@ -89,11 +90,11 @@ class Row {
     Next();
     at_ = json_ ? PutJsonField(at_, field) : PutCsvField(at_, field);
   }
-  // A text of the program's own: ASCII without quotes or commas.
-  void Plain(std::string_view ascii) {
+  // A text of the program's own, in parts: ASCII without quotes or commas.
+  void Plain(std::initializer_list<std::string_view> parts) {
     Next();
     if (json_) *at_++ = '"';
-    at_ = Put(at_, ascii);
+    for (const std::string_view part : parts) at_ = Put(at_, part);
     if (json_) *at_++ = '"';
   }
   void Number(std::int64_t number) {
@@ -107,7 +108,7 @@ class Row {
       return;
     }
     char date[16];
-    Plain({date, static_cast<std::size_t>(PutIsoDate(date, stamp) - date)});
+    Plain({std::string_view(date, static_cast<std::size_t>(PutIsoDate(date, stamp) - date))});
   }
   // Where the row ends.
   char* End() {
@@ -146,15 +147,14 @@ class ShownFlags {
   // The text with every flag shown.
   std::size_t Longest() const { return texts_[0].back().size() + 1 + texts_[1].back().size(); }
 
-  std::string_view Of(RecordView user) {
+  // The text in three parts, the blocks' and the blank between them, which
+  // the row puts together where it writes them.
+  std::array<std::string_view, 3> Of(RecordView user) const {
     const std::uint16_t flags1 = user.Byte(UserField::flags1);
     const std::uint16_t flags2 = user.Word(UserField::flags2);
     const std::string& left = texts_[0][Shown(kFlagCells[0], flags1, flags2)];
     const std::string& right = texts_[1][Shown(kFlagCells[1], flags1, flags2)];
-    text_ = left;
-    if (!left.empty() && !right.empty()) text_ += ' ';
-    text_ += right;
-    return text_;
+    return {left, left.empty() || right.empty() ? "" : " ", right};
   }
 
  private:
@@ -184,7 +184,6 @@ class ShownFlags {
   }
 
   std::array<std::array<std::string, kCombinations>, 2> texts_;
-  std::string text_;
 };
 
 // The characters of the keys set, "1"-"8" then "A"-"X".
@@ -232,9 +231,10 @@ class UserRows {
     row.Number(level);
     row.Number(user.Word(UserField::callCount));
     row.Date(user.Stamp(UserField::lastCallStamp));
-    row.Plain(StateName(user.Word(UserField::recordState)));
-    row.Plain(flags_.Of(user));
-    row.Plain(SetKeys(user.Long(UserField::keys), keys));
+    row.Plain({StateName(user.Word(UserField::recordState))});
+    const auto [left, blank, right] = flags_.Of(user);
+    row.Plain({left, blank, right});
+    row.Plain({SetKeys(user.Long(UserField::keys), keys)});
     return row.End();
   }
 
