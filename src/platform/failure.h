@@ -33,6 +33,7 @@ enum class Failure : int {
   kLastUserFileRead = 60,
   kLastUserFileWrite = 61,
   kDescriptionSourceRead = 62,
+  kExportWrite = 70,
   kTerminal = 90,
   kUnexpected = 99,
 };
