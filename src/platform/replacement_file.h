@@ -59,7 +59,8 @@ class ReplacementFile {
   // Whether the temporary file is open and nothing has failed.
   bool Open() const;
   bool Fail(ReplaceStep step, int error);
-  bool WriteOut();
+  bool WriteAtEnd(std::span<const std::uint8_t> bytes);
+  bool WriteOut();  // the gathered bytes
   bool KeepBackup(const std::string& backup);
   bool CopyToBackup(const std::string& backup);
 
