@@ -46,6 +46,11 @@ TEST(SortByKeys, KeysCompareByteByByteAndAPrefixComesFirst) {
   // The keys come upper-cased; bytes above 0x7F (CP437 letters) sort last.
   const std::vector<std::string> keys = {"", "M\x81LLER", "MULLER", "MUL", "MZ"};
   EXPECT_EQ(Sorted(Entries(keys), D::kAscending), (Order{0, 3, 2, 4, 1}));
+  // Keys that share their first eight bytes, of eight bytes and more.
+  const std::vector<std::string> long_keys = {"",           "ABCDEFGHIJ", "ABCDEFG\x81X",
+                                              "ABCDEFGHIA", "ABCDEFGH",   "ABCDEFGHI"};
+  EXPECT_EQ(Sorted(Entries(long_keys), D::kAscending), (Order{0, 4, 5, 3, 1, 2}));
+  EXPECT_EQ(Sorted(Entries(long_keys), D::kDescending), (Order{0, 2, 1, 3, 5, 4}));
 }
 
 TEST(SortByKeys, SecondaryKeysOrderEveryRunOfEqualPrimaryKeys) {
