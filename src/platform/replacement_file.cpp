@@ -10,9 +10,6 @@
 namespace tev {
 namespace {
 
-// Large writes: the cost of a replacement is then the cost of the bytes.
-constexpr std::size_t kWriteBlock = 1 << 20;
-
 int LastError() {
   return errno != 0 ? errno : EIO;
 }

@@ -3,6 +3,7 @@
 // and then put in its place in one step: at every instant the file's name
 // holds the complete old file or the complete new one. Jobs that replace
 // several files flush every replacement first and commit them after.
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <span>
@@ -37,6 +38,10 @@ class ReplacementFile {
   ~ReplacementFile();
   ReplacementFile(const ReplacementFile&) = delete;
   ReplacementFile& operator=(const ReplacementFile&) = delete;
+
+  // Large writes: the cost of a replacement is then the cost of the bytes.
+  // A piece of this size or more goes straight to the file.
+  static constexpr std::size_t kWriteBlock = std::size_t{1} << 20;
 
   // Appends the bytes, gathered into large writes. False once any step has
   // failed.

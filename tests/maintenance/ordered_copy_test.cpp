@@ -17,8 +17,10 @@ namespace {
 using testing::Bytes;
 using Order = std::vector<std::int32_t>;
 
-constexpr std::uint32_t kStride = 7;  // an odd stride, so that no record lines up by chance
-constexpr std::size_t kRecords = 50;
+// An odd stride, so that no record lines up with a block by chance; a file
+// of a little over two blocks.
+constexpr std::uint32_t kStride = 461;
+constexpr std::size_t kRecords = 5000;
 
 class OrderedCopyTest : public ::testing::Test {
  protected:
@@ -40,11 +42,11 @@ class OrderedCopyTest : public ::testing::Test {
   }
 
   // The new file CopyInOrder writes, or nothing when the write failed.
-  std::optional<Bytes> Copied(const Order& order, std::size_t part_bytes) const {
+  std::optional<Bytes> Copied(const Order& order) const {
     const std::optional<File> from = folder.files.Open("OLD.BBS", OpenMode::kRead);
     EXPECT_TRUE(from);
     ReplacementFile to(folder.files, "NEW.BBS", "NEW.$$$");
-    if (!CopyInOrder(*from, kStride, order, to, part_bytes) || !to.Commit()) return std::nullopt;
+    if (!CopyInOrder(*from, kStride, order, to) || !to.Commit()) return std::nullopt;
     return folder.Read("NEW.BBS");
   }
 
@@ -52,13 +54,14 @@ class OrderedCopyTest : public ::testing::Test {
   Bytes old_;
 };
 
-TEST_F(OrderedCopyTest, EveryOrderComesOutWholeWhateverTheSizeOfAPart) {
+TEST_F(OrderedCopyTest, EveryOrderComesOutWhole) {
   Order same(kRecords);
   std::iota(same.begin(), same.end(), 0);
   Order reversed(same.rbegin(), same.rend());
   Order shuffled = same;
   std::shuffle(shuffled.begin(), shuffled.end(), std::mt19937(1207));
-  // A sorted file with two records appended after the sort.
+  // A stretch moved, the last two records left at the end, as records
+  // appended after a sort are.
   Order appended = same;
   std::rotate(appended.begin() + 1, appended.begin() + 3, appended.end() - 2);
   const struct {
@@ -66,24 +69,28 @@ TEST_F(OrderedCopyTest, EveryOrderComesOutWholeWhateverTheSizeOfAPart) {
     const Order& order;
   } orders[] = {
       {"same", same}, {"reversed", reversed}, {"shuffled", shuffled}, {"appended", appended}};
-  // One record a part, parts that end inside a record, one part.
-  for (const std::size_t part_bytes :
-       {std::size_t{1}, std::size_t{3 * kStride + 2}, kOrderedCopyPartBytes}) {
-    for (const auto& o : orders) {
-      EXPECT_EQ(Copied(o.order, part_bytes), Rearranged(o.order)) << o.name << ", " << part_bytes;
-    }
-  }
+  for (const auto& o : orders) EXPECT_TRUE(Copied(o.order) == Rearranged(o.order)) << o.name;
 }
 
 TEST_F(OrderedCopyTest, ARecordBeyondTheFileEndsThroughTheFailureExit) {
-  folder.Write("OLD.BBS", Bytes(old_.begin(), old_.end() - kStride));
-  Order order(kRecords);
-  std::iota(order.begin(), order.end(), 0);
-  try {
-    Copied(order, 4 * kStride);
-    ADD_FAILURE() << "the copy went on";
-  } catch (const FailureExit& exit) {
-    EXPECT_EQ(exit.failure, Failure::kUserFileRead);
+  Order same(kRecords);
+  std::iota(same.begin(), same.end(), 0);
+  Order beyond = same;
+  beyond[7] = static_cast<std::int32_t>(kRecords);
+  const struct {
+    const char* name;
+    std::size_t records_in_file;
+    const Order& order;
+  } cases[] = {{"a file one record short", kRecords - 1, same},
+               {"an order naming a record past the last", kRecords, beyond}};
+  for (const auto& c : cases) {
+    folder.Write("OLD.BBS", Bytes(old_.begin(), old_.begin() + c.records_in_file * kStride));
+    try {
+      Copied(c.order);
+      ADD_FAILURE() << c.name << ": the copy went on";
+    } catch (const FailureExit& exit) {
+      EXPECT_EQ(exit.failure, Failure::kUserFileRead) << c.name;
+    }
   }
 }
 
