@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 
+#include "maintenance/sort_keys.h"
 #include "platform/failure.h"
 #include "platform/number_base.h"
 #include "platform/text.h"
@@ -94,11 +95,8 @@ void ChooseDescriptionRun(Tev& tev, std::string_view node, const std::string& so
 }
 
 int SortKeyOfLetter(char letter) {
-  static constexpr char kLetters[] = "1LACPTFMBIS#DU";
-  for (int i = 0; kLetters[i] != '\0'; ++i) {
-    if (kLetters[i] == letter) return i + 1;
-  }
-  return 0;
+  // The sort dialog's hot keys: its "N" is no sort here too.
+  return SortFieldOfKey(letter).value_or(0);
 }
 
 bool WantsUsage(const std::string& tail) {

@@ -6,6 +6,8 @@
 #include "commands/pick_commands.h"
 #include "commands/record_editor.h"
 #include "maintenance/global_keys.h"
+#include "maintenance/sort_dialog.h"
+#include "maintenance/sorted_save.h"
 #include "menus/menu_bar.h"
 #include "platform/keyboard.h"
 #include "screen/help_screen.h"
@@ -21,12 +23,26 @@ namespace tev {
 namespace {
 
 constexpr char kEsc[] = "\x1B";
+constexpr char kCtrlS[] = "\x13";
 constexpr int kHighestScanCode = 255;
 
-// The menu bar's whole-file jobs; an item without one does nothing.
+void Sort(Tev& tev) {
+  SortDialog(tev);
+  DrawRecord(tev, ValueRegion::kAll);
+}
+
+// The menu bar's whole-file jobs. The Global menu stays open after each.
 MenuJobs MenuBarJobs() {
   MenuJobs jobs;
   jobs.KeySettings = GlobalKeySettings;
+  jobs.SaveSorted = [](Tev& tev) {
+    SaveSortedFile(tev);
+    return false;
+  };
+  jobs.SortUserFile = [](Tev& tev) {
+    Sort(tev);
+    return false;
+  };
   return jobs;
 }
 
@@ -90,6 +106,7 @@ KeyTable MainKeys() {
   const KeyModes editing = KeyModes::kEditing, both = KeyModes::kBoth;
   KeyTable table = {
       {kEsc, editing, [jobs = MenuBarJobs()](Tev& tev) { OpenMenuBar(tev, jobs); }},
+      {kCtrlS, editing, Sort},
       {"A", editing, StoreAccessLevel},
       {"C", editing, PickByte(F::compressor, ArchiverCommand)},
       {"D", editing, ToggleDeleted},

@@ -280,7 +280,8 @@ std::vector<std::string> HelpLines() {
       "calls, last_call (YYYY-MM-DD), state, flags, keys. It only reads the files.",
       "",
       "Exit status: 0 done; 1 a missing file, a command-line error or a failure;",
-      "2 a batch sort whose save was refused; 128+N after signal N.",
+      "2 a batch sort that was refused (its save, or keys too long to sort);",
+      "128+N after signal N.",
       "More in tev(1).",
   };
   lines.insert(lines.end(), std::begin(closing), std::end(closing));

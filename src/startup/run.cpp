@@ -5,6 +5,7 @@
 
 #include "platform/failure.h"
 #include "screen/main_loop.h"
+#include "startup/batch_sort.h"
 #include "startup/endings.h"
 #include "startup/key_table.h"
 #include "startup/options.h"
@@ -37,8 +38,7 @@ void RunTev(Tev& tev, const Arguments& arguments) {
   }
   if (choice.BatchPurge)
     MessageEnd(tev, {"  The batch purge (/p) is not available in this build."}, 1);
-  if (choice.BatchSort)
-    MessageEnd(tev, {"  The batch sort (/s) is not available in this build."}, 1);
+  if (choice.BatchSort) RunBatchSort(tev);
   RunInteractive(tev, MainKeys());
 }
 

@@ -248,7 +248,7 @@ TEST(StartUpBinary, RunsOfLaterBuildsSayTheyAreUnavailable) {
   std::string root = tree.Write();
   struct Case {
     std::string argument, text;
-  } cases[] = {{"/p", "(/p)"}, {"/sl", "(/s)"}};
+  } cases[] = {{"/p", "(/p)"}};
   for (const Case& c : cases) {
     auto r = RunTevBinary(root, {c.argument});
     EXPECT_EQ(r.errorlevel, 1) << c.argument;
