@@ -2,9 +2,9 @@
 // The first bytes of a file mapped for reading. A job that picks records out
 // of a whole file in another order reads them straight from the system's
 // cache this way, instead of copying the file into memory of its own first.
-// The file must not shrink while it is mapped (reading a page past its end
-// stops the program); the jobs that map the user file run while the BBS is
-// off line.
+// The file must not shrink while it is mapped: reading a page past its end
+// ends the program (SIGBUS; the terminal is given back, the file itself is
+// only read). The jobs that map the user file run while the BBS is off line.
 #include <cstddef>
 #include <cstdint>
 #include <optional>
