@@ -12,9 +12,12 @@ using namespace tev;
 
 namespace {
 
-// The single-entry read opens the file for each offset; beyond a few the
-// whole-file reader still sees every one.
-constexpr std::int32_t kOffsetsReadOneByOne = 48;
+// The single-entry read opens the file for each offset it reads: it reads
+// the first offsets, those past the end and, up to a limit, the offsets at
+// which the whole-file reader found a text. The whole-file reader sees every
+// offset.
+constexpr std::int32_t kFirstOffsets = 8;
+constexpr int kTextsReadOneByOne = 12;
 
 }  // namespace
 
@@ -24,9 +27,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   fuzz::Refusing([&] {
     const DescriptionTexts texts(folder.files, "USER");
     const auto end = static_cast<std::int32_t>(size) + 1;
+    int texts_read = 0;
     for (std::int32_t offset = -1; offset <= end; ++offset) {
       const std::string_view whole = texts.At(offset);
-      if (offset >= kOffsetsReadOneByOne && offset < end - 1) continue;
+      const bool found = !whole.empty() && texts_read++ < kTextsReadOneByOne;
+      if (offset >= kFirstOffsets && offset < end - 1 && !found) continue;
       RecordBuffer buffer;
       buffer.record.setDescriptionOffset(offset);
       ReadDescription(folder.files, "USER", buffer);
