@@ -82,7 +82,7 @@ TEST_F(SortOrderTest, WorksOnTheUserFileTheBbsLinuxBuildWrote) {
   h = std::make_unique<testing::Harness>(
       folder.Host(), std::map<std::string, std::string>{{"MAXIMUS", "etc/max.prm"}});
   Tev& tev = h->tev;
-  StartUp(tev, "");
+  StartUp(tev, {});
   ASSERT_EQ(tev.rec.Layout, &kLinuxLayout);
   tev.rec.PrimarySortKey = static_cast<int>(SortField::kLastName);
   ASSERT_EQ(SortUserFile(tev), SortOutcome::kSorted);

@@ -121,7 +121,7 @@ TEST_F(BatchSortTest, TooMuchKeyTextEndsTheRunWithErrorlevel2) {
   root = tree.Write();
   const auto before = testing::FolderBytes(root);
   testing::Harness h(root);
-  StartUp(h.tev, "/sl");
+  StartUp(h.tev, {"/sl"});
   try {
     RunBatchSort(h.tev, 10);
     ADD_FAILURE() << "the run went on";
