@@ -2,13 +2,12 @@
 // anew, against a full redraw.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 
 #include "bbs_builder/bbs_tree.h"
-#include "platform/terminal_display.h"
-#include "startup/run.h"
-#include "support/pty.h"
 #include "support/scratch_folder.h"
+#include "support/terminal_bytes.h"
 
 namespace tev {
 namespace {
@@ -20,39 +19,15 @@ TEST(ListViewCost, PgDnOn65000UsersSendsLessThanAFullRedraw) {
   for (int n = 0; n < 65000; ++n) tree.users.push_back(builder::SampleUser(n));
   const std::string root = tree.Write();
   ASSERT_FALSE(root.empty());
-  testing::Pty pty(25, 80);
-  TerminalDisplay display(pty.Terminal(), pty.Terminal(), "xterm-256color");
-  FakeClock clock;
-  ScriptedKeyboard keys(clock);
-  keys.Type("i");
-  keys.Press(ExtendedKey(scan::kPgDn));  // to the last row
-  keys.Press(ExtendedKey(scan::kPgDn));  // the next 19 users
-  keys.Press(ExtendedKey(scan::kPgDn));  // to the last row
-  keys.Press(ExtendedKey(scan::kPgDn));  // the next 19 users
-  Files files(DosNames([](const std::string&) { return std::nullopt; }, root));
-  std::ostringstream output;
-  LineOutput out(output, false);
-
   // What was sent before each key was read.
-  std::vector<std::uint64_t> sent;
-  struct CountingKeys : Keyboard {
-    Keyboard& inner;
-    TerminalDisplay& display;
-    std::vector<std::uint64_t>& sent;
-    CountingKeys(Keyboard& k, TerminalDisplay& d, std::vector<std::uint64_t>& s)
-        : inner(k), display(d), sent(s) {}
-    std::string NextKey(int wait_ms) override {
-      sent.push_back(display.BytesWritten());
-      return inner.NextKey(wait_ms);
-    }
-  } counting(keys, display, sent);
-  Console console(display, counting, clock);
-  Tev tev(console, files, out);
-  try {
-    RunTev(tev, {});
-  } catch (const ScriptFinished&) {
-  }
-  display.Close();
+  const std::vector<std::uint64_t> sent =
+      testing::TerminalBytesBeforeEachKey(root, [](ScriptedKeyboard& keys) {
+        keys.Type("i");
+        keys.Press(ExtendedKey(scan::kPgDn));  // to the last row
+        keys.Press(ExtendedKey(scan::kPgDn));  // the next 19 users
+        keys.Press(ExtendedKey(scan::kPgDn));  // to the last row
+        keys.Press(ExtendedKey(scan::kPgDn));  // the next 19 users
+      });
   ASSERT_EQ(sent.size(), 6u);
   const std::uint64_t full = sent[0];
   const std::uint64_t opening = sent[1] - sent[0];
