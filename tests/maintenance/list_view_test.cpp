@@ -101,10 +101,14 @@ TEST_F(ListViewTest, TheWindowFillsAroundTheCurrentUserAndMovesWithTheKeys) {
     EXPECT_EQ(Listed(5), ListedUser(c.top));
     EXPECT_EQ(HighlightedRow(), c.highlighted_row);
     EXPECT_EQ(Listed(c.highlighted_row), ListedUser(c.highlighted));
-    if (!c.keys.empty()) EXPECT_EQ(h->Text(2, 63, 5), RecordNumber(c.highlighted + 1));
+    if (!c.keys.empty()) {
+      EXPECT_EQ(h->Text(2, 63, 5), RecordNumber(c.highlighted + 1));
+    }
     const int last_row = std::min(c.users, 19) + 4;
     EXPECT_EQ(Listed(last_row), ListedUser(c.top + last_row - 5));
-    if (last_row < 23) EXPECT_EQ(h->Text(last_row + 1, 2, 78), std::string(78, ' '));
+    if (last_row < 23) {
+      EXPECT_EQ(h->Text(last_row + 1, 2, 78), std::string(78, ' ')) << "cleared below";
+    }
   }
 }
 
