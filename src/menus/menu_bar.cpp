@@ -129,7 +129,7 @@ class MenuBar {
   // again in case an operation changed it.
   void Close() {
     RecordBuffer& rec = tev_.rec;
-    if (rec.record.descriptionOffset() > 0) {
+    if (rec.record.descriptionOffset() > 0 && !rec.RestoreMode) {
       ReadDescription(tev_.files, tev_.paths.UserFileBase, rec);
     }
     RedrawUnder(tev_, {{2, 4, kBelowBar, 77}});

@@ -65,6 +65,10 @@ std::uint64_t File::Length() const {
   return static_cast<std::uint64_t>(st.st_size);
 }
 
+bool File::Flush() {
+  return ::fsync(fd_) == 0;
+}
+
 bool File::Truncate(std::uint64_t length) {
   int result;
   do {

@@ -38,6 +38,8 @@ class File {
   std::uint64_t Length() const;
   // Cuts the file to the length (or extends it with zeros); true on success.
   bool Truncate(std::uint64_t length);
+  // Flushes what was written to the disk; true on success.
+  bool Flush();
   // For the few system calls this class does not wrap.
   int Descriptor() const { return fd_; }
 

@@ -117,7 +117,9 @@ void ToggleState(Tev& tev, StateToggle toggle) {
 
 void ToggleTag(Tev& tev) {
   UserRecord& record = tev.rec.record;
-  record.setRecordState(record.recordState() < kStateTagged ? kStateTagged : kStateDeleted);
+  const bool tagging = record.recordState() < kStateTagged;
+  record.setRecordState(tagging ? kStateTagged : kStateDeleted);
+  tev.TagCount += tagging ? 1 : -1;
   DrawStateMark(tev);
   // The tag lives in the purged-users file at once: leaving restore mode
   // reads the tags from there.

@@ -6,6 +6,8 @@
 #include "commands/pick_commands.h"
 #include "commands/record_editor.h"
 #include "maintenance/global_keys.h"
+#include "maintenance/list_view.h"
+#include "maintenance/restore_mode.h"
 #include "maintenance/sort_dialog.h"
 #include "maintenance/sorted_save.h"
 #include "menus/menu_bar.h"
@@ -23,6 +25,7 @@ namespace tev {
 namespace {
 
 constexpr char kEsc[] = "\x1B";
+constexpr char kCtrlR[] = "\x12";
 constexpr char kCtrlS[] = "\x13";
 constexpr int kHighestScanCode = 255;
 
@@ -34,6 +37,7 @@ void Sort(Tev& tev) {
 // The menu bar's whole-file jobs. The Global menu stays open after each.
 MenuJobs MenuBarJobs() {
   MenuJobs jobs;
+  jobs.RestoreUser = [](Tev& tev) { return EnterRestoreMode(tev) == RestoreEntry::kDone; };
   jobs.KeySettings = GlobalKeySettings;
   jobs.SaveSorted = [](Tev& tev) {
     SaveSortedFile(tev);
@@ -106,7 +110,9 @@ KeyTable MainKeys() {
   const KeyModes editing = KeyModes::kEditing, both = KeyModes::kBoth;
   KeyTable table = {
       {kEsc, editing, [jobs = MenuBarJobs()](Tev& tev) { OpenMenuBar(tev, jobs); }},
+      {kCtrlR, editing, [](Tev& tev) { EnterRestoreMode(tev); }},
       {kCtrlS, editing, Sort},
+      {kEsc, KeyModes::kRestore, LeaveRestoreMode},
       {"A", editing, StoreAccessLevel},
       {"C", editing, PickByte(F::compressor, ArchiverCommand)},
       {"D", editing, ToggleDeleted},
@@ -127,6 +133,7 @@ KeyTable MainKeys() {
       {" ", KeyModes::kRestore, ToggleTag},
       {"=", both, FlipPasswordDisplay},
       {"G", both, GoTo},
+      {"I", both, ListView},
       {"S", both, Search},
       {ExtendedKey(scan::kF1), both, ShowHelp},
   };
