@@ -39,15 +39,25 @@ constexpr std::uint64_t Glyphs(std::uint64_t word) {
   return below_blank | (word & kHigh) | Equal(word, '\x7F');
 }
 
-// The word of `count` bytes (up to eight) from `bytes`, zeros past them.
-std::uint64_t LoadWord(const char* bytes, std::size_t count) {
-  std::uint64_t word = 0;
-  if (count == 8 && std::endian::native == std::endian::little) {
-    std::memcpy(&word, bytes, 8);
-    return word;
+// The field's bytes from `at` on, up to eight, as a word; zeros past its
+// end. A field's last bytes are loaded with the ones before them, and
+// shifted down.
+std::uint64_t WordAt(std::string_view field, std::size_t at) {
+  const std::size_t left = field.size() - at;
+  if constexpr (std::endian::native == std::endian::little) {
+    std::uint64_t word;
+    if (left >= 8) {
+      std::memcpy(&word, field.data() + at, 8);
+      return word;
+    }
+    if (field.size() >= 8) {
+      std::memcpy(&word, field.data() + field.size() - 8, 8);
+      return word >> (8 * (8 - left));
+    }
   }
-  for (std::size_t k = 0; k < count; ++k) {
-    word |= std::uint64_t{static_cast<std::uint8_t>(bytes[k])} << (8 * k);
+  std::uint64_t word = 0;
+  for (std::size_t k = 0; k < std::min<std::size_t>(left, 8); ++k) {
+    word |= std::uint64_t{static_cast<std::uint8_t>(field[at + k])} << (8 * k);
   }
   return word;
 }
@@ -57,7 +67,7 @@ FieldScan Scan(std::string_view field) {
   std::size_t size = field.size();
   for (std::size_t at = 0; at < field.size(); at += 8) {
     // The zeros that fill a word past the field end it like a NUL.
-    const std::uint64_t word = LoadWord(field.data() + at, std::min<std::size_t>(8, size - at));
+    const std::uint64_t word = WordAt(field, at);
     const std::uint64_t nuls = Zeros(word);
     // The bytes before the first NUL.
     const std::uint64_t text = nuls == 0 ? ~std::uint64_t{0} : (nuls & (0 - nuls)) - 1;

@@ -33,7 +33,7 @@ constexpr std::array<std::string_view, 12> kColumns = {"record",    "name",  "al
 // short copies took a tenth of the export.
 class PaddedText {
  public:
-  static constexpr std::size_t kBlock = 32;
+  static constexpr std::size_t kBlock = 16;
 
   PaddedText() = default;
   explicit PaddedText(std::string_view text)
@@ -69,18 +69,20 @@ bool HoldsDate(DateStamp stamp) {
   return stamp.Day() != 0 && stamp.Month() >= 1 && stamp.Month() <= 12;
 }
 
+char* PutTwoDigits(char* at, int value) {
+  *at++ = static_cast<char>('0' + value / 10);
+  *at++ = static_cast<char>('0' + value % 10);
+  return at;
+}
+
 // "YYYY-MM-DD"; a DOS year has four digits.
 char* PutIsoDate(char* at, DateStamp stamp) {
-  auto digits = [&](int value, int count) {
-    for (int i = count - 1; i >= 0; --i, value /= 10) at[i] = static_cast<char>('0' + value % 10);
-    at += count;
-  };
-  digits(stamp.Year(), 4);
+  at = PutTwoDigits(at, stamp.Year() / 100);
+  at = PutTwoDigits(at, stamp.Year() % 100);
   *at++ = '-';
-  digits(stamp.Month(), 2);
+  at = PutTwoDigits(at, stamp.Month());
   *at++ = '-';
-  digits(stamp.Day(), 2);
-  return at;
+  return PutTwoDigits(at, stamp.Day());
 }
 
 // The texts a row is made of beyond the record's own, in the export's
