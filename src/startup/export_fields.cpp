@@ -1,6 +1,7 @@
 #include "startup/export_fields.h"
 
-#include <array>
+#include <algorithm>
+#include <bit>
 #include <cstdint>
 #include <cstring>
 
@@ -18,32 +19,69 @@ struct FieldScan {
   bool backslash = false;
 };
 
-// What each byte asks of the encodings beyond a copy.
-enum Mark : std::uint8_t { kGlyph = 1, kQuote = 2, kComma = 4, kBackslash = 8 };
+// A field is looked at eight bytes at a time, in a word whose byte k is the
+// field's byte k. Each test below sets the high bit of every byte of the
+// word that passes it, exactly: no carry crosses from one byte to the next.
+constexpr std::uint64_t kOnes = 0x0101010101010101, kHigh = kOnes * 0x80, kLow = kOnes * 0x7F;
 
-constexpr std::array<std::uint8_t, 256> kMarks = [] {
-  std::array<std::uint8_t, 256> marks{};
-  for (std::size_t byte = 0; byte < marks.size(); ++byte) {
-    if (byte < 0x20 || byte >= 0x7F) marks[byte] = kGlyph;
+constexpr std::uint64_t Zeros(std::uint64_t word) {
+  return ~(((word & kLow) + kLow) | word) & kHigh;
+}
+
+constexpr std::uint64_t Equal(std::uint64_t word, char c) {
+  return Zeros(word ^ (kOnes * static_cast<std::uint8_t>(c)));
+}
+
+// Bytes below 0x20 (NULs among them), 0x7F and from 0x80 up: no printable
+// ASCII, so not their own glyphs.
+constexpr std::uint64_t Glyphs(std::uint64_t word) {
+  const std::uint64_t below_blank = ~(((word & kLow) + kOnes * (0x80 - 0x20)) | word) & kHigh;
+  return below_blank | (word & kHigh) | Equal(word, '\x7F');
+}
+
+// The field's bytes from `at` on, up to eight, as a word; zeros past its
+// end. A field's last bytes are loaded with the ones before them, and
+// shifted down.
+std::uint64_t WordAt(std::string_view field, std::size_t at) {
+  const std::size_t left = field.size() - at;
+  if constexpr (std::endian::native == std::endian::little) {
+    std::uint64_t word;
+    if (left >= 8) {
+      std::memcpy(&word, field.data() + at, 8);
+      return word;
+    }
+    if (field.size() >= 8) {
+      std::memcpy(&word, field.data() + field.size() - 8, 8);
+      return word >> (8 * (8 - left));
+    }
   }
-  marks['"'] = kQuote;
-  marks[','] = kComma;
-  marks['\\'] = kBackslash;
-  return marks;
-}();
+  std::uint64_t word = 0;
+  for (std::size_t k = 0; k < std::min<std::size_t>(left, 8); ++k) {
+    word |= std::uint64_t{static_cast<std::uint8_t>(field[at + k])} << (8 * k);
+  }
+  return word;
+}
 
 FieldScan Scan(std::string_view field) {
-  // One pass to the NUL; a blank that pads the text is marked like any
-  // printable ASCII, as nothing.
-  std::uint8_t marks = 0;
-  std::size_t size = 0;
-  for (; size < field.size() && field[size] != '\0'; ++size) {
-    marks |= kMarks[static_cast<std::uint8_t>(field[size])];
+  std::uint64_t glyphs = 0, quotes = 0, commas = 0, backslashes = 0;
+  std::size_t size = field.size();
+  for (std::size_t at = 0; at < field.size(); at += 8) {
+    // The zeros that fill a word past the field end it like a NUL.
+    const std::uint64_t word = WordAt(field, at);
+    const std::uint64_t nuls = Zeros(word);
+    // The bytes before the first NUL.
+    const std::uint64_t text = nuls == 0 ? ~std::uint64_t{0} : (nuls & (0 - nuls)) - 1;
+    glyphs |= Glyphs(word) & text;
+    quotes |= Equal(word, '"') & text;
+    commas |= Equal(word, ',') & text;
+    backslashes |= Equal(word, '\\') & text;
+    if (nuls != 0) {
+      size = at + static_cast<std::size_t>(std::countr_zero(nuls)) / 8;
+      break;
+    }
   }
-  std::string_view text = field.substr(0, size);
-  while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
-  return {text, (marks & kGlyph) != 0, (marks & kQuote) != 0, (marks & kComma) != 0,
-          (marks & kBackslash) != 0};
+  while (size > 0 && field[size - 1] == ' ') --size;
+  return {field.substr(0, size), glyphs != 0, quotes != 0, commas != 0, backslashes != 0};
 }
 
 // The glyph of every byte, with `escape` in front of each byte that is

@@ -6,7 +6,6 @@
 #include <charconv>
 #include <cstdint>
 #include <cstring>
-#include <initializer_list>
 #include <vector>
 
 #include "platform/failure.h"
@@ -27,13 +26,42 @@ constexpr std::array<std::string_view, 12> kColumns = {"record",    "name",  "al
                                                        "phone",     "class", "level", "calls",
                                                        "last_call", "state", "flags", "keys"};
 
+// A text of the export's own (a separator, a state, a class name already
+// encoded, the labels of a flag block), kept with room behind it so that it
+// is copied in whole blocks: a copy of a fixed size is a few moves, where a
+// copy of each text's own length was a call into the C library, and those
+// short copies took a tenth of the export.
+class PaddedText {
+ public:
+  static constexpr std::size_t kBlock = 16;
+
+  PaddedText() = default;
+  explicit PaddedText(std::string_view text)
+      : bytes_(text.size() + kBlock, '\0'), size_(text.size()) {
+    text.copy(bytes_.data(), size_);
+  }
+
+  std::size_t size() const { return size_; }
+
+  // Writes the text at the cursor, and behind it up to a block of padding,
+  // which what follows overwrites.
+  char* PutAt(char* at) const {
+    for (std::size_t i = 0; i < size_; i += kBlock) std::memcpy(at + i, bytes_.data() + i, kBlock);
+    return at + size_;
+  }
+
+ private:
+  std::string bytes_;
+  std::size_t size_ = 0;
+};
+
 char* Put(char* at, std::string_view text) {
   std::memcpy(at, text.data(), text.size());
   return at + text.size();
 }
 
-char* PutNumber(char* at, std::int64_t number) {
-  return std::to_chars(at, at + 20, number).ptr;
+char* PutNumber(char* at, std::uint32_t number) {
+  return std::to_chars(at, at + 10, number).ptr;
 }
 
 // A stamp of day 0, or of a month no calendar has, holds no date.
@@ -41,86 +69,112 @@ bool HoldsDate(DateStamp stamp) {
   return stamp.Day() != 0 && stamp.Month() >= 1 && stamp.Month() <= 12;
 }
 
-// "YYYY-MM-DD".
-char* PutIsoDate(char* at, DateStamp stamp) {
-  at = PutNumber(at, stamp.Year());
-  for (const int part : {stamp.Month(), stamp.Day()}) {
-    *at++ = '-';
-    *at++ = static_cast<char>('0' + part / 10);
-    *at++ = static_cast<char>('0' + part % 10);
-  }
+char* PutTwoDigits(char* at, int value) {
+  *at++ = static_cast<char>('0' + value / 10);
+  *at++ = static_cast<char>('0' + value % 10);
   return at;
 }
 
-std::string_view StateName(std::uint16_t state) {
-  switch (state) {
-    case kStateDeleted:
-      return "deleted";
-    case kStatePermanent:
-      return "permanent";
-    default:
-      return "normal";
-  }
+// "YYYY-MM-DD"; a DOS year has four digits.
+char* PutIsoDate(char* at, DateStamp stamp) {
+  at = PutTwoDigits(at, stamp.Year() / 100);
+  at = PutTwoDigits(at, stamp.Year() % 100);
+  *at++ = '-';
+  at = PutTwoDigits(at, stamp.Month());
+  *at++ = '-';
+  return PutTwoDigits(at, stamp.Day());
 }
 
-// What goes in front of each column's value: the separator, and in JSON
-// the name.
-using ColumnPrefixes = std::array<std::string, kColumns.size()>;
+// The texts a row is made of beyond the record's own, in the export's
+// format, made once.
+struct RowTexts {
+  RowTexts(ExportFormat format, const BbsTables& tables);
 
-ColumnPrefixes PrefixesOf(ExportFormat format) {
-  ColumnPrefixes prefixes;
+  bool json;
+  // What goes in front of each column's value: the separator, and in JSON
+  // the name.
+  std::array<PaddedText, kColumns.size()> prefixes;
+  // normal, deleted, permanent.
+  std::array<PaddedText, 3> states;
+  // The access classes' names as values, the first class of a level first.
+  std::vector<std::pair<std::uint16_t, PaddedText>> classes;
+  PaddedText no_class;
+};
+
+RowTexts::RowTexts(ExportFormat format, const BbsTables& tables)
+    : json(format == ExportFormat::kJson) {
+  auto quoted = [&](std::string_view text) {
+    return PaddedText(json ? "\"" + std::string(text) + "\"" : std::string(text));
+  };
   for (std::size_t i = 0; i < kColumns.size(); ++i) {
-    if (format == ExportFormat::kJson) {
-      prefixes[i] = (i == 0 ? "{\"" : ",\"") + std::string(kColumns[i]) + "\":";
+    if (json) {
+      prefixes[i] = PaddedText((i == 0 ? "{\"" : ",\"") + std::string(kColumns[i]) + "\":");
     } else if (i > 0) {
-      prefixes[i] = ",";
+      prefixes[i] = PaddedText(",");
     }
   }
-  return prefixes;
+  states = {quoted("normal"), quoted("deleted"), quoted("permanent")};
+  for (const AccessClass& c : tables.AccessClasses) {
+    std::string value;
+    if (json) {
+      AppendJsonField(value, c.name);
+    } else {
+      AppendCsvField(value, c.name);
+    }
+    classes.emplace_back(c.level, PaddedText(value));
+  }
+  no_class = quoted("");
 }
 
 // The values of one row, in column order, in the export's format.
 class Row {
  public:
-  Row(ExportFormat format, const ColumnPrefixes& prefixes, char* at)
-      : json_(format == ExportFormat::kJson), prefixes_(prefixes), at_(at) {}
+  Row(const RowTexts& texts, char* at) : texts_(texts), at_(at) {}
 
   // A stored text field, CP437.
   void Field(std::string_view field) {
     Next();
-    at_ = json_ ? PutJsonField(at_, field) : PutCsvField(at_, field);
+    at_ = texts_.json ? PutJsonField(at_, field) : PutCsvField(at_, field);
   }
-  // A text of the program's own, in parts: ASCII without quotes or commas.
-  void Plain(std::initializer_list<std::string_view> parts) {
+  // A value already in the export's encoding.
+  void Value(const PaddedText& value) {
     Next();
-    if (json_) *at_++ = '"';
-    for (const std::string_view part : parts) at_ = Put(at_, part);
-    if (json_) *at_++ = '"';
+    at_ = value.PutAt(at_);
   }
-  void Number(std::int64_t number) {
+  // A text of the program's own that `write` puts at the cursor: ASCII
+  // without quotes or commas.
+  template <class Write>
+  void Plain(Write write) {
+    Next();
+    Quote();
+    at_ = write(at_);
+    Quote();
+  }
+  void Number(std::uint32_t number) {
     Next();
     at_ = PutNumber(at_, number);
   }
   void Date(DateStamp stamp) {
-    if (!HoldsDate(stamp)) {
+    if (HoldsDate(stamp)) {
+      Plain([&](char* at) { return PutIsoDate(at, stamp); });
+    } else {
       Next();
-      if (json_) at_ = Put(at_, "null");
-      return;
+      if (texts_.json) at_ = Put(at_, "null");
     }
-    char date[16];
-    Plain({std::string_view(date, static_cast<std::size_t>(PutIsoDate(date, stamp) - date))});
   }
   // Where the row ends.
   char* End() {
-    *at_++ = json_ ? '}' : '\n';
+    *at_++ = texts_.json ? '}' : '\n';
     return at_;
   }
 
  private:
-  void Next() { at_ = Put(at_, prefixes_[column_++]); }
+  void Next() { at_ = texts_.prefixes[column_++].PutAt(at_); }
+  void Quote() {
+    if (texts_.json) *at_++ = '"';
+  }
 
-  bool json_;
-  const ColumnPrefixes& prefixes_;
+  const RowTexts& texts_;
   char* at_;
   std::size_t column_ = 0;
 };
@@ -134,12 +188,13 @@ class ShownFlags {
   ShownFlags() {
     for (std::size_t block = 0; block < 2; ++block) {
       for (std::size_t shown = 0; shown < kCombinations; ++shown) {
-        std::string& text = texts_[block][shown];
+        std::string text;
         for (std::size_t row = 0; row < kFlagRows; ++row) {
           if ((shown >> row & 1) == 0) continue;
           if (!text.empty()) text += ' ';
           text += Label(kFlagCells[block][row]);
         }
+        texts_[block][shown] = PaddedText(text);
       }
     }
   }
@@ -147,14 +202,15 @@ class ShownFlags {
   // The text with every flag shown.
   std::size_t Longest() const { return texts_[0].back().size() + 1 + texts_[1].back().size(); }
 
-  // The text in three parts, the blocks' and the blank between them, which
-  // the row puts together where it writes them.
-  std::array<std::string_view, 3> Of(RecordView user) const {
+  // Writes the text at the cursor and returns where it ends.
+  char* PutAt(char* at, RecordView user) const {
     const std::uint16_t flags1 = user.Byte(UserField::flags1);
     const std::uint16_t flags2 = user.Word(UserField::flags2);
-    const std::string& left = texts_[0][Shown(kFlagCells[0], flags1, flags2)];
-    const std::string& right = texts_[1][Shown(kFlagCells[1], flags1, flags2)];
-    return {left, left.empty() || right.empty() ? "" : " ", right};
+    const PaddedText& left = texts_[0][Shown(kFlagCells[0], flags1, flags2)];
+    const PaddedText& right = texts_[1][Shown(kFlagCells[1], flags1, flags2)];
+    at = left.PutAt(at);
+    if (left.size() != 0 && right.size() != 0) *at++ = ' ';
+    return right.PutAt(at);
   }
 
  private:
@@ -183,34 +239,47 @@ class ShownFlags {
     return shown;
   }
 
-  std::array<std::array<std::string, kCombinations>, 2> texts_;
+  std::array<std::array<PaddedText, kCombinations>, 2> texts_;
 };
 
 // The characters of the keys set, "1"-"8" then "A"-"X".
-std::string_view SetKeys(std::uint32_t keys, std::array<char, 32>& text) {
-  std::size_t size = 0;
-  for (std::uint32_t left = keys; left != 0; left &= left - 1) {
-    text[size++] = KeyCharacter(std::countr_zero(left));
-  }
-  return {text.data(), size};
-}
+class SetKeys {
+ public:
+  static constexpr std::size_t kKeys = 32;
 
-// Writes the users' rows, keeping what it works out (class names, flag
-// texts) from one user to the next.
+  SetKeys() {
+    for (std::size_t key = 0; key < kKeys; ++key)
+      characters_[key] = KeyCharacter(static_cast<int>(key));
+  }
+
+  char* PutAt(char* at, std::uint32_t keys) const {
+    for (std::uint32_t left = keys; left != 0; left &= left - 1) {
+      *at++ = characters_[static_cast<std::size_t>(std::countr_zero(left))];
+    }
+    return at;
+  }
+
+ private:
+  std::array<char, kKeys> characters_;
+};
+
+// Writes the users' rows.
 class UserRows {
  public:
   UserRows(const BbsTables& tables, const RecordLayout& layout, ExportFormat format)
-      : tables_(tables), format_(format), prefixes_(PrefixesOf(format)) {
+      : texts_(format, tables) {
     std::size_t fields = 0;
     for (UserField field :
          {UserField::userName, UserField::alias, UserField::city, UserField::phone}) {
       fields += layout[field].width;
     }
-    for (const AccessClass& c : tables.AccessClasses)
-      longest_class_ = std::max(longest_class_, c.name.size());
-    room_ = kMostBytesPerFieldByte * (fields + longest_class_) + flags_.Longest() + kKeys +
+    std::size_t longest_class = texts_.no_class.size();
+    for (const auto& [level, name] : texts_.classes)
+      longest_class = std::max(longest_class, name.size());
+    room_ = kMostBytesPerFieldByte * fields + longest_class + flags_.Longest() + SetKeys::kKeys +
             // The numbers, the date, the state, separators, quotes and
-            // JSON's names take less.
+            // JSON's names take less, and so does the padding copied
+            // behind the last text.
             512;
   }
 
@@ -218,46 +287,57 @@ class UserRows {
   std::size_t Room() const { return room_; }
 
   // Writes the row at the cursor and returns where it ends.
-  char* Write(char* at, RecordView user, std::int64_t record_number) {
+  char* Write(char* at, RecordView user, std::uint32_t record_number) {
     const std::uint16_t level = user.Word(UserField::accessLevel);
-    std::array<char, kKeys> keys;
-    Row row(format_, prefixes_, at);
+    Row row(texts_, at);
     row.Number(record_number);
     row.Field(user.Text(UserField::userName));
     row.Field(user.Text(UserField::alias));
     row.Field(user.Text(UserField::city));
     row.Field(user.Text(UserField::phone));
-    row.Field(ClassOf(level));
+    row.Value(ClassOf(level));
     row.Number(level);
     row.Number(user.Word(UserField::callCount));
     row.Date(user.Stamp(UserField::lastCallStamp));
-    row.Plain({StateName(user.Word(UserField::recordState))});
-    const auto [left, blank, right] = flags_.Of(user);
-    row.Plain({left, blank, right});
-    row.Plain({SetKeys(user.Long(UserField::keys), keys)});
+    row.Value(StateOf(user.Word(UserField::recordState)));
+    row.Plain([&](char* to) { return flags_.PutAt(to, user); });
+    row.Plain([&](char* to) { return keys_.PutAt(to, user.Long(UserField::keys)); });
     return row.End();
   }
 
  private:
-  static constexpr std::size_t kKeys = 32;
-
   // The levels a file holds are few: the last one's name is kept.
-  const std::string& ClassOf(std::uint16_t level) {
-    if (!class_level_ || *class_level_ != level) {
+  const PaddedText& ClassOf(std::uint16_t level) {
+    if (class_level_ != level || class_ == nullptr) {
       class_level_ = level;
-      class_name_ = ClassName(tables_, level);
+      class_ = &texts_.no_class;
+      for (const auto& [class_level, name] : texts_.classes) {
+        if (class_level == level) {
+          class_ = &name;
+          break;
+        }
+      }
     }
-    return class_name_;
+    return *class_;
   }
 
-  const BbsTables& tables_;
-  ExportFormat format_;
-  ColumnPrefixes prefixes_;
+  const PaddedText& StateOf(std::uint16_t state) const {
+    switch (state) {
+      case kStateDeleted:
+        return texts_.states[1];
+      case kStatePermanent:
+        return texts_.states[2];
+      default:
+        return texts_.states[0];
+    }
+  }
+
+  RowTexts texts_;
   ShownFlags flags_;
-  std::size_t longest_class_ = 0;
+  SetKeys keys_;
   std::size_t room_ = 0;
-  std::optional<std::uint16_t> class_level_;
-  std::string class_name_;
+  std::uint16_t class_level_ = 0;
+  const PaddedText* class_ = nullptr;
 };
 
 }  // namespace
@@ -286,7 +366,7 @@ void ExportUsers(Tev& tev, ExportFormat format) {
   }
   for (std::int32_t n = 0; n <= rec.LastRecord; ++n) {
     if (format == ExportFormat::kJson && n > 0) at = Put(at, ",\n");
-    at = rows.Write(at, reader.Read(n), std::int64_t{n} + 1);
+    at = rows.Write(at, reader.Read(n), static_cast<std::uint32_t>(n) + 1);
     if (static_cast<std::size_t>(at - buffer.data()) >= kFlushSize) flush();
   }
   if (format == ExportFormat::kJson) at = Put(at, "\n]\n");

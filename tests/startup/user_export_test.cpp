@@ -23,7 +23,8 @@ namespace tev {
 namespace {
 
 // Every byte is its glyph: CP437 letters, lines and control bytes alike.
-// Over eight bytes the field is scanned a word at a time: long cases too.
+// A field is scanned eight bytes at a time, its last bytes with the ones
+// before them: long cases too, and lengths that are no multiple of eight.
 TEST(ExportEncoding, CsvQuotesOnlyWhatNeedsIt) {
   struct Case {
     std::string cp437, field;
@@ -38,6 +39,9 @@ TEST(ExportEncoding, CsvQuotesOnlyWhatNeedsIt) {
       {"\x01\x7F\xFF", "☺⌂\u00a0"},
       // The stored text ends at its NUL; the blanks that pad it go.
       {std::string("Cut\0\x01,", 6), "Cut"},
+      // The last bytes of a field, and a NUL among them.
+      {std::string("Ada Sysop\0\",", 12), "Ada Sysop"},
+      {"Ada Sysop, ON", "\"Ada Sysop, ON\""},
       {"Ada   ", "Ada"},
       {"    ", ""},
   };
