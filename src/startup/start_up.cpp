@@ -76,6 +76,16 @@ void CountUsers(Tev& tev) {
   tev.rec.LastRecord = CountRecords(tev.files, path, tev.rec);
 }
 
+// The BBS's own help text, else the one installed with the program.
+void FindHelpFile(Tev& tev) {
+  Paths& paths = tev.paths;
+  paths.HelpPath = tev.bbs.SystemPath + "TEV.HLP";
+  const std::string& installed = paths.InstalledHelpPath;
+  if (!installed.empty() && !tev.files.Exists(paths.HelpPath) && tev.files.Exists(installed)) {
+    paths.HelpPath = installed;
+  }
+}
+
 }  // namespace
 
 RunChoice StartUp(Tev& tev, const Arguments& arguments) {
@@ -98,7 +108,7 @@ RunChoice StartUp(Tev& tev, const Arguments& arguments) {
   if (choice.DescribeLastUser) RunDescription(tev, choice);
 
   if (paths.ConfigPath.empty()) paths.ConfigPath = tev.bbs.SystemPath + "TEV.CFG";
-  if (paths.HelpPath.empty()) paths.HelpPath = tev.bbs.SystemPath + "TEV.HLP";
+  if (paths.HelpPath.empty()) FindHelpFile(tev);
   paths.TagDataPath = prm.HeapString(PrmField::kTagDataDirectory) + "Dats\\";
   paths.AreaDataPath = prm.HeapString(PrmField::kAreaDataFile);
   paths.UserFilePath = paths.UserFileBase + ".BBS";
