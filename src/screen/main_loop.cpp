@@ -62,7 +62,7 @@ bool Navigate(Tev& tev, const std::string& key) {
 }  // namespace
 
 void WriteBackIfModified(Tev& tev) {
-  if (tev.rec.ModifiedFlag) WriteBack(tev.files, tev.CurrentFile(), tev.rec);
+  if (tev.rec.ModifiedFlag) static_cast<void>(WriteBack(tev.files, tev.CurrentFile(), tev.rec));
 }
 
 void ShowCurrentRecord(Tev& tev) {

@@ -121,7 +121,7 @@ void ToggleTag(Tev& tev) {
   DrawStateMark(tev);
   // The tag lives in the purged-users file at once: leaving restore mode
   // reads the tags from there.
-  WriteBack(tev.files, tev.CurrentFile(), tev.rec);
+  static_cast<void>(WriteBack(tev.files, tev.CurrentFile(), tev.rec));
 }
 
 }  // namespace tev

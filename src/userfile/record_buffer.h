@@ -11,6 +11,10 @@ namespace tev {
 
 struct RecordBuffer {
   UserRecord record;
+  // The record as the file held it when it was loaded or last written: a
+  // write-back tells by it what the operator changed and whether anyone else
+  // wrote the record meanwhile.
+  UserRecord loaded;
   std::int32_t CurrentRecord = 0;  // zero-based display position
   std::int32_t LastRecord = 0;     // highest display position
   bool ModifiedFlag = false;

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/files.h"
 #include "userfile/record_buffer.h"
@@ -33,9 +34,25 @@ std::int32_t CountRecords(const Files& files, const std::string& path, RecordBuf
 // mode, reads the description. ModifiedFlag is left alone.
 void LoadCurrent(const Files& files, const UserFileNames& names, RecordBuffer& buffer);
 
-// Writes the record image of the buffer to CurrentRecord's place (rewriting the
-// BBS's name index entry when the name or alias changed); clears ModifiedFlag.
-void WriteBack(const Files& files, const UserFileNames& names, RecordBuffer& buffer);
+enum class WriteBackResult {
+  kWritten,     // the file held the record as loaded; the buffer went as it is
+  kMerged,      // the record had changed on disk: the operator's changes went onto it
+};
+
+struct WriteBackOutcome {
+  WriteBackResult result = WriteBackResult::kWritten;
+  std::vector<UserField> conflicts = {};  // kMerged: changed on disk too; the operator's value kept
+};
+
+// Writes the buffer's record to CurrentRecord's place in one open of the
+// file: reads the bytes there, and when they are no longer the record as
+// loaded writes the merge of the operator's changes onto them
+// (userfile/record_merge.h) instead. The BBS's name index entry is rewritten
+// when the operator changed the name or alias. Once the record is written
+// the buffer holds it as written, its texts and description made afresh,
+// and ModifiedFlag is cleared. A transfer that fails ends the program.
+[[nodiscard]] WriteBackOutcome WriteBack(const Files& files, const UserFileNames& names,
+                                         RecordBuffer& buffer);
 
 // The last-read slot number for a new user, never one that a record holds;
 // nothing when all 65,536 are taken. Sets Stride and leaves the buffer

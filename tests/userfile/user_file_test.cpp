@@ -92,7 +92,8 @@ TEST_F(UserFileTest, ATransferThatFailsEndsTheProgram) {
   EXPECT_EQ(FailureOf([&] { Load(3); }), Failure::kUserFileRead);
   std::remove(folder.Host("USER.BBS").c_str());
   EXPECT_EQ(FailureOf([&] { Load(0); }), Failure::kUserFileOpen);
-  EXPECT_EQ(FailureOf([&] { WriteBack(files, names, buffer); }), Failure::kUserFileOpen);
+  EXPECT_EQ(FailureOf([&] { static_cast<void>(WriteBack(files, names, buffer)); }),
+            Failure::kUserFileOpen);
 }
 
 TEST_F(UserFileTest, WriteBackChangesOnlyTheRecordsOwnBytes) {
@@ -102,7 +103,7 @@ TEST_F(UserFileTest, WriteBackChangesOnlyTheRecordsOwnBytes) {
   buffer.record.setCity("Springfield");
   buffer.ModifiedFlag = true;
 
-  WriteBack(files, names, buffer);
+  EXPECT_EQ(WriteBack(files, names, buffer).result, WriteBackResult::kWritten);
 
   std::vector<std::uint8_t> expected = before;
   std::copy(buffer.record.image().begin(), buffer.record.image().end(), expected.begin() + 2 * 480);
@@ -122,7 +123,7 @@ TEST_F(UserFileTest, ASortedViewMapsDisplayPositionsToPhysicalRecords) {
   const std::vector<std::uint8_t> before = Bytes();
   Load(1);
   buffer.record.setCity("Moved");
-  WriteBack(files, names, buffer);
+  EXPECT_EQ(WriteBack(files, names, buffer).result, WriteBackResult::kWritten);
   std::vector<std::uint8_t> expected = before;
   std::copy(buffer.record.image().begin(), buffer.record.image().end(), expected.begin() + 2 * 460);
   EXPECT_EQ(Bytes(), expected);
@@ -185,7 +186,7 @@ TEST_F(UserFileTest, RenamingRewritesTheRecordsIndexEntry) {
   buffer.record.setUserName("Joe Sysop");
   buffer.record.setAlias("a\x8E");
 
-  WriteBack(files, names, buffer);
+  EXPECT_EQ(WriteBack(files, names, buffer).result, WriteBackResult::kWritten);
 
   std::vector<std::uint8_t> expected = IndexPattern(3);
   const std::uint8_t entry[] = {0x70, 0x7A, 0x7B, 0x57, 0x9E, 0x05, 0x00, 0x00};
@@ -199,7 +200,7 @@ TEST_F(UserFileTest, ANewAliasAloneRewritesTheEntryToo) {
   Load(2);
   buffer.record.setAlias("Joe Sysop");
 
-  WriteBack(files, names, buffer);
+  EXPECT_EQ(WriteBack(files, names, buffer).result, WriteBackResult::kWritten);
 
   const std::vector<std::uint8_t> idx = Bytes("USER.IDX");
   const std::uint32_t name = NameHash("User 2", IndexHashBytes::kSignExtended);
@@ -239,7 +240,7 @@ TEST_F(UserFileTest, TheIndexStaysWhenNoEntryNeedsRewriting) {
     buffer.record.setCity("Elsewhere");
     if (!c.new_name.empty()) buffer.record.setUserName(c.new_name);
 
-    WriteBack(files, names, buffer);
+    EXPECT_EQ(WriteBack(files, names, buffer).result, WriteBackResult::kWritten) << c.why;
 
     EXPECT_EQ(Bytes("USER.IDX"), IndexPattern(c.entries)) << c.why;
     UserRecord written;
@@ -269,7 +270,8 @@ TEST_F(UserFileTest, OnlyAMissingIndexMeansNoIndex) {
     Load(1);
     buffer.record.setUserName("Joe Sysop");
 
-    EXPECT_EQ(FailureOf([&] { WriteBack(files, names, buffer); }), c.failure) << c.why;
+    EXPECT_EQ(FailureOf([&] { static_cast<void>(WriteBack(files, names, buffer)); }), c.failure)
+        << c.why;
 
     const std::vector<std::uint8_t> file = Bytes();
     EXPECT_TRUE(
@@ -296,7 +298,7 @@ double LastRecordRoundTrip(int users) {
     buffer.CurrentRecord = buffer.LastRecord;
     LoadCurrent(files, names, buffer);
     buffer.record.setUserName("Renamed " + std::to_string(round));
-    WriteBack(files, names, buffer);
+    EXPECT_EQ(WriteBack(files, names, buffer).result, WriteBackResult::kWritten);
     const std::chrono::duration<double, std::micro> took = std::chrono::steady_clock::now() - start;
     best = std::min(best, took.count());
   }
