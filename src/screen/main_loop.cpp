@@ -61,10 +61,6 @@ bool Navigate(Tev& tev, const std::string& key) {
 
 }  // namespace
 
-void WriteBackIfModified(Tev& tev) {
-  if (tev.rec.ModifiedFlag) static_cast<void>(WriteBack(tev.files, tev.CurrentFile(), tev.rec));
-}
-
 void ShowCurrentRecord(Tev& tev) {
   LoadCurrent(tev.files, tev.CurrentFile(), tev.rec);
   DrawRecord(tev, ValueRegion::kAll);

@@ -121,7 +121,8 @@ void ToggleTag(Tev& tev) {
   DrawStateMark(tev);
   // The tag lives in the purged-users file at once: leaving restore mode
   // reads the tags from there.
-  static_cast<void>(WriteBack(tev.files, tev.CurrentFile(), tev.rec));
+  tev.rec.ModifiedFlag = true;
+  WriteBackIfModified(tev);
 }
 
 }  // namespace tev

@@ -3,6 +3,7 @@
 // timed messages over the description area. Closing them puts back what lies
 // beneath.
 #include <string>
+#include <vector>
 
 #include "state/ui.h"
 
@@ -33,6 +34,18 @@ enum class PromptAnswer : char { kNone = '\0', kYes = 'Y', kNo = 'N', kEscape = 
 // the others leave their box for the caller. Progress kinds show the box on
 // the display at once and leave it drawn.
 PromptAnswer PromptBox(Ui& ui, PromptKind kind);
+
+// Reads keys until one answers a question: extended keys and any other key
+// are passed over.
+PromptAnswer ReadAnswer(Ui& ui);
+
+// Up to three lines of at most 74 characters, each centred in a box over
+// the lower part of the record screen (from row 17), for what the operator
+// has to read before going on. Rings the bell when the sound is on, waits
+// for a key and returns it upper-cased, then puts back what lay beneath.
+std::string NoticeBox(Ui& ui, const std::vector<std::string>& lines);
+// The same box asking a question, answered as PromptBox's questions are.
+PromptAnswer QuestionBox(Ui& ui, const std::vector<std::string>& lines);
 
 // Seconds codes of MessageBox: draw the box for the log file name editor and
 // return; only redraw the description area.

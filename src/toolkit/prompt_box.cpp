@@ -57,7 +57,9 @@ void DrawPromptBox(Ui& ui, const PromptText& kind) {
   DrawShadow(ui, 13, 29, 15, 55, ShadowCorner::kUnlessMono, ShadowOver::kBackScreen);
 }
 
-PromptAnswer AwaitAnswer(Ui& ui) {
+}  // namespace
+
+PromptAnswer ReadAnswer(Ui& ui) {
   for (;;) {
     const std::string key = ui.console.ReadKey();
     if (key.size() != 1) continue;
@@ -67,8 +69,6 @@ PromptAnswer AwaitAnswer(Ui& ui) {
     if (c == 'N') return PromptAnswer::kNo;
   }
 }
-
-}  // namespace
 
 PromptAnswer PromptBox(Ui& ui, PromptKind kind) {
   const PromptText* found = FindKind(kind);
@@ -81,7 +81,7 @@ PromptAnswer PromptBox(Ui& ui, PromptKind kind) {
     ui.console.Flush();
     return PromptAnswer::kNone;
   }
-  const PromptAnswer answer = AwaitAnswer(ui);
+  const PromptAnswer answer = ReadAnswer(ui);
   if (found->redraws_screen) ui.RedrawAllBeneath();
   return answer;
 }

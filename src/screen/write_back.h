@@ -1,0 +1,13 @@
+#pragma once
+// The record on the screen written back to its file, and what the operator
+// is told when that did not simply work: BBS nodes write the same file.
+#include "state/tev.h"
+
+namespace tev {
+
+// Writes the record back when it was changed. A record that a node changed
+// meanwhile is written merged and shown as written, with a notice naming the
+// fields both changed.
+void WriteBackIfModified(Tev& tev);
+
+}  // namespace tev

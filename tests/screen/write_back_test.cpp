@@ -1,0 +1,97 @@
+// Writing the record back while BBS nodes and other runs of the program
+// write the same user file: merged changes, records that are gone, and
+// write-backs that fail, as the operator sees them.
+#include "screen/write_back.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+
+#include "bbs_builder/bbs_tree.h"
+#include "support/bytes.h"
+#include "support/live_run.h"
+
+namespace tev {
+namespace {
+
+using testing::LiveRun;
+
+const std::string kDown = ExtendedKey(scan::kDown), kUp = ExtendedKey(scan::kUp),
+                  kCtrlEnd = ExtendedKey(scan::kCtrlEnd);
+// Access one class down the list; nulls set to 77.
+const testing::Keys kAccessOneDown = {"a", kUp, "\r"}, kNulls77 = {"n", kCtrlEnd, "77\r"};
+
+class WriteBackScreenTest : public testing::LiveRunTest {
+ protected:
+  static constexpr std::size_t kRecord = kStartRecord;
+
+  // A BBS node rewriting the record behind the program's back.
+  void NodeWrites(std::size_t n, const std::function<void(UserRecord&)>& change) {
+    testing::Bytes file = testing::ReadBytes(UserFile());
+    UserRecord record = OnDisk(n);
+    change(record);
+    std::copy(record.image().begin(), record.image().end(), file.begin() + n * 460);
+    testing::WriteBytes(UserFile(), file);
+  }
+};
+
+const DateStamp kLogoff{0x5A6E, 0x3A2F};
+
+void ACallerLoggedOff(UserRecord& r) {
+  r.setCallCount(static_cast<std::uint16_t>(r.callCount() + 1));
+  r.setLastCallStamp(kLogoff);
+}
+
+TEST_F(WriteBackScreenTest, ANodesCallAndTheOperatorsAccessLevelBothReachTheFile) {
+  LiveRun run(root);
+  const UserRecord before = OnDisk(kRecord);
+  ASSERT_FALSE(run.Keys(kAccessOneDown));
+  const std::uint16_t level = run.h.tev.rec.record.accessLevel();
+  ASSERT_NE(level, before.accessLevel());
+  NodeWrites(kRecord, ACallerLoggedOff);
+
+  ASSERT_FALSE(run.Keys({kDown})) << "a merge without a clash asks nothing";
+
+  const UserRecord after = OnDisk(kRecord);
+  EXPECT_EQ(after.accessLevel(), level);
+  EXPECT_EQ(after.callCount(), before.callCount() + 1);
+  EXPECT_EQ(after.lastCallStamp(), kLogoff);
+  EXPECT_EQ(run.h.tev.rec.CurrentRecord, 3);
+}
+
+TEST_F(WriteBackScreenTest, AFieldBothChangedKeepsTheOperatorsValueAndSaysSo) {
+  LiveRun run(root);
+  ASSERT_FALSE(run.Keys(kAccessOneDown));
+  const std::uint16_t level = run.h.tev.rec.record.accessLevel();
+  NodeWrites(kRecord, [](UserRecord& r) {
+    ACallerLoggedOff(r);
+    r.setAccessLevel(12345);
+  });
+
+  // The notice waits for a key.
+  ASSERT_FALSE(run.Keys({kDown, " "}));
+
+  EXPECT_TRUE(run.Showed("Changed on disk meanwhile too, written with your value:"));
+  EXPECT_TRUE(run.Showed("accessLevel"));
+  EXPECT_FALSE(run.Showed("callCount")) << "only the fields both changed are named";
+  EXPECT_EQ(OnDisk(kRecord).accessLevel(), level);
+  EXPECT_EQ(OnDisk(kRecord).lastCallStamp(), kLogoff);
+  EXPECT_EQ(run.h.tev.rec.CurrentRecord, 3) << "the move goes on after the notice";
+}
+
+TEST_F(WriteBackScreenTest, TwoRunsOnOneFileKeepEachOthersFields) {
+  LiveRun first(root), second(root);
+  ASSERT_FALSE(first.Keys(kAccessOneDown));
+  ASSERT_FALSE(second.Keys(kNulls77));
+  const std::uint16_t level = first.h.tev.rec.record.accessLevel();
+
+  ASSERT_FALSE(first.Keys({kDown}));
+  ASSERT_FALSE(second.Keys({kDown}));
+
+  EXPECT_EQ(OnDisk(kRecord).accessLevel(), level);
+  EXPECT_EQ(OnDisk(kRecord).nulls(), 77);
+}
+
+}  // namespace
+}  // namespace tev
