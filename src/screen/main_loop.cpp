@@ -37,7 +37,7 @@ std::optional<std::int32_t> NavigationTarget(const Tev& tev, int scan_code) {
 }
 
 void JumpTo(Tev& tev, std::int32_t record) {
-  WriteBackIfModified(tev);
+  if (!WriteBackIfModified(tev)) return;
   tev.rec.CurrentRecord = record;
   ShowCurrentRecord(tev);
 }
@@ -75,8 +75,8 @@ void HandleKey(Tev& tev, const KeyTable& keys, const std::string& key) {
   const bool extended = key.size() == 2 && key[0] == '\0';
   if (!extended && key.size() != 1) return;
   // Every extended key writes a changed record back, whether it means
-  // anything or not.
-  if (extended) WriteBackIfModified(tev);
+  // anything or not; while that fails, the key is not carried out.
+  if (extended && !WriteBackIfModified(tev)) return;
   const std::string pressed = UpperKey(key);
   if (Navigate(tev, pressed)) return;
   if (const KeyRow* row = FindKey(keys, pressed, tev.rec.RestoreMode)) row->run(tev);

@@ -1,5 +1,6 @@
 #include "screen/write_back.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,13 @@ namespace tev {
 namespace {
 
 constexpr std::size_t kLineWidth = 74;
+
+// The file as the program names it, or its last part when a line has no
+// room for the whole name.
+std::string FileName(const std::string& name, std::size_t room) {
+  if (name.size() <= room) return name;
+  return name.substr(name.find_last_of("\\/:") + 1);
+}
 
 // The field names, as many to a line as fit.
 std::vector<std::string> FieldLines(const RecordLayout& layout,
@@ -43,14 +51,49 @@ void TellConflicts(Tev& tev, const std::vector<UserField>& conflicts) {
   NoticeBox(tev, lines);
 }
 
+void TellGone(Tev& tev) {
+  const std::string file = FileName(tev.CurrentFile().path, 30);
+  NoticeBox(tev, {file + " no longer holds this record in its place: nothing written.",
+                  "The screen shows what the file holds there now."});
+}
+
+// The record in its place as the file holds it now, after the file changed
+// under the record: it may hold fewer records, and a sorted order may then
+// point past its end.
+void ReloadFromFile(Tev& tev) {
+  RecordBuffer& rec = tev.rec;
+  const UserFileNames names = tev.CurrentFile();
+  rec.LastRecord = CountRecords(tev.files, names.path, rec);
+  const bool order_fits = std::ranges::all_of(
+      rec.RecordOrder, [&](std::int32_t physical) { return physical <= rec.LastRecord; });
+  if (rec.PrimarySortKey > 0 && !order_fits) {
+    rec.PrimarySortKey = rec.SecondarySortKey = 0;
+    rec.RecordOrder.clear();
+  }
+  rec.CurrentRecord = std::clamp(rec.CurrentRecord, 0, rec.LastRecord);
+  rec.ModifiedFlag = false;
+  LoadCurrent(tev.files, names, rec);
+  DrawRecord(tev, ValueRegion::kAll);
+}
+
 }  // namespace
 
-void WriteBackIfModified(Tev& tev) {
-  if (!tev.rec.ModifiedFlag) return;
+bool WriteBackIfModified(Tev& tev) {
+  if (!tev.rec.ModifiedFlag) return true;
   const WriteBackOutcome outcome = WriteBack(tev.files, tev.CurrentFile(), tev.rec);
-  if (outcome.result != WriteBackResult::kMerged) return;
-  DrawRecord(tev, ValueRegion::kAll);
-  if (!outcome.conflicts.empty()) TellConflicts(tev, outcome.conflicts);
+  switch (outcome.result) {
+    case WriteBackResult::kWritten:
+      return true;
+    case WriteBackResult::kMerged:
+      DrawRecord(tev, ValueRegion::kAll);
+      if (!outcome.conflicts.empty()) TellConflicts(tev, outcome.conflicts);
+      return true;
+    case WriteBackResult::kRecordGone:
+      ReloadFromFile(tev);
+      TellGone(tev);
+      return false;
+  }
+  return false;
 }
 
 }  // namespace tev

@@ -7,7 +7,9 @@ namespace tev {
 
 // Writes the record back when it was changed. A record that a node changed
 // meanwhile is written merged and shown as written, with a notice naming the
-// fields both changed.
-void WriteBackIfModified(Tev& tev);
+// fields both changed; a record no longer in its place is not written, and
+// the screen shows what the file holds now. False when the record was not
+// written: the caller then does not go on.
+[[nodiscard]] bool WriteBackIfModified(Tev& tev);
 
 }  // namespace tev

@@ -62,8 +62,7 @@ void TogglePermanent(Tev& tev) {
 }
 
 void GoTo(Tev& tev) {
-  WriteBackIfModified(tev);
-  GoToRecord(tev);
+  if (WriteBackIfModified(tev)) GoToRecord(tev);
 }
 
 void Search(Tev& tev) {

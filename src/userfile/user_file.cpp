@@ -176,7 +176,11 @@ WriteBackOutcome WriteBack(const Files& files, const UserFileNames& names, Recor
     // fall before the read or after the write.
     File file = OpenUserFile(files, names.path, OpenMode::kReadWrite);
     UserRecord on_disk(edited.layout());
-    ReadOrFail(file, offset, on_disk.image(), Failure::kUserFileRead);
+    const auto got = file.ReadAt(offset, on_disk.image());
+    if (!got) Fail(Failure::kUserFileRead);
+    if (*got < on_disk.image().size() || on_disk.lastReadIndex() != loaded.lastReadIndex()) {
+      return {WriteBackResult::kRecordGone};
+    }
     if (on_disk != loaded) {
       RecordMerge merge = MergeRecord(loaded, edited, on_disk);
       written = merge.merged;

@@ -37,6 +37,7 @@ void LoadCurrent(const Files& files, const UserFileNames& names, RecordBuffer& b
 enum class WriteBackResult {
   kWritten,     // the file held the record as loaded; the buffer went as it is
   kMerged,      // the record had changed on disk: the operator's changes went onto it
+  kRecordGone,  // the file no longer holds the record at its place: nothing written
 };
 
 struct WriteBackOutcome {
@@ -50,7 +51,9 @@ struct WriteBackOutcome {
 // (userfile/record_merge.h) instead. The BBS's name index entry is rewritten
 // when the operator changed the name or alias. Once the record is written
 // the buffer holds it as written, its texts and description made afresh,
-// and ModifiedFlag is cleared. A transfer that fails ends the program.
+// and ModifiedFlag is cleared. Gone: the file ends before the record's end,
+// or holds another user there (another last-read slot); nothing is written.
+// Gone leaves the buffer as it was. A transfer that fails ends the program.
 [[nodiscard]] WriteBackOutcome WriteBack(const Files& files, const UserFileNames& names,
                                          RecordBuffer& buffer);
 

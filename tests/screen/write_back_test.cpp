@@ -93,5 +93,23 @@ TEST_F(WriteBackScreenTest, TwoRunsOnOneFileKeepEachOthersFields) {
   EXPECT_EQ(OnDisk(kRecord).nulls(), 77);
 }
 
+TEST_F(WriteBackScreenTest, AFileCutBehindTheProgramsBackIsNotWrittenAndShownAsItIs) {
+  LiveRun run(root);
+  ASSERT_FALSE(run.Keys(kNulls77));
+  testing::Bytes file = testing::ReadBytes(UserFile());
+  file.resize(2 * 460 + 100);
+  testing::WriteBytes(UserFile(), file);
+
+  ASSERT_FALSE(run.Keys({kDown, " "}));
+
+  EXPECT_TRUE(run.Showed("USER.BBS no longer holds this record in its place: nothing written."));
+  EXPECT_TRUE(run.Showed("The screen shows what the file holds there now."));
+  EXPECT_EQ(testing::ReadBytes(UserFile()), file);
+  EXPECT_EQ(run.h.tev.rec.LastRecord, 1);
+  EXPECT_EQ(run.h.tev.rec.CurrentRecord, 1) << "the last record there now";
+  EXPECT_EQ(run.h.Text(2, 63, 14), "    2 of     2");
+  EXPECT_FALSE(run.h.tev.rec.ModifiedFlag);
+}
+
 }  // namespace
 }  // namespace tev

@@ -128,5 +128,41 @@ TEST_F(WriteBackTest, TheIndexEntryChangesOnlyWithTheOperatorsNames) {
   }
 }
 
+TEST_F(WriteBackTest, ARecordNoLongerInItsPlaceIsNotWritten) {
+  const struct {
+    const char* why;
+    std::function<void()> change_file;
+  } cases[] = {
+      {"the file cut inside the record",
+       [&] {
+         std::vector<std::uint8_t> file = Bytes();
+         file.resize(2 * kStride + 300);
+         WriteBytes(folder.Host("USER.BBS"), file);
+       }},
+      {"the file cut before the record",
+       [&] {
+         std::vector<std::uint8_t> file = Bytes();
+         file.resize(kStride);
+         WriteBytes(folder.Host("USER.BBS"), file);
+       }},
+      {"another user in its place (the file packed or sorted)",
+       [&] { NodeWrites(2, [](UserRecord& r) { r = MakeUser(3, kStride); }); }},
+  };
+  for (const auto& c : cases) {
+    WriteUsers(4, kStride);
+    Load(2);
+    OperatorSetsAccessLevel(100);
+    c.change_file();
+    const std::vector<std::uint8_t> before = Bytes();
+    const UserRecord edited = buffer.record;
+
+    EXPECT_EQ(WriteBack(files, names, buffer).result, WriteBackResult::kRecordGone) << c.why;
+
+    EXPECT_EQ(Bytes(), before) << c.why << ": no byte written";
+    EXPECT_EQ(buffer.record, edited) << c.why;
+    EXPECT_TRUE(buffer.ModifiedFlag) << c.why;
+  }
+}
+
 }  // namespace
 }  // namespace tev
