@@ -120,7 +120,8 @@ void ToggleTag(Tev& tev) {
   record.setRecordState(record.recordState() < kStateTagged ? kStateTagged : kStateDeleted);
   DrawStateMark(tev);
   // The tag lives in the purged-users file at once: leaving restore mode
-  // reads the tags from there.
+  // reads the tags from there. One that fails waits, as any edit does, for
+  // the next move.
   tev.rec.ModifiedFlag = true;
   static_cast<void>(WriteBackIfModified(tev));
 }

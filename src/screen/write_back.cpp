@@ -57,6 +57,17 @@ void TellGone(Tev& tev) {
                   "The screen shows what the file holds there now."});
 }
 
+// The edit stays; the notice's own key may drop it at once.
+void TellFailure(Tev& tev, const WriteBackOutcome& outcome) {
+  const std::string opening = "Not saved! ";
+  const std::size_t taken = opening.size() + 2 + outcome.reason.size();
+  const std::string file = FileName(outcome.file, taken < kLineWidth ? kLineWidth - taken : 0);
+  const std::string key =
+      NoticeBox(tev, {"Not saved! " + file + ": " + outcome.reason,
+                      "The edit stays on the screen: move again to retry, Ctrl+U drops it."});
+  if (key == kDiscardKey) DiscardEdit(tev);
+}
+
 // The record in its place as the file holds it now, after the file changed
 // under the record: it may hold fewer records, and a sorted order may then
 // point past its end.
@@ -92,8 +103,15 @@ bool WriteBackIfModified(Tev& tev) {
       ReloadFromFile(tev);
       TellGone(tev);
       return false;
+    case WriteBackResult::kFailed:
+      TellFailure(tev, outcome);
+      return false;
   }
   return false;
+}
+
+void DiscardEdit(Tev& tev) {
+  ReloadFromFile(tev);
 }
 
 }  // namespace tev

@@ -12,6 +12,7 @@
 #include "screen/record_commands.h"
 #include "screen/record_screen.h"
 #include "screen/value_places.h"
+#include "screen/write_back.h"
 #include "search/search.h"
 #include "toolkit/field_editor.h"
 #include "toolkit/value_format.h"
@@ -108,6 +109,7 @@ KeyTable MainKeys() {
       {"G", both, GoTo},
       {"S", both, Search},
       {ExtendedKey(scan::kF1), both, ShowHelp},
+      {kDiscardKey, both, DiscardEdit},
   };
   AddAltKeys(table);
   return table;

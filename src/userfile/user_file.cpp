@@ -65,6 +65,10 @@ void TakeRecord(RecordBuffer& buffer, const UserRecord& record) {
   buffer.KeysText = KeysText(record.keys());
 }
 
+WriteBackOutcome Failed(const std::string& file) {
+  return {WriteBackResult::kFailed, {}, file, FileErrorText()};
+}
+
 // Whether the name index, which hashes both names, needs the record's entry
 // rewritten.
 bool NamesDiffer(const UserRecord& a, const UserRecord& b) {
@@ -174,10 +178,11 @@ WriteBackOutcome WriteBack(const Files& files, const UserFileNames& names, Recor
   {
     // Read, compare and write in one open, so that a node's write can only
     // fall before the read or after the write.
-    File file = OpenUserFile(files, names.path, OpenMode::kReadWrite);
+    auto file = files.Open(names.path, OpenMode::kReadWrite);
+    if (!file) return Failed(names.path);
     UserRecord on_disk(edited.layout());
-    const auto got = file.ReadAt(offset, on_disk.image());
-    if (!got) Fail(Failure::kUserFileRead);
+    const auto got = file->ReadAt(offset, on_disk.image());
+    if (!got) return Failed(names.path);
     if (*got < on_disk.image().size() || on_disk.lastReadIndex() != loaded.lastReadIndex()) {
       return {WriteBackResult::kRecordGone};
     }
@@ -186,12 +191,19 @@ WriteBackOutcome WriteBack(const Files& files, const UserFileNames& names, Recor
       written = merge.merged;
       outcome = {WriteBackResult::kMerged, std::move(merge.conflicts)};
     }
-    if (!file.WriteAt(offset, written.image())) Fail(Failure::kUserFileWrite);
+    if (!file->WriteAt(offset, written.image())) {
+      const WriteBackOutcome failed = Failed(names.path);
+      // Whatever part of the record went is put back as it was.
+      file->WriteAt(offset, on_disk.image());
+      return failed;
+    }
   }
-  // The index belongs to the user file, not to the purged-users file.
+  // The index belongs to the user file, not to the purged-users file. An
+  // index that fails leaves the edit pending: the record goes again, the
+  // same bytes, at the next try.
   if (!buffer.RestoreMode && NamesDiffer(loaded, edited) &&
       !UpdateIndexEntry(files, names.base, physical, written)) {
-    Fail(Failure::kUserIndexWrite);
+    return Failed(names.base + ".IDX");
   }
   TakeRecord(buffer, written);
   if (outcome.result == WriteBackResult::kMerged && !buffer.RestoreMode) {

@@ -38,11 +38,14 @@ enum class WriteBackResult {
   kWritten,     // the file held the record as loaded; the buffer went as it is
   kMerged,      // the record had changed on disk: the operator's changes went onto it
   kRecordGone,  // the file no longer holds the record at its place: nothing written
+  kFailed,      // a file could not be opened, read or written
 };
 
 struct WriteBackOutcome {
   WriteBackResult result = WriteBackResult::kWritten;
   std::vector<UserField> conflicts = {};  // kMerged: changed on disk too; the operator's value kept
+  std::string file = {};                  // kFailed: the file, as the program names it
+  std::string reason = {};                // kFailed: the system's words
 };
 
 // Writes the buffer's record to CurrentRecord's place in one open of the
@@ -53,7 +56,7 @@ struct WriteBackOutcome {
 // the buffer holds it as written, its texts and description made afresh,
 // and ModifiedFlag is cleared. Gone: the file ends before the record's end,
 // or holds another user there (another last-read slot); nothing is written.
-// Gone leaves the buffer as it was. A transfer that fails ends the program.
+// Gone and failed leave the buffer as it was.
 [[nodiscard]] WriteBackOutcome WriteBack(const Files& files, const UserFileNames& names,
                                          RecordBuffer& buffer);
 

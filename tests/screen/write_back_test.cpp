@@ -5,12 +5,16 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "bbs_builder/bbs_tree.h"
+#include "platform/text.h"
 #include "support/bytes.h"
 #include "support/live_run.h"
+#include "support/write_protected_file.h"
 
 namespace tev {
 namespace {
@@ -109,6 +113,57 @@ TEST_F(WriteBackScreenTest, AFileCutBehindTheProgramsBackIsNotWrittenAndShownAsI
   EXPECT_EQ(run.h.tev.rec.CurrentRecord, 1) << "the last record there now";
   EXPECT_EQ(run.h.Text(2, 63, 14), "    2 of     2");
   EXPECT_FALSE(run.h.tev.rec.ModifiedFlag);
+}
+
+TEST_F(WriteBackScreenTest, AWriteProtectedFileKeepsTheEditOnTheScreenUntilAMoveGoesThrough) {
+  LiveRun run(root);
+  ASSERT_FALSE(run.Keys(kNulls77));
+  const std::string before = testing::FileBytes(UserFile());
+  {
+    testing::WriteProtectedFile locked(UserFile());
+
+    ASSERT_FALSE(run.Keys({kDown, " "}));
+    EXPECT_TRUE(run.Showed("Not saved! USER.BBS: Operation not permitted"));
+    EXPECT_TRUE(run.Showed("The edit stays on the screen: move again to retry, Ctrl+U drops it."));
+
+    EXPECT_EQ(testing::FileBytes(UserFile()), before);
+    EXPECT_EQ(run.h.tev.rec.CurrentRecord, 2) << "the move is not carried out";
+    EXPECT_EQ(run.h.Text(5, 71, 2), "77");
+    EXPECT_TRUE(run.h.tev.rec.ModifiedFlag);
+    // Nor is any other way off the record.
+    ASSERT_FALSE(run.Keys({"j", " "}));
+    EXPECT_EQ(run.h.tev.rec.CurrentRecord, 2);
+  }
+
+  ASSERT_FALSE(run.Keys({kDown}));
+  EXPECT_EQ(run.h.tev.rec.CurrentRecord, 3);
+  EXPECT_EQ(OnDisk(kRecord).nulls(), 77);
+}
+
+TEST_F(WriteBackScreenTest, CtrlUDropsTheEdit) {
+  const struct {
+    const char* why;
+    testing::Keys keys;  // a move that fails, then the drop
+  } cases[] = {
+      {"in the notice", {kDown, "\x15"}},
+      {"on the record screen", {kDown, " ", "\x15"}},
+  };
+  for (const auto& c : cases) {
+    LiveRun run(root);
+    const std::uint8_t stored = OnDisk(kRecord).nulls();
+    ASSERT_FALSE(run.Keys(kNulls77));
+    const std::string before = testing::FileBytes(UserFile());
+    {
+      testing::WriteProtectedFile locked(UserFile());
+      ASSERT_FALSE(run.Keys(c.keys)) << c.why;
+    }
+    EXPECT_FALSE(run.h.tev.rec.ModifiedFlag) << c.why;
+    EXPECT_EQ(run.h.tev.rec.record.nulls(), stored) << c.why;
+    EXPECT_EQ(run.h.Text(5, 71, 3), FitText(std::to_string(stored), 3)) << c.why;
+    ASSERT_FALSE(run.Keys({kDown})) << c.why;
+    EXPECT_EQ(testing::FileBytes(UserFile()), before) << c.why;
+    EXPECT_EQ(run.h.tev.rec.CurrentRecord, 3) << c.why;
+  }
 }
 
 }  // namespace

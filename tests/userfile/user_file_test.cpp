@@ -87,13 +87,11 @@ TEST_F(UserFileTest, LoadingMakesTheFlagAndKeyTexts) {
   EXPECT_TRUE(buffer.ModifiedFlag) << "loading leaves the flag alone";
 }
 
-TEST_F(UserFileTest, ATransferThatFailsEndsTheProgram) {
+TEST_F(UserFileTest, ALoadThatFailsEndsTheProgram) {
   WriteUsers(3, 460);
   EXPECT_EQ(FailureOf([&] { Load(3); }), Failure::kUserFileRead);
   std::remove(folder.Host("USER.BBS").c_str());
   EXPECT_EQ(FailureOf([&] { Load(0); }), Failure::kUserFileOpen);
-  EXPECT_EQ(FailureOf([&] { static_cast<void>(WriteBack(files, names, buffer)); }),
-            Failure::kUserFileOpen);
 }
 
 TEST_F(UserFileTest, WriteBackChangesOnlyTheRecordsOwnBytes) {
@@ -254,14 +252,15 @@ TEST_F(UserFileTest, OnlyAMissingIndexMeansNoIndex) {
   const struct {
     const char* why;
     std::function<void()> make_index;
-    std::optional<Failure> failure;
+    WriteBackResult result;
+    std::string reason;
   } cases[] = {
-      {"no index", [] {}, std::nullopt},
+      {"no index", [] {}, WriteBackResult::kWritten, ""},
       // Stands for any index that is there but will not open (permissions,
       // too many open files, an I/O error), also when the tests run as root.
       {"a folder in the index's place",
        [&] { std::filesystem::create_directory(folder.Host("USER.IDX")); },
-       Failure::kUserIndexWrite},
+       WriteBackResult::kFailed, "Is a directory"},
   };
   for (const auto& c : cases) {
     WriteUsers(3, 460);
@@ -269,15 +268,22 @@ TEST_F(UserFileTest, OnlyAMissingIndexMeansNoIndex) {
     c.make_index();
     Load(1);
     buffer.record.setUserName("Joe Sysop");
+    buffer.ModifiedFlag = true;
+    const UserRecord edited = buffer.record;
 
-    EXPECT_EQ(FailureOf([&] { static_cast<void>(WriteBack(files, names, buffer)); }), c.failure)
-        << c.why;
+    const WriteBackOutcome outcome = WriteBack(files, names, buffer);
 
+    EXPECT_EQ(outcome.result, c.result) << c.why;
+    EXPECT_EQ(outcome.reason, c.reason) << c.why;
     const std::vector<std::uint8_t> file = Bytes();
-    EXPECT_TRUE(
-        std::equal(buffer.record.image().begin(), buffer.record.image().end(), file.begin() + 460))
+    EXPECT_TRUE(std::equal(edited.image().begin(), edited.image().end(), file.begin() + 460))
         << c.why << ": the record itself is written first";
     EXPECT_FALSE(std::filesystem::is_regular_file(folder.Host("USER.IDX"))) << c.why;
+    if (c.result == WriteBackResult::kFailed) {
+      EXPECT_EQ(outcome.file, "USER.IDX");
+      EXPECT_TRUE(buffer.ModifiedFlag) << "the next move tries the index again";
+      EXPECT_EQ(buffer.loaded, MakeUser(1, 460));
+    }
   }
 }
 

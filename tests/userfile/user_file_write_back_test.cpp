@@ -2,11 +2,14 @@
 // programs wrote the user file since the record was loaded.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
 
 #include "platform/little_endian.h"
+#include "support/file_size_limit.h"
+#include "support/write_protected_file.h"
 #include "userfile/user_file.h"
 #include "userfile/user_file_fixture.h"
 #include "userfile/user_index.h"
@@ -162,6 +165,81 @@ TEST_F(WriteBackTest, ARecordNoLongerInItsPlaceIsNotWritten) {
     EXPECT_EQ(buffer.record, edited) << c.why;
     EXPECT_TRUE(buffer.ModifiedFlag) << c.why;
   }
+}
+
+TEST_F(WriteBackTest, AWriteBackThatFailsLeavesFileAndEditAsTheyWere) {
+  const struct {
+    const char* why;
+    std::function<std::unique_ptr<testing::WriteProtectedFile>()> spoil;
+    std::string reason;
+  } cases[] = {
+      {"a write-protected file",
+       [&] { return std::make_unique<testing::WriteProtectedFile>(folder / "USER.BBS"); },
+       "Operation not permitted"},
+      {"the file deleted",
+       [&] {
+         std::filesystem::remove(folder / "USER.BBS");
+         return nullptr;
+       },
+       "No such file or directory"},
+      {"a folder in the file's place",
+       [&] {
+         std::filesystem::remove(folder / "USER.BBS");
+         std::filesystem::create_directory(folder / "USER.BBS");
+         return nullptr;
+       },
+       "Is a directory"},
+  };
+  for (const auto& c : cases) {
+    std::filesystem::remove_all(folder / "USER.BBS");
+    WriteUsers(4, kStride);
+    Load(2);
+    OperatorSetsAccessLevel(100);
+    const std::vector<std::uint8_t> before = Bytes();
+    const UserRecord edited = buffer.record;
+    {
+      const auto spoiled = c.spoil();
+
+      const WriteBackOutcome outcome = WriteBack(files, names, buffer);
+
+      EXPECT_EQ(outcome.result, WriteBackResult::kFailed) << c.why;
+      EXPECT_EQ(outcome.file, "USER.BBS") << c.why;
+      EXPECT_EQ(outcome.reason, c.reason) << c.why;
+      EXPECT_EQ(buffer.record, edited) << c.why;
+      EXPECT_EQ(buffer.loaded, MakeUser(2, kStride)) << c.why;
+      EXPECT_TRUE(buffer.ModifiedFlag) << c.why;
+      if (spoiled) {
+        EXPECT_EQ(Bytes(), before) << c.why;
+      }
+    }
+  }
+}
+
+TEST_F(WriteBackTest, ARecordWrittenInPartIsPutBack) {
+  OperatorSetsAccessLevel(100);
+  buffer.record.setUserName("Joe Sysop");
+  const std::vector<std::uint8_t> before = Bytes();
+  WriteBackOutcome outcome;
+  {
+    // The file may not grow past the middle of the record: the write goes
+    // in part, then fails, as on a disk that filled up.
+    testing::FileSizeLimit limit(2 * kStride + 200);
+    outcome = WriteBack(files, names, buffer);
+  }
+  EXPECT_EQ(outcome.result, WriteBackResult::kFailed);
+  EXPECT_EQ(outcome.reason, "File too large");
+  EXPECT_EQ(Bytes(), before);
+}
+
+TEST_F(WriteBackTest, AFailedWriteGoesThroughAtTheNextTry) {
+  OperatorSetsAccessLevel(100);
+  {
+    testing::WriteProtectedFile locked(folder / "USER.BBS");
+    ASSERT_EQ(WriteBack(files, names, buffer).result, WriteBackResult::kFailed);
+  }
+  EXPECT_EQ(WriteBack(files, names, buffer).result, WriteBackResult::kWritten);
+  EXPECT_EQ(OnDisk(2).accessLevel(), 100);
+  EXPECT_FALSE(buffer.ModifiedFlag);
 }
 
 }  // namespace
