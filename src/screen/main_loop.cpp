@@ -5,6 +5,7 @@
 
 #include "platform/keyboard.h"
 #include "screen/covered_area.h"
+#include "screen/online_user.h"
 #include "screen/record_screen.h"
 #include "toolkit/key_text.h"
 #include "userfile/user_file.h"
@@ -79,7 +80,10 @@ void HandleKey(Tev& tev, const KeyTable& keys, const std::string& key) {
   if (extended && !WriteBackIfModified(tev)) return;
   const std::string pressed = UpperKey(key);
   if (Navigate(tev, pressed)) return;
-  if (const KeyRow* row = FindKey(keys, pressed, tev.rec.RestoreMode)) row->run(tev);
+  const KeyRow* row = FindKey(keys, pressed, tev.rec.RestoreMode);
+  if (row == nullptr) return;
+  if (row->change == FieldChange::kChangesFields && !MayChangeFields(tev)) return;
+  row->run(tev);
 }
 
 void RunInteractive(Tev& tev, const KeyTable& keys) {

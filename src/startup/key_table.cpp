@@ -76,7 +76,8 @@ void AddAltKeys(KeyTable& table) {
   for (int scan_code = 0; scan_code <= kHighestScanCode; ++scan_code) {
     if (!IsAltKey(scan_code)) continue;
     table.push_back({ExtendedKey(scan_code), KeyModes::kEditing,
-                     [scan_code](Tev& tev) { ToggleAltKey(tev, scan_code); }});
+                     [scan_code](Tev& tev) { ToggleAltKey(tev, scan_code); },
+                     FieldChange::kChangesFields});
   }
 }
 
@@ -85,25 +86,26 @@ void AddAltKeys(KeyTable& table) {
 KeyTable MainKeys() {
   using F = UserField;
   const KeyModes editing = KeyModes::kEditing, both = KeyModes::kBoth;
+  const FieldChange changes = FieldChange::kChangesFields;
   KeyTable table = {
       {kEsc, editing, [jobs = MenuBarJobs()](Tev& tev) { OpenMenuBar(tev, jobs); }},
-      {"A", editing, StoreAccessLevel},
-      {"C", editing, PickByte(F::compressor, ArchiverCommand)},
-      {"D", editing, ToggleDeleted},
-      {"E", editing, EditWholeRecord},
-      {"F", editing, FlagsCommand},
-      {"H", editing, PickByte(F::helpLevel, HelpLevelCommand)},
-      {"K", editing, KeysCommand},
-      {"L", editing, PickByte(F::language, LanguageCommand)},
-      {"N", editing, EditNulls},
-      {"P", editing, TogglePermanent},
-      {"R", editing, AreaCommand},
-      {"T", editing, PickByte(F::protocol, ProtocolCommand)},
-      {"V", editing, PickByte(F::videoMode, VideoModeCommand)},
-      {"W", editing, PasswordCommand},
-      {"X", editing, ExpiryCommand},
+      {"A", editing, StoreAccessLevel, changes},
+      {"C", editing, PickByte(F::compressor, ArchiverCommand), changes},
+      {"D", editing, ToggleDeleted, changes},
+      {"E", editing, EditWholeRecord, changes},
+      {"F", editing, FlagsCommand, changes},
+      {"H", editing, PickByte(F::helpLevel, HelpLevelCommand), changes},
+      {"K", editing, KeysCommand, changes},
+      {"L", editing, PickByte(F::language, LanguageCommand), changes},
+      {"N", editing, EditNulls, changes},
+      {"P", editing, TogglePermanent, changes},
+      {"R", editing, AreaCommand, changes},
+      {"T", editing, PickByte(F::protocol, ProtocolCommand), changes},
+      {"V", editing, PickByte(F::videoMode, VideoModeCommand), changes},
+      {"W", editing, PasswordCommand, changes},
+      {"X", editing, ExpiryCommand, changes},
       {ExtendedKey(scan::kIns), editing, Append},
-      {ExtendedKey(scan::kDel), editing, ToggleDeleted},
+      {ExtendedKey(scan::kDel), editing, ToggleDeleted, changes},
       {" ", KeyModes::kRestore, ToggleTag},
       {"=", both, FlipPasswordDisplay},
       {"G", both, GoTo},

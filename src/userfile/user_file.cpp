@@ -8,6 +8,7 @@
 #include "platform/little_endian.h"
 #include "platform/text.h"
 #include "userfile/description_texts.h"
+#include "userfile/online_nodes.h"
 #include "userfile/record_merge.h"
 #include "userfile/record_reader.h"
 #include "userfile/record_text.h"
@@ -166,6 +167,8 @@ void LoadCurrent(const Files& files, const UserFileNames& names, RecordBuffer& b
   TakeRecord(buffer, ReadRecordAt(OpenUserFile(files, names.path, OpenMode::kRead),
                                   RecordOffset(buffer, physical), *buffer.Layout));
   if (!buffer.RestoreMode) ReadDescription(files, names.base, buffer);
+  buffer.OnlineNode =
+      names.system ? FindOnlineNode(files, *names.system, buffer.record) : std::nullopt;
 }
 
 WriteBackOutcome WriteBack(const Files& files, const UserFileNames& names, RecordBuffer& buffer) {

@@ -16,6 +16,9 @@ namespace tev {
 struct UserFileNames {
   std::string path;  // e.g. "USER.BBS"
   std::string base;  // UserFileBase, e.g. "USER"
+  // The BBS's system folder, where the running nodes say who is on-line;
+  // nothing for a file whose users are not looked for there.
+  std::optional<std::string> system = std::nullopt;
 };
 
 // Physical record number of a display position.
@@ -30,8 +33,9 @@ LayoutProbe ProbeUserFile(const Files& files, const std::string& path);
 // neither layout, ends through the failure exit (start-up says why first).
 std::int32_t CountRecords(const Files& files, const std::string& path, RecordBuffer& buffer);
 
-// Loads CurrentRecord, makes the flag texts and KeysText and, outside restore
-// mode, reads the description. ModifiedFlag is left alone.
+// Loads CurrentRecord, makes the flag texts and KeysText, outside restore
+// mode reads the description, and looks up the node the user is on-line on.
+// ModifiedFlag is left alone.
 void LoadCurrent(const Files& files, const UserFileNames& names, RecordBuffer& buffer);
 
 enum class WriteBackResult {
