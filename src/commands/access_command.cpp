@@ -6,7 +6,6 @@
 #include "commands/pick_field.h"
 #include "platform/text.h"
 #include "screen/value_places.h"
-#include "toolkit/key_text.h"
 
 namespace tev {
 
@@ -14,14 +13,6 @@ namespace {
 
 constexpr ValuePlace kPlace = PlaceOf(RecordValue::kAccess);
 constexpr std::size_t kNameWidth = 9;
-
-std::vector<PickItem> ClassItems(const BbsTables& tables) {
-  std::vector<PickItem> items;
-  for (const AccessClass& c : tables.AccessClasses) {
-    items.push_back({c.name, std::string(1, UpperChar(static_cast<char>(c.keyValue))), c.level});
-  }
-  return items;
-}
 
 // Without classes there is nothing to choose: the level stays.
 std::optional<std::uint16_t> PickLevel(Tev& tev, const std::vector<PickItem>& items,
@@ -36,7 +27,7 @@ std::optional<std::uint16_t> PickLevel(Tev& tev, const std::vector<PickItem>& it
 
 std::optional<std::uint16_t> AccessCommand(Tev& tev, std::uint16_t level, AccessMode mode) {
   const bool on_screen = mode == AccessMode::kRecordScreen;
-  const std::vector<PickItem> items = ClassItems(tev.bbs);
+  const std::vector<PickItem> items = AccessClassItems(tev.bbs);
   if (on_screen) {
     DrawHighlighted(tev, kPlace.row, kPlace.column, TrimRight(ClassName(tev.bbs, level)));
   }

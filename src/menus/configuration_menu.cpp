@@ -104,7 +104,7 @@ MenuResult ConfigurationMenu(Tev& tev) {
     const auto items = Items(tev.config);
     const DropDown menu{kLeft, kRight, items};
     const MenuAction action = ReadMenuAction(tev, menu, selected);
-    if (action != MenuAction::kRun) {
+    if (!RunsItem(action)) {
       // Only Esc asks to save; Left and Right move on to the next menu.
       if (action == MenuAction::kEscape) OfferToSave(tev);
       return LeaveDropDown(tev, menu, action);

@@ -77,7 +77,7 @@ MenuAction ReadMenuAction(Tev& tev, const DropDown& menu, int& selected) {
     const int hot = ItemOfKey(menu, key[0]);
     if (hot < 0) continue;
     Select(tev, menu, selected, hot);
-    return MenuAction::kRun;
+    return MenuAction::kRunByHotKey;
   }
 }
 

@@ -22,7 +22,11 @@ struct DropDown {
 void DrawDropDown(Tev& tev, const DropDown& menu, int selected);
 void DrawDropDownItem(Tev& tev, const DropDown& menu, int index, bool selected);
 
-enum class MenuAction { kRun, kLeft, kRight, kEscape };
+enum class MenuAction { kRun, kRunByHotKey, kLeft, kRight, kEscape };
+
+inline bool RunsItem(MenuAction action) {
+  return action == MenuAction::kRun || action == MenuAction::kRunByHotKey;
+}
 
 // Reads keys until the operator runs the selected item (Enter, or a hot
 // letter, which selects its item first) or leaves. Up and Down wrap and pass

@@ -35,7 +35,7 @@ MenuResult FileMenu(Tev& tev, const MenuJobs& jobs) {
   DrawDropDown(tev, kMenu, selected);
   for (;;) {
     const MenuAction action = ReadMenuAction(tev, kMenu, selected);
-    if (action != MenuAction::kRun) return LeaveDropDown(tev, kMenu, action);
+    if (!RunsItem(action)) return LeaveDropDown(tev, kMenu, action);
     const std::optional<bool> done = RunItem(tev, selected, jobs);
     if (done && FinishOperation(tev, kMenu, kFileColumn, selected, *done)) return MenuResult::kDone;
   }

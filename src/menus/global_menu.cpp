@@ -4,6 +4,7 @@
 
 #include "menus/bar_drawing.h"
 #include "menus/drop_down.h"
+#include "menus/save_settings.h"
 
 namespace tev {
 
@@ -39,16 +40,26 @@ const MenuJob& JobOf(const MenuJobs& jobs, int item) {
 }  // namespace
 
 MenuResult GlobalMenu(Tev& tev, const MenuJobs& jobs) {
-  const auto items = Items(tev.rec);
+  auto items = Items(tev.rec);
   const DropDown menu{kLeft, kRight, items};
   int selected = kKeySettings;
   DrawDropDown(tev, menu, selected);
   for (;;) {
     const MenuAction action = ReadMenuAction(tev, menu, selected);
-    if (action != MenuAction::kRun) return LeaveDropDown(tev, menu, action);
+    if (!RunsItem(action)) return LeaveDropDown(tev, menu, action);
     const MenuJob& job = JobOf(jobs, selected);
-    if (job && FinishOperation(tev, menu, kGlobalColumn, selected, job(tev))) {
-      return MenuResult::kDone;
+    if (!job) continue;
+    const bool done = job(tev);
+    // A sort starts a sorted order and a save ends it: the menu is drawn
+    // again with "SaVe As Sorted" offered or not.
+    items = Items(tev.rec);
+    if (selected == kSaveSorted && action == MenuAction::kRun) selected = kKeySettings;
+    if (FinishOperation(tev, menu, kGlobalColumn, selected, done)) return MenuResult::kDone;
+    // Leaving the key settings asks about saving once the menu is back; the
+    // question puts back the record screen alone, so the menu is drawn again.
+    if (selected == kKeySettings && tev.config.ConfigChanged) {
+      OfferToSave(tev);
+      FinishOperation(tev, menu, kGlobalColumn, selected, false);
     }
   }
 }

@@ -25,6 +25,7 @@ enum class Failure : int {
   kUserFileWrite = 32,
   kUserFileEmpty = 33,
   kUserFileUnknownLayout = 34,
+  kUserIndexDelete = 37,
   kDescriptionFileRead = 38,
   kConfigRead = 40,
   kConfigWrite = 41,
@@ -32,6 +33,11 @@ enum class Failure : int {
   kLastUserFileRead = 60,
   kLastUserFileWrite = 61,
   kDescriptionSourceRead = 62,
+  kReplacementCreate = 70,  // a whole-file rewrite: the new file beside the old one
+  kReplacementWrite = 71,
+  kReplacementBackup = 72,
+  kReplacementRename = 73,
+  kExportWrite = 74,
   kTerminal = 90,
   kUnexpected = 99,
 };

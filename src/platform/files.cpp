@@ -10,21 +10,9 @@
 #include <cstdio>
 #include <cstring>
 
+#include "platform/replacement_file.h"
+
 namespace tev {
-namespace {
-
-// Makes a rename in the folder of the path last through a crash.
-bool FlushFolder(const std::string& path) {
-  const auto slash = path.rfind('/');
-  const std::string folder = slash == 0 ? "/" : path.substr(0, slash);
-  int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (fd < 0) return false;
-  const bool flushed = ::fsync(fd) == 0;
-  ::close(fd);
-  return flushed;
-}
-
-}  // namespace
 
 File& File::operator=(File&& other) noexcept {
   if (this != &other) {
@@ -188,23 +176,8 @@ bool Files::Rename(const std::string& from, const std::string& to) const {
 
 bool Files::Replace(const std::string& dos_name, const std::string& temporary_name,
                     std::span<const std::uint8_t> bytes) const {
-  const std::string path = HostPath(dos_name), temporary = HostPath(temporary_name);
-  if (path.empty() || temporary.empty() || temporary == path) return false;
-  struct stat old;
-  const bool replacing = ::stat(path.c_str(), &old) == 0;
-  const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-  if (fd < 0) return false;
-  bool written;
-  {
-    File file(fd);
-    written = (!replacing || ::fchmod(fd, old.st_mode & 07777) == 0) && file.WriteAt(0, bytes) &&
-              ::fsync(fd) == 0;
-  }
-  if (!written || std::rename(temporary.c_str(), path.c_str()) != 0) {
-    ::unlink(temporary.c_str());
-    return false;
-  }
-  return FlushFolder(path);
+  ReplacementFile replacement(*this, dos_name, temporary_name);
+  return replacement.Write(bytes) && replacement.Commit();
 }
 
 std::optional<std::vector<std::string>> Files::ReadLines(const std::string& dos_name) const {

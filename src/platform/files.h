@@ -38,6 +38,8 @@ class File {
   std::uint64_t Length() const;
   // Cuts the file to the length (or extends it with zeros); true on success.
   bool Truncate(std::uint64_t length);
+  // For the few system calls this class does not wrap.
+  int Descriptor() const { return fd_; }
 
  private:
   int fd_;
@@ -74,8 +76,8 @@ class Files {
   // Makes the file hold exactly the bytes without a moment in which it is
   // incomplete: they are written whole to the temporary file beside it and
   // flushed, the temporary file is renamed over the file (keeping its
-  // permissions) and the folder flushed. False when a step fails; the old
-  // file is then as it was and the temporary file gone.
+  // permissions) and the folder flushed (a ReplacementFile without backup). False when a step
+  // fails; the old file is then as it was and the temporary file gone.
   bool Replace(const std::string& dos_name, const std::string& temporary_name,
                std::span<const std::uint8_t> bytes) const;
 

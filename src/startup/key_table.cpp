@@ -5,6 +5,9 @@
 #include "commands/password_expiry.h"
 #include "commands/pick_commands.h"
 #include "commands/record_editor.h"
+#include "maintenance/global_keys.h"
+#include "maintenance/sort_dialog.h"
+#include "maintenance/sorted_save.h"
 #include "menus/menu_bar.h"
 #include "platform/keyboard.h"
 #include "screen/help_screen.h"
@@ -21,11 +24,27 @@ namespace tev {
 namespace {
 
 constexpr char kEsc[] = "\x1B";
+constexpr char kCtrlS[] = "\x13";
 constexpr int kHighestScanCode = 255;
 
-// The menu bar's whole-file jobs; none is offered yet.
+void Sort(Tev& tev) {
+  SortDialog(tev);
+  DrawRecord(tev, ValueRegion::kAll);
+}
+
+// The menu bar's whole-file jobs. The Global menu stays open after each.
 MenuJobs MenuBarJobs() {
-  return {};
+  MenuJobs jobs;
+  jobs.KeySettings = GlobalKeySettings;
+  jobs.SaveSorted = [](Tev& tev) {
+    SaveSortedFile(tev);
+    return false;
+  };
+  jobs.SortUserFile = [](Tev& tev) {
+    Sort(tev);
+    return false;
+  };
+  return jobs;
 }
 
 void StoreAccessLevel(Tev& tev) {
@@ -89,6 +108,7 @@ KeyTable MainKeys() {
   const FieldChange changes = FieldChange::kChangesFields;
   KeyTable table = {
       {kEsc, editing, [jobs = MenuBarJobs()](Tev& tev) { OpenMenuBar(tev, jobs); }},
+      {kCtrlS, editing, Sort},
       {"A", editing, StoreAccessLevel, changes},
       {"C", editing, PickByte(F::compressor, ArchiverCommand), changes},
       {"D", editing, ToggleDeleted, changes},

@@ -5,10 +5,12 @@
 
 #include "platform/failure.h"
 #include "screen/main_loop.h"
+#include "startup/batch_sort.h"
 #include "startup/endings.h"
 #include "startup/key_table.h"
 #include "startup/options.h"
 #include "startup/start_up.h"
+#include "startup/user_export.h"
 
 namespace tev {
 namespace {
@@ -30,10 +32,13 @@ int ReportFailure(Tev& tev, Failure failure, const std::function<void()>& put_aw
 
 void RunTev(Tev& tev, const Arguments& arguments) {
   const RunChoice choice = StartUp(tev, arguments);
+  if (choice.Export != ExportFormat::kNone) {
+    ExportUsers(tev, choice.Export);
+    EndProgram(0);
+  }
   if (choice.BatchPurge)
     MessageEnd(tev, {"  The batch purge (/p) is not available in this build."}, 1);
-  if (choice.BatchSort)
-    MessageEnd(tev, {"  The batch sort (/s) is not available in this build."}, 1);
+  if (choice.BatchSort) RunBatchSort(tev);
   RunInteractive(tev, MainKeys());
 }
 

@@ -11,7 +11,7 @@ namespace tev {
 inline constexpr char kTopLeft[] = "\xDA", kTopRight[] = "\xBF", kBottomLeft[] = "\xC0",
                       kBottomRight[] = "\xD9", kHorizontal[] = "\xC4", kVertical[] = "\xB3",
                       kTeeDown[] = "\xC2", kTeeUp[] = "\xC1", kTeeRight[] = "\xC3",
-                      kTeeLeft[] = "\xB4";
+                      kTeeLeft[] = "\xB4", kCross[] = "\xC5";
 // The glyphs of the shadows.
 inline constexpr char kFullBlock[] = "\xDB", kLowerHalf[] = "\xDC", kUpperHalf[] = "\xDF";
 

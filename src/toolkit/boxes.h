@@ -35,8 +35,8 @@ enum class PromptAnswer : char { kNone = '\0', kYes = 'Y', kNo = 'N', kEscape = 
 // the display at once and leave it drawn.
 PromptAnswer PromptBox(Ui& ui, PromptKind kind);
 
-// Reads keys until one answers a question: extended keys and any other key
-// are passed over.
+// Reads keys until one answers a question: Enter or Y, N, or Esc; other
+// keys are passed over.
 PromptAnswer ReadAnswer(Ui& ui);
 
 // Up to three lines of at most 74 characters, each centred in a box over

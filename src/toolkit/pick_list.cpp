@@ -1,11 +1,10 @@
 #include "toolkit/pick_list.h"
 
-#include <algorithm>
 #include <string>
 
-#include "platform/keyboard.h"
 #include "toolkit/box_drawing.h"
 #include "toolkit/key_text.h"
+#include "toolkit/pick_cursor.h"
 
 namespace tev {
 
@@ -15,7 +14,6 @@ constexpr int kFirstRow = 6;
 constexpr int kLeftBar = 24;
 constexpr int kItemColumn = 25;
 constexpr int kRightBar = 37;  // also the column of the scroll marks
-constexpr int kMostVisible = 11;
 constexpr int kBlack = 0;
 
 std::string Repeated(const char* glyph, int count) {
@@ -35,19 +33,7 @@ int BlackPartOfShadow(int row) {
 class PickWindow {
  public:
   PickWindow(Ui& ui, std::span<const PickItem> items, int selection, int visible)
-      : ui_(ui),
-        items_(items),
-        last_(static_cast<int>(items.size()) - 1),
-        // More rows than items would show entries past the last one.
-        visible_(std::min({visible, kMostVisible, last_})),
-        scrolls_(visible_ < last_),
-        selection_(selection) {
-    if (scrolls_ && selection_ > visible_) {
-      top_ = last_ - visible_;
-      while (selection_ < top_) top_ -= visible_;
-    }
-    row_ = selection_ + kFirstRow - top_;
-  }
+      : ui_(ui), items_(items), cursor_(static_cast<int>(items.size()) - 1, visible, selection) {}
 
   // Runs until Enter, Esc or a hot key; returns the index chosen, nothing
   // for Esc.
@@ -56,87 +42,28 @@ class PickWindow {
     for (;;) {
       const std::string key = ui_.console.ReadKey();
       if (key.size() == 2) {
-        if (Move(static_cast<unsigned char>(key[1]))) DrawItems();
+        if (cursor_.Move(static_cast<unsigned char>(key[1]))) DrawItems();
         continue;
       }
       if (key.size() != 1) continue;
       const char c = UpperChar(key[0]);
-      if (c == '\r') return selection_;
+      if (c == '\r') return cursor_.selection();
       if (c == '\x1B') return std::nullopt;
-      for (int i = 0; i <= last_; ++i) {
+      for (int i = 0; i <= cursor_.last(); ++i) {
         if (Item(i).key == std::string(1, c)) return i;
       }
     }
   }
 
  private:
-  int LastRow() const { return visible_ + kFirstRow; }
+  int LastRow() const { return cursor_.visible() + kFirstRow; }
   const PickItem& Item(int index) const { return items_[static_cast<std::size_t>(index)]; }
-
-  void Home() { top_ = 0, selection_ = 0, row_ = kFirstRow; }
-  void End() { selection_ = last_, top_ = last_ - visible_, row_ = LastRow(); }
-
-  // False for the keys that do not move.
-  bool Move(int scan_code) {
-    switch (scan_code) {
-      case scan::kHome:
-        Home();
-        return true;
-      case scan::kEnd:
-        End();
-        return true;
-      case scan::kUp:
-        --row_, --selection_;
-        if (selection_ < 0) {
-          End();
-        } else if (row_ < kFirstRow && top_ > 0) {
-          --top_, row_ = kFirstRow;
-        }
-        return true;
-      case scan::kDown:
-        ++row_, ++selection_;
-        if (selection_ > last_) {
-          Home();
-        } else if (row_ > LastRow() && top_ < last_) {
-          ++top_, row_ = LastRow();
-        }
-        return true;
-      case scan::kPgUp:
-        if (!scrolls_) return false;
-        PageUp();
-        return true;
-      case scan::kPgDn:
-        if (!scrolls_) return false;
-        PageDown();
-        return true;
-      default:
-        return false;
-    }
-  }
-
-  void PageUp() {
-    if (top_ < visible_) {
-      Home();
-    } else if (top_ == visible_) {
-      top_ = 1, selection_ -= visible_ - 1;
-    } else {
-      top_ -= visible_ + 1, selection_ -= visible_ + 1;
-    }
-  }
-
-  void PageDown() {
-    if (top_ + visible_ + 1 <= last_ - visible_) {
-      top_ += visible_ + 1, selection_ += visible_ + 1;
-    } else {
-      End();
-    }
-  }
 
   void DrawWindow() {
     Screen& s = ui_.screen;
     const Palette& p = ui_.palette;
     DrawBox(ui_, kFirstRow - 1, kLeftBar, LastRow() + 1, kRightBar);
-    if (scrolls_) {
+    if (cursor_.scrolls()) {
       s.SetColours(p[11], p.BackMenu);
       s.PrintAt(kFirstRow, kRightBar, "\x18");
       s.PrintAt(LastRow(), kRightBar, "\x19");
@@ -174,28 +101,32 @@ class PickWindow {
 
   void DrawItems() {
     const Palette& p = ui_.palette;
-    for (int i = 0; i <= visible_; ++i) {
-      DrawPickItem(ui_, Item(top_ + i), top_ + i, kFirstRow + i, kItemColumn, p[9], p.BackMenu);
+    for (int i = 0; i <= cursor_.visible(); ++i) {
+      const int index = cursor_.top() + i;
+      DrawPickItem(ui_, Item(index), index, kFirstRow + i, kItemColumn, p[9], p.BackMenu);
     }
     DrawSelected();
   }
 
   void DrawSelected() {
-    DrawPickItem(ui_, Item(selection_), selection_, row_, kItemColumn, ui_.palette[15],
-                 ui_.palette.BackInput);
+    DrawPickItem(ui_, Item(cursor_.selection()), cursor_.selection(), kFirstRow + cursor_.row(),
+                 kItemColumn, ui_.palette[15], ui_.palette.BackInput);
   }
 
   Ui& ui_;
   const std::span<const PickItem> items_;
-  const int last_;
-  const int visible_;
-  const bool scrolls_;
-  int selection_;
-  int top_ = 0;
-  int row_ = kFirstRow;
+  PickCursor cursor_;
 };
 
 }  // namespace
+
+std::vector<PickItem> AccessClassItems(const BbsTables& tables) {
+  std::vector<PickItem> items;
+  for (const AccessClass& c : tables.AccessClasses) {
+    items.push_back({c.name, std::string(1, UpperChar(static_cast<char>(c.keyValue))), c.level});
+  }
+  return items;
+}
 
 std::uint16_t PickList(Ui& ui, std::span<const PickItem> items, int& selection, int visible,
                        int escape_index) {

@@ -5,6 +5,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <vector>
 
 #include "state/ui.h"
 
@@ -15,6 +16,9 @@ struct PickItem {
   std::string key;    // the hot key, one character
   std::uint16_t value;
 };
+
+// The access classes in their order: name, hot key upper-cased, level.
+std::vector<PickItem> AccessClassItems(const BbsTables& tables);
 
 // Opens the list of the items on the item `selection` with visible + 1 rows
 // (at most 12; more items scroll) and lets the operator move with the cursor

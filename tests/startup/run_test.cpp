@@ -54,14 +54,15 @@ TEST(RunBinary, ExitStatusIsTheErrorlevelAndPipedOutputIsPlain) {
     std::string folder;
     std::vector<std::string> arguments;
     int errorlevel;
+    std::string says = "";  // a line of the output
   } cases[] = {
       {root, {"--help"}, 0},
       {root, {"--version"}, 0},
       {root, {"/h"}, 0},
-      {root, {"-p"}, 1},
-      {root, {"/p"}, 1},
-      {root, {"--sort", "L"}, 1},
-      {root, {"/sl"}, 1},
+      {root, {"-p"}, 1, "  The batch purge (/p) is not available in this build."},
+      {root, {"/p"}, 1, "  The batch purge (/p) is not available in this build."},
+      {root, {"--sort", "L"}, 0, "  Finished!"},
+      {root, {"/sl"}, 0, "  Saving sorted USER.BBS file."},
       {root, {"--frob"}, 1},
       {root, {"-m", "nothere.prm"}, 1},
       {root, {"-u", "Empty.bbs"}, 1},
@@ -73,6 +74,7 @@ TEST(RunBinary, ExitStatusIsTheErrorlevelAndPipedOutputIsPlain) {
     auto r = testing::RunTevBinary(c.folder, c.arguments);
     EXPECT_EQ(r.errorlevel, c.errorlevel) << what << r.output;
     EXPECT_NE(r.output, "") << what;
+    EXPECT_NE(r.output.find(c.says), std::string::npos) << what << r.output;
     EXPECT_EQ(r.output.find('\x1b'), std::string::npos) << what << r.output;
   }
 }

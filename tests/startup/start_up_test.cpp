@@ -246,10 +246,9 @@ TEST(StartUpBinary, RunsOfLaterBuildsSayTheyAreUnavailable) {
   testing::ScratchFolder folder;
   BbsTree tree = SmallTree(folder);
   std::string root = tree.Write();
-  testing::WriteBytes(root + "/DESC.TXT", "A caller\r\n");
   struct Case {
     std::string argument, text;
-  } cases[] = {{"/p", "(/p)"}, {"/sl", "(/s)"}, {"/a1 desc.txt", "(/a)"}};
+  } cases[] = {{"/p", "(/p)"}};
   for (const Case& c : cases) {
     auto r = RunTevBinary(root, {c.argument});
     EXPECT_EQ(r.errorlevel, 1) << c.argument;

@@ -9,6 +9,16 @@
 #include <cstdlib>
 
 namespace tev::testing {
+namespace {
+
+std::vector<char*> Pointers(std::vector<std::string>& texts) {
+  std::vector<char*> pointers;
+  for (std::string& text : texts) pointers.push_back(text.data());
+  pointers.push_back(nullptr);
+  return pointers;
+}
+
+}  // namespace
 
 BinaryResult RunTevBinary(const std::string& folder, const std::vector<std::string>& arguments,
                           const std::map<std::string, std::string>& environment) {
@@ -29,15 +39,9 @@ BinaryResult RunTevBinary(const std::string& folder, const std::vector<std::stri
     if (::chdir(folder.c_str()) != 0) ::_exit(127);
     std::vector<std::string> env_text;
     for (const auto& [name, value] : environment) env_text.push_back(name + "=" + value);
-    std::vector<char*> envp;
-    for (std::string& entry : env_text) envp.push_back(entry.data());
-    envp.push_back(nullptr);
     std::vector<std::string> args{TEV_BINARY};
     args.insert(args.end(), arguments.begin(), arguments.end());
-    std::vector<char*> argv;
-    for (std::string& arg : args) argv.push_back(arg.data());
-    argv.push_back(nullptr);
-    ::execve(TEV_BINARY, argv.data(), envp.data());
+    ::execve(TEV_BINARY, Pointers(args).data(), Pointers(env_text).data());
     ::_exit(127);
   }
   ::close(out_fds[1]);
@@ -66,6 +70,19 @@ BinaryResult RunTevBinary(const std::string& folder, const std::vector<std::stri
   ::waitpid(pid, &status, 0);
   result.errorlevel = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
   return result;
+}
+
+pid_t StartQuietly(const std::string& folder, std::vector<std::string> command) {
+  const pid_t pid = ::fork();
+  if (pid == 0) {
+    const int null_fd = ::open("/dev/null", O_RDWR);
+    for (int fd = 0; fd < 3; ++fd) ::dup2(null_fd, fd);
+    if (::chdir(folder.c_str()) != 0) ::_exit(127);
+    std::vector<std::string> no_environment;
+    ::execve(command[0].c_str(), Pointers(command).data(), Pointers(no_environment).data());
+    ::_exit(127);
+  }
+  return pid;
 }
 
 }  // namespace tev::testing

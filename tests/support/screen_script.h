@@ -22,14 +22,18 @@ inline void UseScheme(Harness& h, int scheme) {
 // one byte per key.
 using Keys = std::vector<std::string>;
 
-inline void Script(Harness& h, const Keys& keys) {
+inline void Script(ScriptedKeyboard& keyboard, const Keys& keys) {
   for (const std::string& k : keys) {
     if (k.size() == 2 && k[0] == '\0') {
-      h.keys.Press(k);
+      keyboard.Press(k);
     } else {
-      h.keys.Type(k);
+      keyboard.Type(k);
     }
   }
+}
+
+inline void Script(Harness& h, const Keys& keys) {
+  Script(h.keys, keys);
 }
 
 // Runs a screen until it ends or the scripted keys run out, so that a test

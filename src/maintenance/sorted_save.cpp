@@ -1,0 +1,149 @@
+#include "maintenance/sorted_save.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <optional>
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "maintenance/ordered_copy.h"
+#include "maintenance/sort_order.h"
+#include "platform/failure.h"
+#include "platform/replacement_file.h"
+#include "screen/main_loop.h"
+#include "toolkit/boxes.h"
+#include "userfile/user_file.h"
+
+namespace tev {
+namespace {
+
+constexpr double kMessageSeconds = 3;
+constexpr char kActiveFileFound[] = "Active File Found!  Sort/Save Later...";
+
+enum class Refusal { kNone, kNoUserFile, kBbsActive };
+
+Refusal CheckSave(const Tev& tev) {
+  if (!tev.files.Exists(tev.paths.UserFilePath)) return Refusal::kNoUserFile;
+  if (tev.files.AnyMatches(tev.bbs.SystemPath + "ACTIVE*.BBS")) return Refusal::kBbsActive;
+  return Refusal::kNone;
+}
+
+struct SaveNames {
+  std::string user_file, temporary, backup, index;
+};
+
+SaveNames NamesOf(const Tev& tev) {
+  const std::string& base = tev.paths.UserFileBase;
+  return {tev.paths.UserFilePath, base + ".U$$", base + ".BAK", base + ".IDX"};
+}
+
+// Why the user file was left as it was: the operator's message and the
+// batch run's failure number.
+struct SaveFailure {
+  std::string text;
+  Failure failure;
+};
+
+SaveFailure FailureOf(const ReplaceFailure& failed, const SaveNames& names) {
+  const std::string reason = std::string(": ") + std::strerror(failed.error);
+  switch (failed.step) {
+    case ReplaceStep::kCreate:
+      return {"Cannot create " + names.temporary + reason, Failure::kReplacementCreate};
+    case ReplaceStep::kWrite:
+      return {"Cannot write " + names.temporary + reason, Failure::kReplacementWrite};
+    case ReplaceStep::kBackup:
+      return {"Cannot keep the backup " + names.backup + reason, Failure::kReplacementBackup};
+    case ReplaceStep::kRename:
+      break;
+  }
+  return {"Cannot rename " + names.temporary + reason, Failure::kReplacementRename};
+}
+
+// Appends the records to the new file in the order shown: RecordOrder, then
+// the records appended since it was built, in file order.
+bool CopyInShownOrder(Tev& tev, std::int32_t count, ReplacementFile& to) {
+  auto from = tev.files.Open(tev.paths.UserFilePath, OpenMode::kRead);
+  if (!from) Fail(Failure::kUserFileOpen);
+  std::vector<std::int32_t> order(static_cast<std::size_t>(count));
+  for (std::int32_t k = 0; k < count; ++k) {
+    order[static_cast<std::size_t>(k)] = PhysicalRecord(tev.rec, k);
+  }
+  return CopyInOrder(*from, tev.rec.Stride, order, to);
+}
+
+// Writes the new file whole and flushed, deletes the name index (its record
+// numbers point into the old order) and puts the new file in place of the
+// user file, the old one kept as the backup. Returns the record count, or
+// what failed: the user file is then as it was and the new file gone.
+std::variant<std::int32_t, SaveFailure> WriteSortedFile(Tev& tev) {
+  const SaveNames names = NamesOf(tev);
+  const std::optional<std::uint64_t> length = tev.files.Length(names.user_file);
+  if (!length) Fail(Failure::kUserFileOpen);
+  const auto count = static_cast<std::int32_t>(*length / tev.rec.Stride);
+  ReplacementFile replacement(tev.files, names.user_file, names.temporary);
+  if (!CopyInShownOrder(tev, count, replacement) || !replacement.Flush()) {
+    return FailureOf(*replacement.failure(), names);
+  }
+  if (tev.files.Exists(names.index) && !tev.files.Delete(names.index)) {
+    return SaveFailure{"Cannot delete " + names.index + ": " + std::strerror(errno),
+                       Failure::kUserIndexDelete};
+  }
+  if (!replacement.Commit(names.backup)) return FailureOf(*replacement.failure(), names);
+  return count;
+}
+
+void ShowMessage(Tev& tev, std::string text) {
+  MessageBox(tev, text, 1, kMessageSeconds);
+}
+
+}  // namespace
+
+void SaveSortedFile(Tev& tev) {
+  RecordBuffer& rec = tev.rec;
+  if (rec.PrimarySortKey == 0) return;
+  if (!WriteBackIfModified(tev)) return;
+  switch (CheckSave(tev)) {
+    case Refusal::kNoUserFile:
+      return ShowMessage(tev, tev.paths.UserFilePath + " NOT Found! ");
+    case Refusal::kBbsActive:
+      ShowMessage(tev, kActiveFileFound);
+      // The record numbers count in file order from here on: the record in
+      // the buffer is loaded again, so that no edit lands on another user.
+      DropSortedOrder(rec);
+      return ShowCurrentRecord(tev);
+    case Refusal::kNone:
+      break;
+  }
+  PromptBox(tev, PromptKind::kSavingSorted);
+  const auto written = WriteSortedFile(tev);
+  RedrawCounters(tev);
+  if (const auto* failed = std::get_if<SaveFailure>(&written))
+    return ShowMessage(tev, failed->text);
+  DropSortedOrder(rec);
+  rec.LastRecord = std::get<std::int32_t>(written) - 1;
+  rec.CurrentRecord = std::min(rec.CurrentRecord, rec.LastRecord);
+  ShowCurrentRecord(tev);
+}
+
+void SaveSortedFileInBatch(Tev& tev) {
+  RecordBuffer& rec = tev.rec;
+  if (rec.PrimarySortKey == 0) return;
+  const int red = tev.palette[12];
+  switch (CheckSave(tev)) {
+    case Refusal::kNoUserFile:
+      EndProgram(2, {tev.paths.UserFilePath + " NOT Found!"}, kBell, red);
+    case Refusal::kBbsActive:
+      EndProgram(2, {kActiveFileFound}, kBell, red);
+    case Refusal::kNone:
+      break;
+  }
+  tev.out.Line("  Saving sorted " + tev.paths.UserFilePath + " file.", red);
+  const auto written = WriteSortedFile(tev);
+  if (const auto* failed = std::get_if<SaveFailure>(&written)) Fail(failed->failure);
+  DropSortedOrder(rec);
+  rec.LastRecord = std::get<std::int32_t>(written) - 1;
+}
+
+}  // namespace tev
