@@ -130,9 +130,13 @@ TEST_F(WriteBackScreenTest, AWriteProtectedFileKeepsTheEditOnTheScreenUntilAMove
     EXPECT_EQ(run.h.tev.rec.CurrentRecord, 2) << "the move is not carried out";
     EXPECT_EQ(run.h.Text(5, 71, 2), "77");
     EXPECT_TRUE(run.h.tev.rec.ModifiedFlag);
-    // Nor is any other way off the record.
-    ASSERT_FALSE(run.Keys({"j", " "}));
-    EXPECT_EQ(run.h.tev.rec.CurrentRecord, 2);
+    // Nor is any other way off the record: the last record, the sort dialog
+    // (whose box would take the Space were it opened).
+    for (const testing::Keys& keys : {testing::Keys{"j", " "}, testing::Keys{"\x13", " "}}) {
+      ASSERT_FALSE(run.Keys(keys)) << keys[0];
+      EXPECT_TRUE(run.Showed("Not saved! USER.BBS: Operation not permitted")) << keys[0];
+      EXPECT_EQ(run.h.tev.rec.CurrentRecord, 2) << keys[0];
+    }
   }
 
   ASSERT_FALSE(run.Keys({kDown}));
