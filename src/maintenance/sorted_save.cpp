@@ -103,7 +103,7 @@ void ShowMessage(Tev& tev, std::string text) {
 void SaveSortedFile(Tev& tev) {
   RecordBuffer& rec = tev.rec;
   if (rec.PrimarySortKey == 0) return;
-  WriteBackIfModified(tev);
+  if (!WriteBackIfModified(tev)) return;
   switch (CheckSave(tev)) {
     case Refusal::kNoUserFile:
       return ShowMessage(tev, tev.paths.UserFilePath + " NOT Found! ");

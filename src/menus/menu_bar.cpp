@@ -143,7 +143,7 @@ class MenuBar {
 }  // namespace
 
 void OpenMenuBar(Tev& tev, const MenuJobs& jobs) {
-  WriteBackIfModified(tev);
+  if (!WriteBackIfModified(tev)) return;
   MenuBar(tev, jobs).Run();
 }
 

@@ -25,7 +25,6 @@ enum class Failure : int {
   kUserFileWrite = 32,
   kUserFileEmpty = 33,
   kUserFileUnknownLayout = 34,
-  kUserIndexWrite = 36,
   kUserIndexDelete = 37,
   kDescriptionFileRead = 38,
   kConfigRead = 40,

@@ -39,9 +39,10 @@ struct Tev : Ui {
   int SearchField = 0;
 
   // The file the record buffer works on: the user file, or the purged-users
-  // file in restore mode.
+  // file in restore mode, whose users are not on-line.
   UserFileNames CurrentFile() const {
-    return {rec.RestoreMode ? paths.UserFileBase + ".PRG" : paths.UserFilePath, paths.UserFileBase};
+    if (rec.RestoreMode) return {paths.UserFileBase + ".PRG", paths.UserFileBase};
+    return {paths.UserFilePath, paths.UserFileBase, bbs.SystemPath};
   }
 };
 
