@@ -12,6 +12,10 @@ tev_require_packages() {
     command -v tmux >/dev/null || missing+=(tmux)
     command -v groff >/dev/null || missing+=(groff-base)
   fi
+  # The fuzzer's runtime comes with Debian's clang.
+  if [ "${1:-}" = test ] || [ "${1:-}" = fuzz ]; then
+    command -v clang++ >/dev/null || missing+=(clang)
+  fi
   [ ${#missing[@]} -eq 0 ] && return 0
   if [ "$(id -u)" -eq 0 ] && command -v apt-get >/dev/null; then
     echo "Installing: ${missing[*]}"

@@ -30,6 +30,7 @@ int main(int argc, char** argv) {
   tev::TerminalKeyboard keyboard(display);
   tev::Console console(display, keyboard, clock);
   tev::Tev tev(console, files, out);
+  tev.paths.InstalledHelpPath = TEV_INSTALLED_HELP;
   const tev::Arguments arguments(argv + 1, argv + argc);
   return tev::RunToErrorlevel(tev, arguments, [&] { display.Close(); });
 }

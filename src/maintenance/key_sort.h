@@ -10,8 +10,10 @@ namespace tev {
 
 enum class SortDirection { kAscending, kDescending };
 
-// The keys of every record, upper-cased for comparison, and the physical
-// record that each entry stands for; all three are as long and move together.
+// The keys of every record by physical number, upper-cased for comparison,
+// and the order being sorted: entry k names the physical record shown at k.
+// The quicksort exchanges entries of the order only; each entry takes its
+// keys along, as if the keys moved with it.
 struct SortEntries {
   std::vector<std::string> primary, secondary;
   std::vector<std::int32_t> order;
@@ -24,7 +26,7 @@ struct SecondaryPass {
   SortDirection direction = SortDirection::kAscending;
 };
 
-// Sorts entries 1 to the last; entry 0 stays where it is.
+// Sorts entries 1 to the last of the order; entry 0 stays where it is.
 void SortByKeys(SortEntries& entries, SortDirection primary, SecondaryPass secondary);
 
 }  // namespace tev

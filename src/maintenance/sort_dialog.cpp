@@ -104,7 +104,7 @@ class SortBox {
 }  // namespace
 
 void SortDialog(Tev& tev, std::size_t key_text_limit) {
-  WriteBackIfModified(tev);
+  if (!WriteBackIfModified(tev)) return;
   RecordBuffer& rec = tev.rec;
   const std::optional<int> chosen = SortBox(tev).Run();
   if (chosen && *chosen > 0) {

@@ -15,8 +15,8 @@ constexpr std::size_t kAreaKeyWidth = 12;
 // their numbers do (keys of up to 8 digits order as with 8).
 constexpr std::size_t kKilobyteKeyWidth = 10;
 
-std::string UpToNul(std::string_view field) {
-  return std::string(field.substr(0, field.find('\0')));
+std::string_view UpToNul(std::string_view field) {
+  return field.substr(0, field.find('\0'));
 }
 
 std::string ZeroPadded(std::string text, std::size_t width) {
@@ -28,13 +28,13 @@ std::string NumberKey(std::uint32_t value, std::size_t width) {
   return ZeroPadded(std::to_string(value), width);
 }
 
-std::string FirstName(const std::string& name) {
+std::string_view FirstName(std::string_view name) {
   return name.substr(0, name.find(' '));
 }
 
-std::string LastName(const std::string& name) {
+std::string_view LastName(std::string_view name) {
   const std::size_t blank = name.rfind(' ');
-  return blank == std::string::npos ? name : name.substr(blank + 1);
+  return blank == std::string_view::npos ? name : name.substr(blank + 1);
 }
 
 // Area names are padded on the left, so that 2 sorts before 10.
@@ -60,17 +60,17 @@ std::string UntrimmedKey(RecordView record, SortField field) {
     case SortField::kNone:
       return {};
     case SortField::kFirstName:
-      return FirstName(UpToNul(record.Text(F::userName)));
+      return std::string(FirstName(UpToNul(record.Text(F::userName))));
     case SortField::kLastName:
-      return LastName(UpToNul(record.Text(F::userName)));
+      return std::string(LastName(UpToNul(record.Text(F::userName))));
     case SortField::kAccessLevel:
       return NumberKey(record.Word(F::accessLevel), 5);
     case SortField::kCity:
-      return UpToNul(record.Text(F::city));
+      return std::string(UpToNul(record.Text(F::city)));
     case SortField::kPhone:
-      return UpToNul(record.Text(F::phone));
+      return std::string(UpToNul(record.Text(F::phone)));
     case SortField::kDataPhone:
-      return UpToNul(record.Text(F::dataPhone));
+      return std::string(UpToNul(record.Text(F::dataPhone)));
     case SortField::kFileArea:
       return AreaKey(record.Text(F::fileArea));
     case SortField::kMsgArea:
@@ -78,7 +78,7 @@ std::string UntrimmedKey(RecordView record, SortField field) {
     case SortField::kBirthDate:
       return DateKey(FormatBirthDate(UserRecord(record), kMonthDayYear));
     case SortField::kAlias:
-      return UpToNul(record.Text(F::alias));
+      return std::string(UpToNul(record.Text(F::alias)));
     case SortField::kLastCall:
       return LastCallKey(record);
     case SortField::kCalls:
@@ -123,7 +123,9 @@ std::optional<int> SortFieldOfKey(char key) {
 }
 
 std::string SortKey(RecordView record, SortField field) {
-  return TrimRight(UntrimmedKey(record, field));
+  std::string key = UntrimmedKey(record, field);
+  key.erase(key.find_last_not_of(' ') + 1);
+  return key;
 }
 
 }  // namespace tev

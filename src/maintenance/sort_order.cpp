@@ -1,5 +1,7 @@
 #include "maintenance/sort_order.h"
 
+#include <algorithm>
+
 #include "maintenance/key_sort.h"
 #include "maintenance/sort_keys.h"
 #include "platform/text.h"
@@ -8,8 +10,17 @@
 namespace tev {
 namespace {
 
+// The keys are built in one walk over the file, read a megabyte at a time.
+constexpr std::size_t kReadBytes = std::size_t{1} << 20;
+
 SortDirection DirectionOf(const Config& config, bool primary) {
   return config.Descending(primary) ? SortDirection::kDescending : SortDirection::kAscending;
+}
+
+std::string UpperKey(RecordView record, SortField field) {
+  std::string key = SortKey(record, field);
+  for (char& c : key) c = UpperChar(c);
+  return key;
 }
 
 // Every user's keys in file order, or nothing once the primary keys hold
@@ -24,13 +35,13 @@ std::optional<SortEntries> ReadKeys(Tev& tev, std::size_t key_text_limit) {
   entries.secondary.resize(count);
   entries.order.resize(count);
   RecordReader reader(tev.files, tev.paths.UserFilePath, *rec.Layout, rec.Stride,
-                      RecordReader::BlockFor(rec.Stride));
+                      std::max<std::size_t>(kReadBytes / rec.Stride, 1));
   std::size_t key_text = 0;
   for (std::size_t k = 1; k < count; ++k) {
     const RecordView record = reader.Read(static_cast<std::int32_t>(k));
     entries.order[k] = static_cast<std::int32_t>(k);
-    entries.primary[k] = UpperCase(SortKey(record, primary));
-    if (secondary != SortField::kNone) entries.secondary[k] = UpperCase(SortKey(record, secondary));
+    entries.primary[k] = UpperKey(record, primary);
+    if (secondary != SortField::kNone) entries.secondary[k] = UpperKey(record, secondary);
     key_text += entries.primary[k].size();
     if (key_text > key_text_limit) return std::nullopt;
   }

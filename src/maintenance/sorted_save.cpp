@@ -8,12 +8,12 @@
 #include <variant>
 #include <vector>
 
+#include "maintenance/ordered_copy.h"
 #include "maintenance/sort_order.h"
 #include "platform/failure.h"
 #include "platform/replacement_file.h"
 #include "screen/main_loop.h"
 #include "toolkit/boxes.h"
-#include "userfile/record_reader.h"
 #include "userfile/user_file.h"
 
 namespace tev {
@@ -62,29 +62,15 @@ SaveFailure FailureOf(const ReplaceFailure& failed, const SaveNames& names) {
 }
 
 // Appends the records to the new file in the order shown: RecordOrder, then
-// the records appended since it was built, in file order. Records are
-// copied whole, stride bytes each; neighbours on disk that stay neighbours
-// are read together.
-bool CopyInOrder(Tev& tev, std::int32_t count, ReplacementFile& to) {
-  const RecordBuffer& rec = tev.rec;
+// the records appended since it was built, in file order.
+bool CopyInShownOrder(Tev& tev, std::int32_t count, ReplacementFile& to) {
   auto from = tev.files.Open(tev.paths.UserFilePath, OpenMode::kRead);
   if (!from) Fail(Failure::kUserFileOpen);
-  const auto most = static_cast<std::int32_t>(RecordReader::BlockFor(rec.Stride));
-  std::vector<std::uint8_t> block(static_cast<std::size_t>(most) * rec.Stride);
-  for (std::int32_t k = 0; k < count;) {
-    const std::int32_t first = PhysicalRecord(rec, k);
-    std::int32_t run = 1;
-    while (run < most && k + run < count && PhysicalRecord(rec, k + run) == first + run) ++run;
-    const std::span<std::uint8_t> bytes =
-        std::span(block).first(static_cast<std::size_t>(run) * rec.Stride);
-    const std::uint64_t offset = static_cast<std::uint64_t>(first) * rec.Stride;
-    if (ReadOrFail(*from, offset, bytes, Failure::kUserFileRead) != bytes.size()) {
-      Fail(Failure::kUserFileRead);
-    }
-    if (!to.Write(bytes)) return false;
-    k += run;
+  std::vector<std::int32_t> order(static_cast<std::size_t>(count));
+  for (std::int32_t k = 0; k < count; ++k) {
+    order[static_cast<std::size_t>(k)] = PhysicalRecord(tev.rec, k);
   }
-  return true;
+  return CopyInOrder(*from, tev.rec.Stride, order, to);
 }
 
 // Writes the new file whole and flushed, deletes the name index (its record
@@ -97,7 +83,7 @@ std::variant<std::int32_t, SaveFailure> WriteSortedFile(Tev& tev) {
   if (!length) Fail(Failure::kUserFileOpen);
   const auto count = static_cast<std::int32_t>(*length / tev.rec.Stride);
   ReplacementFile replacement(tev.files, names.user_file, names.temporary);
-  if (!CopyInOrder(tev, count, replacement) || !replacement.Flush()) {
+  if (!CopyInShownOrder(tev, count, replacement) || !replacement.Flush()) {
     return FailureOf(*replacement.failure(), names);
   }
   if (tev.files.Exists(names.index) && !tev.files.Delete(names.index)) {
@@ -117,7 +103,7 @@ void ShowMessage(Tev& tev, std::string text) {
 void SaveSortedFile(Tev& tev) {
   RecordBuffer& rec = tev.rec;
   if (rec.PrimarySortKey == 0) return;
-  WriteBackIfModified(tev);
+  if (!WriteBackIfModified(tev)) return;
   switch (CheckSave(tev)) {
     case Refusal::kNoUserFile:
       return ShowMessage(tev, tev.paths.UserFilePath + " NOT Found! ");

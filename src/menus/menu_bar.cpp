@@ -129,7 +129,7 @@ class MenuBar {
   // again in case an operation changed it.
   void Close() {
     RecordBuffer& rec = tev_.rec;
-    if (rec.record.descriptionOffset() > 0) {
+    if (rec.record.descriptionOffset() > 0 && !rec.RestoreMode) {
       ReadDescription(tev_.files, tev_.paths.UserFileBase, rec);
     }
     RedrawUnder(tev_, {{2, 4, kBelowBar, 77}});
@@ -143,7 +143,7 @@ class MenuBar {
 }  // namespace
 
 void OpenMenuBar(Tev& tev, const MenuJobs& jobs) {
-  WriteBackIfModified(tev);
+  if (!WriteBackIfModified(tev)) return;
   MenuBar(tev, jobs).Run();
 }
 

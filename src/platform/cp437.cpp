@@ -30,6 +30,15 @@ constexpr std::array<char32_t, 256> kGlyphs = {
     0x207F, 0x00B2, 0x25A0, 0x00A0,
 };
 
+// The glyphs' UTF-8, worked out by the compiler: every text printed outside
+// the full screen, and every export, goes through it.
+constexpr std::array<Utf8Bytes, 256> Utf8Glyphs() {
+  std::array<Utf8Bytes, 256> table{};
+  for (std::size_t b = 0; b < table.size(); ++b) table[b] = Utf8Of(kGlyphs[b]);
+  return table;
+}
+constexpr std::array<Utf8Bytes, 256> kUtf8Glyphs = Utf8Glyphs();
+
 }  // namespace
 
 char32_t Cp437Glyph(std::uint8_t byte) {
@@ -44,29 +53,15 @@ std::optional<std::uint8_t> Cp437FromUnicode(char32_t code_point) {
   return std::nullopt;
 }
 
-void AppendUtf8(std::string& out, char32_t cp) {
-  if (cp < 0x80) {
-    out += static_cast<char>(cp);
-  } else if (cp < 0x800) {
-    out += static_cast<char>(0xC0 | (cp >> 6));
-    out += static_cast<char>(0x80 | (cp & 0x3F));
-  } else if (cp < 0x10000) {
-    out += static_cast<char>(0xE0 | (cp >> 12));
-    out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (cp & 0x3F));
-  } else {
-    out += static_cast<char>(0xF0 | (cp >> 18));
-    out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
-    out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (cp & 0x3F));
-  }
-}
-
 std::string Cp437ToUtf8(std::string_view cp437) {
   std::string out;
   out.reserve(cp437.size() * 2);
-  for (char c : cp437) AppendUtf8(out, Cp437Glyph(static_cast<std::uint8_t>(c)));
+  for (char c : cp437) out += Utf8GlyphOf(static_cast<std::uint8_t>(c)).text();
   return out;
+}
+
+const Utf8Bytes& Utf8GlyphOf(std::uint8_t byte) {
+  return kUtf8Glyphs[byte];
 }
 
 }  // namespace tev

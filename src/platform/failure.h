@@ -25,7 +25,6 @@ enum class Failure : int {
   kUserFileWrite = 32,
   kUserFileEmpty = 33,
   kUserFileUnknownLayout = 34,
-  kUserIndexWrite = 36,
   kUserIndexDelete = 37,
   kDescriptionFileRead = 38,
   kConfigRead = 40,
@@ -38,7 +37,8 @@ enum class Failure : int {
   kReplacementWrite = 71,
   kReplacementBackup = 72,
   kReplacementRename = 73,
-  kPurgedUsersWrite = 74,  // the purged-users file could not take the purged records
+  kExportWrite = 74,
+  kPurgedUsersWrite = 75,  // the purged-users file could not take the purged records
   kTerminal = 90,
   kUnexpected = 99,
 };

@@ -10,6 +10,7 @@
 #include <array>
 #include <cerrno>
 #include <cstdio>
+#include <cstring>
 
 #include "platform/replacement_file.h"
 
@@ -48,6 +49,7 @@ bool File::WriteAt(std::uint64_t offset, std::span<const std::uint8_t> bytes) {
     ssize_t n =
         ::pwrite(fd_, bytes.data() + done, bytes.size() - done, static_cast<off_t>(offset + done));
     if (n < 0 && errno == EINTR) continue;
+    if (n == 0) errno = EIO;
     if (n <= 0) return false;
     done += static_cast<std::size_t>(n);
   }
@@ -84,6 +86,10 @@ std::uint64_t File::Length() const {
   return static_cast<std::uint64_t>(st.st_size);
 }
 
+bool File::Flush() {
+  return ::fsync(fd_) == 0;
+}
+
 bool File::Truncate(std::uint64_t length) {
   int result;
   do {
@@ -105,18 +111,26 @@ bool Files::Missing(const std::string& dos_name) const {
 }
 
 bool Files::AnyMatches(const std::string& dos_pattern) const {
+  return !Matches(dos_pattern, true).empty();
+}
+
+std::vector<std::string> Files::Matching(const std::string& dos_pattern) const {
+  return Matches(dos_pattern, false);
+}
+
+std::vector<std::string> Files::Matches(const std::string& dos_pattern, bool first_only) const {
   std::string pattern = dos_pattern;
-  std::string folder = ".";
+  std::string folder;
   auto cut = pattern.find_last_of("\\/:");
   if (cut != std::string::npos) {
     folder = pattern.substr(0, cut + 1);
     pattern = pattern.substr(cut + 1);
   }
-  std::string host_folder = HostPath(folder);
-  if (host_folder.empty()) return false;
+  std::string host_folder = HostPath(folder.empty() ? "." : folder);
+  if (host_folder.empty()) return {};
   DIR* dir = ::opendir(host_folder.c_str());
-  if (!dir) return false;
-  bool found = false;
+  if (!dir) return {};
+  std::vector<std::string> found;
   const bool any_extension = pattern.size() >= 2 && pattern.ends_with(".*");
   while (dirent* entry = ::readdir(dir)) {
     std::string name = entry->d_name;
@@ -124,8 +138,8 @@ bool Files::AnyMatches(const std::string& dos_pattern) const {
     if (MatchesWildcard(pattern, name) ||
         (any_extension && name.find('.') == std::string::npos &&
          MatchesWildcard(pattern.substr(0, pattern.size() - 2), name))) {
-      found = true;
-      break;
+      found.push_back(folder + name);
+      if (first_only) break;
     }
   }
   ::closedir(dir);
@@ -134,7 +148,10 @@ bool Files::AnyMatches(const std::string& dos_pattern) const {
 
 std::optional<File> Files::Open(const std::string& dos_name, OpenMode mode) const {
   std::string path = HostPath(dos_name);
-  if (path.empty()) return std::nullopt;
+  if (path.empty()) {
+    errno = ENOENT;
+    return std::nullopt;
+  }
   int flags = O_CLOEXEC;
   switch (mode) {
     case OpenMode::kRead:
@@ -153,8 +170,12 @@ std::optional<File> Files::Open(const std::string& dos_name, OpenMode mode) cons
   int fd = ::open(path.c_str(), flags, 0644);
   if (fd < 0) return std::nullopt;
   struct stat st;
-  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+  const bool stated = ::fstat(fd, &st) == 0;
+  if (!stated || !S_ISREG(st.st_mode)) {
+    // A folder opens for reading; say why it is no file all the same.
+    const int why = !stated ? errno : S_ISDIR(st.st_mode) ? EISDIR : EINVAL;
     ::close(fd);
+    errno = why;
     return std::nullopt;
   }
   return File(fd);
@@ -254,6 +275,10 @@ bool Files::AppendLine(const std::string& dos_name, const std::string& text) con
   bool ok = ::write(fd, line.data(), line.size()) == static_cast<ssize_t>(line.size());
   ::close(fd);
   return ok;
+}
+
+std::string FileErrorText() {
+  return std::strerror(errno);
 }
 
 }  // namespace tev

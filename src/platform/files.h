@@ -43,6 +43,8 @@ class File {
   bool ZeroSlots(std::span<const std::uint64_t> offsets, std::size_t width);
   // Cuts the file to the length (or extends it with zeros); true on success.
   bool Truncate(std::uint64_t length);
+  // Flushes what was written to the disk; true on success.
+  bool Flush();
   // For the few system calls this class does not wrap.
   int Descriptor() const { return fd_; }
 
@@ -69,6 +71,9 @@ class Files {
   // Whether any file in the pattern's folder matches its last component
   // ("ACTIVE*.BBS"), in any case. "*.*" also matches names without a dot.
   bool AnyMatches(const std::string& dos_pattern) const;
+  // The names that match, each as the pattern's folder followed by the name
+  // as it is spelled on disk, in the order the folder lists them.
+  std::vector<std::string> Matching(const std::string& dos_pattern) const;
 
   std::optional<File> Open(const std::string& dos_name, OpenMode mode) const;
   // The length of a file, or nothing when it cannot be opened.
@@ -94,7 +99,14 @@ class Files {
   bool AppendLine(const std::string& dos_name, const std::string& text) const;
 
  private:
+  // The matches of the pattern, the first only when told so.
+  std::vector<std::string> Matches(const std::string& dos_pattern, bool first_only) const;
+
   DosNames names_;
 };
+
+// Why the last file operation that failed failed, in the system's words
+// ("Read-only file system", "No space left on device"), for messages.
+std::string FileErrorText();
 
 }  // namespace tev

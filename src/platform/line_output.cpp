@@ -7,12 +7,12 @@
 
 namespace tev {
 void LineOutput::Print(std::string_view cp437, int colour) {
-  if (terminal_ && colour >= 0) {
+  if (Terminal() && colour >= 0) {
     int ansi = kAnsiOfDos[colour & 7];
     out_ << "\x1b[" << ((colour & 8) ? "1;" : "22;") << (30 + ansi) << 'm';
     coloured_ = true;
   }
-  out_ << Cp437ToUtf8(cp437);
+  *messages_ << Cp437ToUtf8(cp437);
 }
 
 void LineOutput::Lines(std::span<const std::string> lines, std::optional<char> alert, int colour) {
@@ -24,18 +24,18 @@ void LineOutput::Lines(std::span<const std::string> lines, std::optional<char> a
 }
 
 void LineOutput::EndLine() {
-  if (terminal_ && coloured_) {
+  if (coloured_) {
     out_ << "\x1b[0m";
     coloured_ = false;
   }
-  out_ << '\n';
-  out_.flush();
+  *messages_ << '\n';
+  messages_->flush();
 }
 
 void LineOutput::Alert(char alert_character) {
   if (alert_character != '\a') {
     Print(" ");
-  } else if (terminal_) {
+  } else if (Terminal()) {
     out_ << '\a';
   }
 }
@@ -46,6 +46,12 @@ void LineOutput::ClearScreen() {
 
 void LineOutput::BackUp(int rows) {
   if (terminal_ && rows > 0) out_ << "\r\x1b[" << rows << 'A';
+}
+
+bool LineOutput::Data(std::string_view bytes) {
+  out_.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+  out_.flush();
+  return static_cast<bool>(out_);
 }
 
 void LineOutput::Complain(std::string_view cp437) {

@@ -2,6 +2,8 @@
 // Messages printed outside the full screen: usage, start-up errors, batch
 // runs. In colour on a terminal; plain UTF-8 without escape codes otherwise.
 // Complaints about the command line go to the error stream, always plain.
+// A run whose output is data for another program (the export) sends its
+// messages to the error stream too, and the data alone to the output.
 #include <iostream>
 #include <optional>
 #include <ostream>
@@ -14,7 +16,14 @@ namespace tev {
 class LineOutput {
  public:
   LineOutput(std::ostream& out, bool terminal, std::ostream& errors = std::cerr)
-      : out_(out), errors_(errors), terminal_(terminal) {}
+      : out_(out), errors_(errors), messages_(&out), terminal_(terminal) {}
+
+  // From here on messages go to the error stream, plain: the output holds
+  // nothing but Data.
+  void MessagesToErrors() { messages_ = &errors_; }
+  // Bytes for another program, written to the output as they are; false
+  // when the output failed (a full disk).
+  bool Data(std::string_view bytes);
 
   // Text in a DOS colour 0-15; a negative colour keeps the current one.
   // Every byte is its glyph: a file name holding a bell or a line feed
@@ -33,7 +42,8 @@ class LineOutput {
   // One line on the error stream, every byte as its glyph.
   void Complain(std::string_view cp437);
 
-  bool Terminal() const { return terminal_; }
+  // Whether messages reach a terminal, in colour and with the bell.
+  bool Terminal() const { return terminal_ && messages_ == &out_; }
   // On a terminal: clears it, or puts the cursor at the start of a line the
   // rows above; elsewhere nothing, so that plain output stays plain lines.
   void ClearScreen();
@@ -42,6 +52,7 @@ class LineOutput {
  private:
   std::ostream& out_;
   std::ostream& errors_;
+  std::ostream* messages_;  // out_, or errors_ for a run whose output is data
   bool terminal_;
   bool coloured_ = false;
 };

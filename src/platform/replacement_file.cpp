@@ -10,9 +10,6 @@
 namespace tev {
 namespace {
 
-// Large writes: the cost of a replacement is then the cost of the bytes.
-constexpr std::size_t kWriteBlock = 1 << 20;
-
 int LastError() {
   return errno != 0 ? errno : EIO;
 }
@@ -82,14 +79,28 @@ bool ReplacementFile::Open() const {
 bool ReplacementFile::Write(std::span<const std::uint8_t> bytes) {
   if (!Open()) return false;
   flushed_ = false;
-  pending_.insert(pending_.end(), bytes.begin(), bytes.end());
-  return pending_.size() < kWriteBlock || WriteOut();
+  if (pending_.size() + bytes.size() < kWriteBlock) {
+    pending_.insert(pending_.end(), bytes.begin(), bytes.end());
+    return true;
+  }
+  // A large piece goes straight to the file rather than through the buffer.
+  if (!WriteOut()) return false;
+  if (bytes.size() < kWriteBlock) {
+    pending_.assign(bytes.begin(), bytes.end());
+    return true;
+  }
+  return WriteAtEnd(bytes);
+}
+
+bool ReplacementFile::WriteAtEnd(std::span<const std::uint8_t> bytes) {
+  errno = 0;
+  if (!file_->WriteAt(written_, bytes)) return Fail(ReplaceStep::kWrite, LastError());
+  written_ += bytes.size();
+  return true;
 }
 
 bool ReplacementFile::WriteOut() {
-  errno = 0;
-  if (!file_->WriteAt(written_, pending_)) return Fail(ReplaceStep::kWrite, LastError());
-  written_ += pending_.size();
+  if (!WriteAtEnd(pending_)) return false;
   pending_.clear();
   return true;
 }

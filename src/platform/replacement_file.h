@@ -3,6 +3,7 @@
 // and then put in its place in one step: at every instant the file's name
 // holds the complete old file or the complete new one. Jobs that replace
 // several files flush every replacement first and commit them after.
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <span>
@@ -38,6 +39,10 @@ class ReplacementFile {
   ReplacementFile(const ReplacementFile&) = delete;
   ReplacementFile& operator=(const ReplacementFile&) = delete;
 
+  // Large writes: the cost of a replacement is then the cost of the bytes.
+  // A piece of this size or more goes straight to the file.
+  static constexpr std::size_t kWriteBlock = std::size_t{1} << 20;
+
   // Appends the bytes, gathered into large writes. False once any step has
   // failed.
   bool Write(std::span<const std::uint8_t> bytes);
@@ -59,7 +64,8 @@ class ReplacementFile {
   // Whether the temporary file is open and nothing has failed.
   bool Open() const;
   bool Fail(ReplaceStep step, int error);
-  bool WriteOut();
+  bool WriteAtEnd(std::span<const std::uint8_t> bytes);
+  bool WriteOut();  // the gathered bytes
   bool KeepBackup(const std::string& backup);
   bool CopyToBackup(const std::string& backup);
 

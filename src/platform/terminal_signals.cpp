@@ -79,6 +79,12 @@ void OnStop(int) {
   errno = saved_errno;
 }
 
+// Returning would only fault again.
+void OnFault(int signal_number) {
+  GiveBack();
+  _exit(128 + signal_number);
+}
+
 void OnRedraw(int) {
   handler_state.redraw = 1;
 }
@@ -90,6 +96,8 @@ void (*HandlerFor(int signal_number))(int) {
     case SIGCONT:
     case SIGWINCH:
       return OnRedraw;
+    case SIGBUS:
+      return OnFault;
     default:
       return OnEnding;
   }

@@ -38,9 +38,11 @@ class TerminalSignals {
   bool TakeRedraw();
 
   // Ctrl+\ raises SIGQUIT: it ends the program as Ctrl+C does, without the
-  // core dump that would leave the terminal raw.
-  static constexpr std::array<int, 7> kSignals = {SIGINT,  SIGQUIT, SIGTERM, SIGHUP,
-                                                  SIGTSTP, SIGCONT, SIGWINCH};
+  // core dump that would leave the terminal raw. SIGBUS comes from reading a
+  // mapped file that another program cut short: the program cannot go on,
+  // but the terminal is given back before it ends.
+  static constexpr std::array<int, 8> kSignals = {SIGINT,  SIGQUIT, SIGTERM,  SIGHUP,
+                                                  SIGTSTP, SIGCONT, SIGWINCH, SIGBUS};
 
  private:
   std::array<struct sigaction, kSignals.size()> previous_{};

@@ -14,6 +14,10 @@ namespace tev {
 // gives some keys a meaning of their own.
 enum class KeyModes { kEditing, kRestore, kBoth };
 
+// Whether a row's command may change fields of the record on the screen:
+// the loop asks before it runs one for a user who is on-line.
+enum class FieldChange { kNone, kChangesFields };
+
 struct KeyRow {
   using Run = std::function<void(Tev&)>;
 
@@ -22,6 +26,7 @@ struct KeyRow {
   std::string key;
   KeyModes modes;
   Run run;
+  FieldChange change = FieldChange::kNone;
 };
 
 using KeyTable = std::vector<KeyRow>;

@@ -5,6 +5,7 @@
 
 #include "platform/keyboard.h"
 #include "screen/covered_area.h"
+#include "screen/online_user.h"
 #include "screen/record_screen.h"
 #include "toolkit/key_text.h"
 #include "userfile/user_file.h"
@@ -37,7 +38,7 @@ std::optional<std::int32_t> NavigationTarget(const Tev& tev, int scan_code) {
 }
 
 void JumpTo(Tev& tev, std::int32_t record) {
-  WriteBackIfModified(tev);
+  if (!WriteBackIfModified(tev)) return;
   tev.rec.CurrentRecord = record;
   ShowCurrentRecord(tev);
 }
@@ -61,10 +62,6 @@ bool Navigate(Tev& tev, const std::string& key) {
 
 }  // namespace
 
-void WriteBackIfModified(Tev& tev) {
-  if (tev.rec.ModifiedFlag) WriteBack(tev.files, tev.CurrentFile(), tev.rec);
-}
-
 void ShowCurrentRecord(Tev& tev) {
   LoadCurrent(tev.files, tev.CurrentFile(), tev.rec);
   DrawRecord(tev, ValueRegion::kAll);
@@ -79,11 +76,14 @@ void HandleKey(Tev& tev, const KeyTable& keys, const std::string& key) {
   const bool extended = key.size() == 2 && key[0] == '\0';
   if (!extended && key.size() != 1) return;
   // Every extended key writes a changed record back, whether it means
-  // anything or not.
-  if (extended) WriteBackIfModified(tev);
+  // anything or not; while that fails, the key is not carried out.
+  if (extended && !WriteBackIfModified(tev)) return;
   const std::string pressed = UpperKey(key);
   if (Navigate(tev, pressed)) return;
-  if (const KeyRow* row = FindKey(keys, pressed, tev.rec.RestoreMode)) row->run(tev);
+  const KeyRow* row = FindKey(keys, pressed, tev.rec.RestoreMode);
+  if (row == nullptr) return;
+  if (row->change == FieldChange::kChangesFields && !MayChangeFields(tev)) return;
+  row->run(tev);
 }
 
 void RunInteractive(Tev& tev, const KeyTable& keys) {

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "screen/key_table.h"
+#include "screen/write_back.h"
 #include "state/tev.h"
 
 namespace tev {
@@ -17,9 +18,6 @@ namespace tev {
 // ordinary key or an extended one; a key that no row of the current mode
 // holds does nothing. Tests drive the loop key by key through it.
 void HandleKey(Tev& tev, const KeyTable& keys, const std::string& key);
-
-// Writes the record back when it was changed.
-void WriteBackIfModified(Tev& tev);
 
 // Loads CurrentRecord and draws its values.
 void ShowCurrentRecord(Tev& tev);

@@ -70,7 +70,7 @@ void Refuse(Tev& tev, std::string text) {
 
 AppendOutcome AppendRecord(Tev& tev) {
   if (PromptBox(tev, PromptKind::kAppend) != PromptAnswer::kYes) return AppendOutcome::kNotAppended;
-  WriteBackIfModified(tev);
+  if (!WriteBackIfModified(tev)) return AppendOutcome::kNotAppended;
   PromptBox(tev, PromptKind::kUniqueSlot);
   RecordBuffer& rec = tev.rec;
   const std::optional<std::uint16_t> slot = LowestFreeSlot(tev.files, tev.paths.UserFilePath, rec);
@@ -117,11 +117,15 @@ void ToggleState(Tev& tev, StateToggle toggle) {
 
 void ToggleTag(Tev& tev) {
   UserRecord& record = tev.rec.record;
-  record.setRecordState(record.recordState() < kStateTagged ? kStateTagged : kStateDeleted);
+  const bool tagging = record.recordState() < kStateTagged;
+  record.setRecordState(tagging ? kStateTagged : kStateDeleted);
+  tev.TagCount += tagging ? 1 : -1;
   DrawStateMark(tev);
   // The tag lives in the purged-users file at once: leaving restore mode
-  // reads the tags from there.
-  WriteBack(tev.files, tev.CurrentFile(), tev.rec);
+  // reads the tags from there. One that fails waits, as any edit does, for
+  // the next move.
+  tev.rec.ModifiedFlag = true;
+  static_cast<void>(WriteBackIfModified(tev));
 }
 
 }  // namespace tev

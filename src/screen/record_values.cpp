@@ -9,6 +9,7 @@
 #include "screen/record_screen.h"
 #include "screen/value_places.h"
 #include "state/colours.h"
+#include "toolkit/box_drawing.h"
 #include "toolkit/value_format.h"
 
 namespace tev {
@@ -77,6 +78,23 @@ DrawnValue StateMarkValue(const Tev& tev) {
   return Placed(RecordValue::kStateMark, mark.text, colours);
 }
 
+// The box line under the title, and on it "ON-LINE" and the node in the
+// alert colours of the state marks, right-aligned under the record count.
+constexpr int kOnlineMarkEnd = 76, kOnlineLineWidth = 20;
+
+std::vector<DrawnValue> OnlineMarkValues(const Tev& tev) {
+  const Palette& p = tev.palette;
+  const ValuePlace& place = PlaceOf(RecordValue::kOnlineMark);
+  std::vector<DrawnValue> values = {
+      Placed(RecordValue::kOnlineMark, Rule(kOnlineLineWidth), {p.LabelText, p.BackScreen})};
+  if (tev.rec.OnlineNode) {
+    const std::string mark = " ON-LINE node " + std::to_string(*tev.rec.OnlineNode) + " ";
+    values.push_back({std::nullopt, place.row, kOnlineMarkEnd + 1 - static_cast<int>(mark.size()),
+                      mark, Colours{p[12], p.BackScreen}});
+  }
+  return values;
+}
+
 // Every value in drawing order; the region codes select runs of this list.
 std::vector<DrawnValue> RecordValues(const Tev& tev) {
   const UserRecord& r = tev.rec.record;
@@ -142,6 +160,9 @@ std::vector<DrawnValue> RecordValues(const Tev& tev) {
       Placed(V::kScreenLength, screen_size(r.screenLength()), v),
       Placed(V::kDescription, "", v),
   };
+  // The mark follows the record count, in the order of the places.
+  const std::vector<DrawnValue> mark = OnlineMarkValues(tev);
+  values.insert(values.begin() + 2, mark.begin(), mark.end());
   for (int row = 0; row < kFlagRows; ++row) {
     for (int block = 0; block < 2; ++block) {
       values.push_back({std::nullopt, kFlagFirstRow + row, kFlagValueColumn[block],

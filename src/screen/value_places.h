@@ -10,6 +10,7 @@ namespace tev {
 enum class RecordValue {
   kRecordNumber,
   kRecordCount,
+  kOnlineMark,  // on the box line below the title
   kUserName,
   kPassword,
   kStateMark,
@@ -66,6 +67,7 @@ struct ValuePlace {
 inline constexpr ValuePlace kValuePlaces[] = {
     {RecordValue::kRecordNumber, 2, 63},
     {RecordValue::kRecordCount, 2, 72},
+    {RecordValue::kOnlineMark, 3, 59},
     {RecordValue::kUserName, 4, 3},
     {RecordValue::kPassword, 4, 49},
     {RecordValue::kStateMark, 4, 70},

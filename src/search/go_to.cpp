@@ -15,13 +15,13 @@ void GoToRecord(Tev& tev) {
   // The record's own number, 0 and numbers beyond the last are ignored.
   const bool jump =
       typed != tev.rec.CurrentRecord + 1 && typed >= 1 && typed <= tev.rec.LastRecord + 1;
-  if (jump) {
-    WriteBackIfModified(tev);
+  const bool jumped = jump && WriteBackIfModified(tev);
+  if (jumped) {
     tev.rec.CurrentRecord = typed - 1;
     LoadCurrent(tev.files, tev.CurrentFile(), tev.rec);
   }
   RedrawCounters(tev);
-  if (jump) DrawRecord(tev, ValueRegion::kAll);
+  if (jumped) DrawRecord(tev, ValueRegion::kAll);
 }
 
 }  // namespace tev

@@ -210,7 +210,7 @@ void CloseMenu(Tev& tev, std::int32_t result) {
 }  // namespace
 
 void SearchCommand(Tev& tev) {
-  WriteBackIfModified(tev);
+  if (!WriteBackIfModified(tev)) return;
   // Restore mode dims the command words afresh after a search.
   tev.CommandsDimmed = false;
   const std::int32_t start = tev.SearchField > 0 ? tev.rec.CurrentRecord : 0;

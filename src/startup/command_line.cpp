@@ -1,12 +1,11 @@
 #include "startup/command_line.h"
 
 #include <algorithm>
-#include <cctype>
 #include <cstdint>
-#include <cstdio>
 
 #include "maintenance/sort_keys.h"
 #include "platform/failure.h"
+#include "platform/number_base.h"
 #include "platform/text.h"
 #include "startup/banner.h"
 #include "startup/endings.h"
@@ -19,24 +18,24 @@ std::string Prepared(const std::string& tail) {
 }
 
 // The /A switch: "/A" + node number + blank + the description text file.
-// A node given with other characters among its digits counts the digits
-// alone.
 void ApplyDescriptionSwitch(Tev& tev, const std::string& argument, RunChoice& choice) {
   if (argument.size() < 3) {
     MessageEnd(tev, {"  No file name passed!"}, 1, kBell);
   }
   auto blank = argument.find(' ');
   if (blank == std::string::npos) Fail(Failure::kDescriptionSwitchWithoutBlank);
-  std::string node = argument.substr(2, blank - 2);
-  std::int64_t number = 0;
-  if (LeadingNumber(node) > 0) {
-    for (char c : node) {
-      if (std::isdigit(static_cast<unsigned char>(c))) {
-        number = std::min<std::int64_t>(number * 10 + (c - '0'), INT32_MAX);
-      }
-    }
-  }
-  ChooseDescriptionRun(tev, number, Trim(argument.substr(blank + 1)), choice);
+  ChooseDescriptionRun(tev, argument.substr(2, blank - 2), Trim(argument.substr(blank + 1)),
+                       choice);
+}
+
+// "LASTUS" + the node in hexadecimal, two digits at least, + ".BBS"; a node
+// of 0 or below is the local console's "LASTUSER.BBS". A node given with
+// other characters among its digits counts the digits alone.
+std::string LastUserFileName(std::string_view node) {
+  if (LeadingNumber(node) <= 0) return "LASTUSER.BBS";
+  std::string hex = ConvertBase(node, 10, 16);
+  if (hex.size() == 1) hex = "0" + hex;
+  return "LASTUS" + hex + ".BBS";
 }
 
 void ApplySwitch(Tev& tev, const std::string& argument, RunChoice& choice) {
@@ -87,15 +86,9 @@ void SetSortKeys(Tev& tev, std::string_view letters, RunChoice& choice) {
   choice.BatchSort = tev.rec.PrimarySortKey > 0;
 }
 
-void ChooseDescriptionRun(Tev& tev, std::int64_t node, const std::string& source,
+void ChooseDescriptionRun(Tev& tev, std::string_view node, const std::string& source,
                           RunChoice& choice) {
-  if (node > 0) {
-    char hex[20];
-    std::snprintf(hex, sizeof hex, "%02llX", static_cast<unsigned long long>(node));
-    choice.LastUserFileName = std::string("LASTUS") + hex + ".BBS";
-  } else {
-    choice.LastUserFileName = "LASTUSER.BBS";
-  }
+  choice.LastUserFileName = LastUserFileName(node);
   choice.DescriptionSource = source;
   if (!tev.files.Exists(source)) MissingFileEnd(tev, source);
   choice.DescribeLastUser = true;

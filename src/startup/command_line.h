@@ -26,14 +26,24 @@ std::vector<std::string> SplitCommandTail(const std::string& tail);
 // Whether the tail asks for the usage screen ("?", "/H" or "/?").
 bool WantsUsage(const std::string& tail);
 
+// What --export writes: none, or every user as CSV or as JSON.
+enum class ExportFormat { kNone, kCsv, kJson };
+
 // The run the switches choose: a batch run, the description run for a
-// last-user file, or the interactive editor when none is set.
+// last-user file, the export (options only), or the interactive editor when
+// none is set.
 struct RunChoice {
   bool BatchPurge = false;
   bool BatchSort = false;
   bool DescribeLastUser = false;
   std::string LastUserFileName;
   std::string DescriptionSource;
+  ExportFormat Export = ExportFormat::kNone;
+
+  // The errorlevel of the start-up ends that the BBS's tools count as
+  // normal (no MAXIMUS, no valid parameter file, no user file): 0, but 1 for
+  // an export, whose reader must not take them for a file without users.
+  int NoticeErrorlevel() const { return Export == ExportFormat::kNone ? 0 : 1; }
 
   bool operator==(const RunChoice&) const = default;
 };
@@ -54,9 +64,10 @@ void SetStartUser(Tev& tev, std::int64_t user_number);
 // The sort keys of the first two letters; a batch sort when the first is a
 // key.
 void SetSortKeys(Tev& tev, std::string_view letters, RunChoice& choice);
-// The description run for the last caller of the node (0 or below: the
-// local console) from the source file; a missing source ends the program.
-void ChooseDescriptionRun(Tev& tev, std::int64_t node, const std::string& source,
+// The description run for the last caller of the node, given in decimal (0
+// or below: the local console), from the source file; a missing source ends
+// the program.
+void ChooseDescriptionRun(Tev& tev, std::string_view node, const std::string& source,
                           RunChoice& choice);
 
 }  // namespace tev

@@ -8,6 +8,8 @@
 #include "maintenance/global_keys.h"
 #include "maintenance/purge.h"
 #include "maintenance/purge_settings.h"
+#include "maintenance/list_view.h"
+#include "maintenance/restore_mode.h"
 #include "maintenance/sort_dialog.h"
 #include "maintenance/sorted_save.h"
 #include "menus/menu_bar.h"
@@ -17,6 +19,7 @@
 #include "screen/record_commands.h"
 #include "screen/record_screen.h"
 #include "screen/value_places.h"
+#include "screen/write_back.h"
 #include "search/search.h"
 #include "toolkit/field_editor.h"
 #include "toolkit/value_format.h"
@@ -25,7 +28,7 @@ namespace tev {
 namespace {
 
 constexpr char kEsc[] = "\x1B";
-constexpr char kCtrlP[] = "\x10", kCtrlS[] = "\x13";
+constexpr char kCtrlP[] = "\x10", kCtrlR[] = "\x12", kCtrlS[] = "\x13";
 constexpr int kHighestScanCode = 255;
 
 void Sort(Tev& tev) {
@@ -43,6 +46,7 @@ MenuJobs MenuBarJobs() {
   MenuJobs jobs;
   jobs.PackUserFile = [](Tev& tev) { return PackUserFile(tev) == PurgeStart::kRan; };
   jobs.PurgeSettings = PurgeSettings;
+  jobs.RestoreUser = [](Tev& tev) { return EnterRestoreMode(tev) == RestoreEntry::kDone; };
   jobs.KeySettings = GlobalKeySettings;
   jobs.SaveSorted = [](Tev& tev) {
     SaveSortedFile(tev);
@@ -90,8 +94,7 @@ void TogglePermanent(Tev& tev) {
 }
 
 void GoTo(Tev& tev) {
-  WriteBackIfModified(tev);
-  GoToRecord(tev);
+  if (WriteBackIfModified(tev)) GoToRecord(tev);
 }
 
 void Search(Tev& tev) {
@@ -104,7 +107,8 @@ void AddAltKeys(KeyTable& table) {
   for (int scan_code = 0; scan_code <= kHighestScanCode; ++scan_code) {
     if (!IsAltKey(scan_code)) continue;
     table.push_back({ExtendedKey(scan_code), KeyModes::kEditing,
-                     [scan_code](Tev& tev) { ToggleAltKey(tev, scan_code); }});
+                     [scan_code](Tev& tev) { ToggleAltKey(tev, scan_code); },
+                     FieldChange::kChangesFields});
   }
 }
 
@@ -113,33 +117,38 @@ void AddAltKeys(KeyTable& table) {
 KeyTable MainKeys() {
   using F = UserField;
   const KeyModes editing = KeyModes::kEditing, both = KeyModes::kBoth;
+  const FieldChange changes = FieldChange::kChangesFields;
   KeyTable table = {
       {kEsc, editing, [jobs = MenuBarJobs()](Tev& tev) { OpenMenuBar(tev, jobs); }},
       {kCtrlP, editing, Purge},
+      {kCtrlR, editing, [](Tev& tev) { EnterRestoreMode(tev); }},
       {kCtrlS, editing, Sort},
       {"|", editing, Purge},
-      {"A", editing, StoreAccessLevel},
-      {"C", editing, PickByte(F::compressor, ArchiverCommand)},
-      {"D", editing, ToggleDeleted},
-      {"E", editing, EditWholeRecord},
-      {"F", editing, FlagsCommand},
-      {"H", editing, PickByte(F::helpLevel, HelpLevelCommand)},
-      {"K", editing, KeysCommand},
-      {"L", editing, PickByte(F::language, LanguageCommand)},
-      {"N", editing, EditNulls},
-      {"P", editing, TogglePermanent},
-      {"R", editing, AreaCommand},
-      {"T", editing, PickByte(F::protocol, ProtocolCommand)},
-      {"V", editing, PickByte(F::videoMode, VideoModeCommand)},
-      {"W", editing, PasswordCommand},
-      {"X", editing, ExpiryCommand},
+      {kEsc, KeyModes::kRestore, LeaveRestoreMode},
+      {"A", editing, StoreAccessLevel, changes},
+      {"C", editing, PickByte(F::compressor, ArchiverCommand), changes},
+      {"D", editing, ToggleDeleted, changes},
+      {"E", editing, EditWholeRecord, changes},
+      {"F", editing, FlagsCommand, changes},
+      {"H", editing, PickByte(F::helpLevel, HelpLevelCommand), changes},
+      {"K", editing, KeysCommand, changes},
+      {"L", editing, PickByte(F::language, LanguageCommand), changes},
+      {"N", editing, EditNulls, changes},
+      {"P", editing, TogglePermanent, changes},
+      {"R", editing, AreaCommand, changes},
+      {"T", editing, PickByte(F::protocol, ProtocolCommand), changes},
+      {"V", editing, PickByte(F::videoMode, VideoModeCommand), changes},
+      {"W", editing, PasswordCommand, changes},
+      {"X", editing, ExpiryCommand, changes},
       {ExtendedKey(scan::kIns), editing, Append},
-      {ExtendedKey(scan::kDel), editing, ToggleDeleted},
+      {ExtendedKey(scan::kDel), editing, ToggleDeleted, changes},
       {" ", KeyModes::kRestore, ToggleTag},
       {"=", both, FlipPasswordDisplay},
       {"G", both, GoTo},
+      {"I", both, ListView},
       {"S", both, Search},
       {ExtendedKey(scan::kF1), both, ShowHelp},
+      {kDiscardKey, both, DiscardEdit},
   };
   AddAltKeys(table);
   return table;

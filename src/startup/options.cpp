@@ -4,6 +4,7 @@
 
 #include <charconv>
 #include <cstdint>
+#include <limits>
 
 #include "platform/failure.h"
 #include "platform/text.h"
@@ -11,9 +12,10 @@
 namespace tev {
 namespace {
 
-// --version has no letter; a code beyond every character keeps it apart from
-// a typed letter in getopt's reports.
+// --version and --export have no letter; codes beyond every character keep
+// them apart from a typed letter in getopt's reports.
 constexpr int kVersionCode = 256;
+constexpr int kExportCode = 257;
 
 // One row per option: getopt's tables and the help are made from these.
 struct OptionRow {
@@ -34,6 +36,8 @@ constexpr OptionRow kOptions[] = {
     {'s', "sort", "KEYS", "/sKEYS", "sort and save the user file, then end"},
     {'a', "describe", "NODE FILE", "/aNODE FILE",
      "add FILE to the description of the last\ncaller of node NODE, then end"},
+    {kExportCode, "export", "FORMAT", "",
+     "write every user to standard output as\ncsv or json, then end"},
     {'h', "help", nullptr, "/h /? ?", "this help (switches: the usage screen)"},
     {kVersionCode, "version", nullptr, "", "the version"},
 };
@@ -120,6 +124,13 @@ std::string SortLetters(const std::string& keys) {
   for (char letter : letters) valid = valid && SortKeyOfLetter(letter) > 0;
   if (!valid) throw UsageError{"invalid sort keys '" + keys + "' for '--sort'"};
   return letters;
+}
+
+ExportFormat ExportFormatOf(const std::string& name) {
+  const std::string format = LowerCase(name);
+  if (format == "csv") return ExportFormat::kCsv;
+  if (format == "json") return ExportFormat::kJson;
+  throw UsageError{"invalid format '" + name + "' for '--export' (csv or json)"};
 }
 
 // "/srv/bbs/Users.bbs" and "/srv/bbs/Users" name the same user file.
@@ -213,10 +224,16 @@ RunChoice ParseOptions(Tev& tev, const Arguments& arguments) {
       case 'a': {
         // The node is getopt's argument; the file is the next one.
         if (optind >= argc) throw MissingArgument(LongName(code), code);
-        const std::int64_t node = WholeNumber(code, value);
-        ChooseDescriptionRun(tev, node, FileName(code, texts[optind++]), choice);
+        // A node beyond 32 bits would wrap round to another node's file.
+        if (WholeNumber(code, value) > std::numeric_limits<std::uint32_t>::max()) {
+          throw UsageError{"invalid node '" + value + "' for '--describe'"};
+        }
+        ChooseDescriptionRun(tev, value, FileName(code, texts[optind++]), choice);
         break;
       }
+      case kExportCode:
+        choice.Export = ExportFormatOf(value);
+        break;
       case 'h':
         EndProgram(0, HelpLines());
       case kVersionCode:
@@ -224,6 +241,10 @@ RunChoice ParseOptions(Tev& tev, const Arguments& arguments) {
     }
   }
   if (optind < argc) throw UsageError{"unexpected argument '" + texts[optind] + "'"};
+  if (choice.Export != ExportFormat::kNone &&
+      (choice.BatchPurge || choice.BatchSort || choice.DescribeLastUser)) {
+    throw UsageError{"option '--export' does not go with --purge, --sort or --describe"};
+  }
   return choice;
 }
 
@@ -233,7 +254,7 @@ std::vector<std::string> HelpLines() {
       "   or: tev [/SWITCH]...",
       "Maintains the user file (USER.BBS) of a Maximus BBS: browse and edit it full",
       "screen, or purge or sort it or describe a node's last caller in a batch run",
-      "that ends with an errorlevel.",
+      "that ends with an errorlevel, or export its users for scripts.",
       "",
       FitText("Option", kSwitchColumn) + FitText("Switch", kHelpColumn - kSwitchColumn) + "Effect",
   };
@@ -254,8 +275,13 @@ std::vector<std::string> HelpLines() {
       "  T data phone   F file area    M message area   B birth date  I alias",
       "  S last call    # calls        D KB downloaded  U KB uploaded",
       "",
+      "--export writes a CSV header and one row per user, or a JSON array of one",
+      "object per user, in UTF-8: record, name, alias, city, phone, class, level,",
+      "calls, last_call (YYYY-MM-DD), state, flags, keys. It only reads the files.",
+      "",
       "Exit status: 0 done; 1 a missing file, a command-line error or a failure;",
-      "2 a batch sort whose save was refused; 128+N after signal N.",
+      "2 a batch sort that was refused (its save, or keys too long to sort);",
+      "128+N after signal N.",
       "More in tev(1).",
   };
   lines.insert(lines.end(), std::begin(closing), std::end(closing));

@@ -11,6 +11,7 @@
 #include "startup/key_table.h"
 #include "startup/options.h"
 #include "startup/start_up.h"
+#include "startup/user_export.h"
 
 namespace tev {
 namespace {
@@ -32,6 +33,10 @@ int ReportFailure(Tev& tev, Failure failure, const std::function<void()>& put_aw
 
 void RunTev(Tev& tev, const Arguments& arguments) {
   const RunChoice choice = StartUp(tev, arguments);
+  if (choice.Export != ExportFormat::kNone) {
+    ExportUsers(tev, choice.Export);
+    EndProgram(0);
+  }
   if (choice.BatchPurge) RunBatchPurge(tev);
   if (choice.BatchSort) RunBatchSort(tev);
   RunInteractive(tev, MainKeys());

@@ -4,6 +4,7 @@
 #include "platform/text.h"
 #include "startup/access_classes.h"
 #include "startup/archivers.h"
+#include "startup/description_run.h"
 #include "startup/endings.h"
 #include "startup/options.h"
 #include "startup/parameter_file.h"
@@ -18,7 +19,7 @@ RunChoice ReadCommandLine(Tev& tev, const Arguments& arguments) {
   return ParseCommandLine(tev, CommandTail(arguments));
 }
 
-void FindParameterFile(Tev& tev) {
+void FindParameterFile(Tev& tev, const RunChoice& choice) {
   if (tev.paths.PrmPath.empty() && tev.files.Exists("MAX.PRM")) tev.paths.PrmPath = "MAX.PRM";
   if (tev.paths.PrmPath.empty()) {
     if (auto value = tev.files.names().environment()("MAXIMUS")) {
@@ -29,16 +30,17 @@ void FindParameterFile(Tev& tev) {
     MessageEnd(tev,
                {"  Environment 'MAXIMUS' was not found!  Use the /? command",
                 "  switch for additional options."},
-               0, tev.config.AlertChar);
+               choice.NoticeErrorlevel(), tev.config.AlertChar);
   }
 }
 
-ParameterFile ReadParameterFile(Tev& tev) {
+ParameterFile ReadParameterFile(Tev& tev, const RunChoice& choice) {
   if (!tev.files.Exists(tev.paths.PrmPath)) MissingFileEnd(tev, tev.paths.PrmPath);
   auto prm = ParameterFile::Load(tev.files, tev.paths.PrmPath);
   if (!prm) Fail(Failure::kParameterFileRead);
   if (!prm->Valid()) {
-    MessageEnd(tev, {"  " + tev.paths.PrmPath + " is not a valid Maximus .PRM file!"}, 0, kBell);
+    MessageEnd(tev, {"  " + tev.paths.PrmPath + " is not a valid Maximus .PRM file!"},
+               choice.NoticeErrorlevel(), kBell);
   }
   return std::move(*prm);
 }
@@ -63,15 +65,7 @@ void FindUserFile(Tev& tev, const ParameterFile& prm) {
 void CountUsers(Tev& tev) {
   const std::string& path = tev.paths.UserFilePath;
   const LayoutProbe probe = ProbeUserFile(tev.files, path);
-  if (probe.layout == nullptr) {
-    MessageEnd(
-        tev,
-        {"  Error: \"" + path + "\" is not a user file TEV can read:",
-         "  its record 0 holds " + std::to_string(probe.dosLengthByte) + " at byte 161 and " +
-             std::to_string(probe.linuxLengthByte) + " at byte 163, where the BBS keeps 23",
-         "  (byte 161 in records of 460 bytes, byte 163 in the Linux build's of 468)."},
-        1, kBell);
-  }
+  if (probe.layout == nullptr) UnknownLayoutEnd(tev, path, probe);
   if (probe.stride < probe.layout->recordSize) {
     // Every write would run into the next record.
     MessageEnd(tev,
@@ -82,16 +76,28 @@ void CountUsers(Tev& tev) {
   tev.rec.LastRecord = CountRecords(tev.files, path, tev.rec);
 }
 
+// The BBS's own help text, else the one installed with the program.
+void FindHelpFile(Tev& tev) {
+  Paths& paths = tev.paths;
+  paths.HelpPath = tev.bbs.SystemPath + "TEV.HLP";
+  const std::string& installed = paths.InstalledHelpPath;
+  if (!installed.empty() && !tev.files.Exists(paths.HelpPath) && tev.files.Exists(installed)) {
+    paths.HelpPath = installed;
+  }
+}
+
 }  // namespace
 
 RunChoice StartUp(Tev& tev, const Arguments& arguments) {
   const RunChoice choice = ReadCommandLine(tev, arguments);
+  // An export's output is the users alone.
+  if (choice.Export != ExportFormat::kNone) tev.out.MessagesToErrors();
   Paths& paths = tev.paths;
   if (paths.ConfigPath.empty() && tev.files.Exists("TEV.CFG")) paths.ConfigPath = "TEV.CFG";
   if (tev.files.Exists("TEV.HLP")) paths.HelpPath = "TEV.HLP";
 
-  FindParameterFile(tev);
-  ParameterFile prm = ReadParameterFile(tev);
+  FindParameterFile(tev, choice);
+  ParameterFile prm = ReadParameterFile(tev, choice);
   const std::string access_file = prm.HeapString(PrmField::kAccessFile) + ".DAT";
   tev.bbs.NewUserMsgArea = prm.HeapString(PrmField::kNewUserMsgArea);
   tev.bbs.NewUserFileArea = prm.HeapString(PrmField::kNewUserFileArea);
@@ -99,18 +105,16 @@ RunChoice StartUp(Tev& tev, const Arguments& arguments) {
   tev.bbs.SystemPath = prm.HeapString(PrmField::kSystemPath);
   FindUserFile(tev, prm);
 
-  if (choice.DescribeLastUser) {
-    MessageEnd(tev, {"  The description run (/a) is not available in this build."}, 1);
-  }
+  if (choice.DescribeLastUser) RunDescription(tev, choice);
 
   if (paths.ConfigPath.empty()) paths.ConfigPath = tev.bbs.SystemPath + "TEV.CFG";
-  if (paths.HelpPath.empty()) paths.HelpPath = tev.bbs.SystemPath + "TEV.HLP";
+  if (paths.HelpPath.empty()) FindHelpFile(tev);
   paths.TagDataPath = prm.HeapString(PrmField::kTagDataDirectory) + "Dats\\";
   paths.AreaDataPath = prm.HeapString(PrmField::kAreaDataFile);
   paths.UserFilePath = paths.UserFileBase + ".BBS";
   if (!tev.files.Exists(paths.UserFilePath)) {
-    MessageEnd(tev, {"  \"" + paths.UserFilePath + "\" not found!  Run 'Max -U' to create it."}, 0,
-               tev.config.AlertChar);
+    MessageEnd(tev, {"  \"" + paths.UserFilePath + "\" not found!  Run 'Max -U' to create it."},
+               choice.NoticeErrorlevel(), tev.config.AlertChar);
   }
   // Only a relative tag folder hangs off the system folder: testing for a
   // drive colon alone would prefix absolute host paths too.

@@ -8,6 +8,9 @@ struct Paths {
   std::string PrmPath;
   std::string ConfigPath;
   std::string HelpPath;
+  // The help text installed with the program (a host path), used when the
+  // BBS has none of its own; empty for none.
+  std::string InstalledHelpPath;
   std::string UserFileBase;
   std::string UserFilePath;
   std::string TagDataPath;

@@ -1,6 +1,7 @@
 #pragma once
 // The whole state of one run of the program. Tests make a fresh one for each
 // case; nothing lives in hidden statics.
+#include <cstdint>
 #include <string>
 
 #include "platform/files.h"
@@ -30,13 +31,18 @@ struct Tev : Ui {
 
   // Interactive state.
   bool CommandsDimmed = false;
+  // Restore mode: the records of the purged-users file tagged for moving
+  // back, and the user file's physical record to return to.
+  std::int32_t TagCount = 0;
+  std::int32_t RestoreReturnRecord = 0;
   std::string SearchText;
   int SearchField = 0;
 
   // The file the record buffer works on: the user file, or the purged-users
-  // file in restore mode.
+  // file in restore mode, whose users are not on-line.
   UserFileNames CurrentFile() const {
-    return {rec.RestoreMode ? PurgedUsersPath(paths) : paths.UserFilePath, paths.UserFileBase};
+    if (rec.RestoreMode) return {PurgedUsersPath(paths), paths.UserFileBase};
+    return {paths.UserFilePath, paths.UserFileBase, bbs.SystemPath};
   }
 };
 

@@ -3,6 +3,7 @@
 // timed messages over the description area. Closing them puts back what lies
 // beneath.
 #include <string>
+#include <vector>
 
 #include "state/ui.h"
 
@@ -37,6 +38,14 @@ PromptAnswer PromptBox(Ui& ui, PromptKind kind);
 // Reads keys until one answers a question: Enter or Y, N, or Esc; other
 // keys are passed over.
 PromptAnswer ReadAnswer(Ui& ui);
+
+// Up to three lines of at most 74 characters, each centred in a box over
+// the lower part of the record screen (from row 17), for what the operator
+// has to read before going on. Rings the bell when the sound is on, waits
+// for a key and returns it upper-cased, then puts back what lay beneath.
+std::string NoticeBox(Ui& ui, const std::vector<std::string>& lines);
+// The same box asking a question, answered as PromptBox's questions are.
+PromptAnswer QuestionBox(Ui& ui, const std::vector<std::string>& lines);
 
 // Seconds codes of MessageBox: draw the box for the log file name editor and
 // return; only redraw the description area.

@@ -2,6 +2,7 @@
 // The one current user record and what belongs to it.
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,10 @@ namespace tev {
 
 struct RecordBuffer {
   UserRecord record;
+  // The record as the file held it when it was loaded or last written: a
+  // write-back tells by it what the operator changed and whether anyone else
+  // wrote the record meanwhile.
+  UserRecord loaded;
   std::int32_t CurrentRecord = 0;  // zero-based display position
   std::int32_t LastRecord = 0;     // highest display position
   bool ModifiedFlag = false;
@@ -22,6 +27,9 @@ struct RecordBuffer {
   std::array<std::string, 3> DescriptionLines{std::string(55, ' '), std::string(55, ' '),
                                               std::string(55, ' ')};
   std::string DescriptionText;
+  // The BBS node the user is on-line on, looked up at every load; nothing
+  // when the user is not on-line (or the file is the purged-users file).
+  std::optional<int> OnlineNode;
   // The geometry of the file, both set when its records are counted: the
   // layout its record images are read and written in, and the bytes from
   // one record to the next (the image size, or more in the 460-byte layout).

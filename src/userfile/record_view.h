@@ -12,6 +12,20 @@
 
 namespace tev {
 
+// A DOS date word (day bits 0-4, month 5-8, year - 1980 9-15) and a DOS time
+// word (seconds / 2 bits 0-4, minutes 5-10, hours 11-15). Day 0: no date.
+struct DateStamp {
+  std::uint16_t date = 0;
+  std::uint16_t time = 0;
+  bool operator==(const DateStamp&) const = default;
+  int Day() const { return date & 0x1F; }
+  int Month() const { return (date >> 5) & 0x0F; }
+  int Year() const { return 1980 + (date >> 9); }
+  int Hours() const { return time >> 11; }
+  int Minutes() const { return (time >> 5) & 0x3F; }
+  int Seconds() const { return (time & 0x1F) * 2; }
+};
+
 class RecordView {
  public:
   RecordView(const RecordLayout& layout, std::span<const std::uint8_t> image)
@@ -32,6 +46,11 @@ class RecordView {
   std::uint16_t Word(UserField field) const { return LoadWord(Sized(field, 2), 0); }
   // A long, or the two words of a stamp.
   std::uint32_t Long(UserField field) const { return LoadLong(Sized(field, 4), 0); }
+  // The date word, then the time word.
+  DateStamp Stamp(UserField field) const {
+    const std::uint32_t words = Long(field);
+    return {static_cast<std::uint16_t>(words), static_cast<std::uint16_t>(words >> 16)};
+  }
   // A text field's bytes as stored, NULs included.
   std::string_view Text(UserField field) const {
     const std::span<const std::uint8_t> bytes = Bytes(field);

@@ -8,6 +8,8 @@
 #include "platform/little_endian.h"
 #include "platform/text.h"
 #include "userfile/description_texts.h"
+#include "userfile/online_nodes.h"
+#include "userfile/record_merge.h"
 #include "userfile/record_reader.h"
 #include "userfile/record_text.h"
 #include "userfile/user_index.h"
@@ -52,6 +54,20 @@ RecordZero ReadRecordZero(const File& file) {
   const std::size_t got = ReadOrFail(file, 0, zero.image, Failure::kUserFileRead);
   zero.probe = ProbeLayout(std::span(zero.image).first(got));
   return zero;
+}
+
+// The record into the buffer as the file holds it, with the texts made from
+// it.
+void TakeRecord(RecordBuffer& buffer, const UserRecord& record) {
+  buffer.record = record;
+  buffer.loaded = record;
+  buffer.Flags1Text = FlagText(record.flags1());
+  buffer.Flags2Text = FlagText(record.flags2());
+  buffer.KeysText = KeysText(record.keys());
+}
+
+WriteBackOutcome Failed(const std::string& file) {
+  return {WriteBackResult::kFailed, {}, file, FileErrorText()};
 }
 
 // Whether the name index, which hashes both names, needs the record's entry
@@ -139,6 +155,7 @@ std::int32_t CountRecords(const Files& files, const std::string& path, RecordBuf
   buffer.Stride = zero.probe.stride;
   buffer.record = UserRecord(
       RecordView(*buffer.Layout, std::span(zero.image).first(buffer.Layout->recordSize)));
+  buffer.loaded = buffer.record;
   // A file too short for one whole record holds no record to edit.
   const std::uint64_t count = file.Length() / buffer.Stride;
   if (count == 0) Fail(Failure::kUserFileEmpty);
@@ -147,31 +164,56 @@ std::int32_t CountRecords(const Files& files, const std::string& path, RecordBuf
 
 void LoadCurrent(const Files& files, const UserFileNames& names, RecordBuffer& buffer) {
   const std::int32_t physical = PhysicalRecord(buffer, buffer.CurrentRecord);
-  buffer.record = ReadRecordAt(OpenUserFile(files, names.path, OpenMode::kRead),
-                               RecordOffset(buffer, physical), *buffer.Layout);
-  buffer.Flags1Text = FlagText(buffer.record.flags1());
-  buffer.Flags2Text = FlagText(buffer.record.flags2());
-  buffer.KeysText = KeysText(buffer.record.keys());
+  TakeRecord(buffer, ReadRecordAt(OpenUserFile(files, names.path, OpenMode::kRead),
+                                  RecordOffset(buffer, physical), *buffer.Layout));
   if (!buffer.RestoreMode) ReadDescription(files, names.base, buffer);
+  buffer.OnlineNode =
+      names.system ? FindOnlineNode(files, *names.system, buffer.record) : std::nullopt;
 }
 
-void WriteBack(const Files& files, const UserFileNames& names, RecordBuffer& buffer) {
+WriteBackOutcome WriteBack(const Files& files, const UserFileNames& names, RecordBuffer& buffer) {
   const std::int32_t physical = PhysicalRecord(buffer, buffer.CurrentRecord);
   const std::uint64_t offset = RecordOffset(buffer, physical);
-  bool renamed = false;
+  const UserRecord& loaded = buffer.loaded;
+  const UserRecord& edited = buffer.record;
+  WriteBackOutcome outcome;
+  UserRecord written = edited;
   {
-    File file = OpenUserFile(files, names.path, OpenMode::kReadWrite);
-    UserRecord on_disk(buffer.record.layout());
-    ReadOrFail(file, offset, on_disk.image(), Failure::kUserFileRead);
-    renamed = NamesDiffer(on_disk, buffer.record);
-    if (!file.WriteAt(offset, buffer.record.image())) Fail(Failure::kUserFileWrite);
+    // Read, compare and write in one open, so that a node's write can only
+    // fall before the read or after the write.
+    auto file = files.Open(names.path, OpenMode::kReadWrite);
+    if (!file) return Failed(names.path);
+    UserRecord on_disk(edited.layout());
+    const auto got = file->ReadAt(offset, on_disk.image());
+    if (!got) return Failed(names.path);
+    if (*got < on_disk.image().size() || on_disk.lastReadIndex() != loaded.lastReadIndex()) {
+      return {WriteBackResult::kRecordGone};
+    }
+    if (on_disk != loaded) {
+      RecordMerge merge = MergeRecord(loaded, edited, on_disk);
+      written = merge.merged;
+      outcome = {WriteBackResult::kMerged, std::move(merge.conflicts)};
+    }
+    if (!file->WriteAt(offset, written.image())) {
+      const WriteBackOutcome failed = Failed(names.path);
+      // Whatever part of the record went is put back as it was.
+      file->WriteAt(offset, on_disk.image());
+      return failed;
+    }
   }
-  // The index belongs to the user file, not to the purged-users file.
-  if (renamed && !buffer.RestoreMode &&
-      !UpdateIndexEntry(files, names.base, physical, buffer.record)) {
-    Fail(Failure::kUserIndexWrite);
+  // The index belongs to the user file, not to the purged-users file. An
+  // index that fails leaves the edit pending: the record goes again, the
+  // same bytes, at the next try.
+  if (!buffer.RestoreMode && NamesDiffer(loaded, edited) &&
+      !UpdateIndexEntry(files, names.base, physical, written)) {
+    return Failed(names.base + ".IDX");
+  }
+  TakeRecord(buffer, written);
+  if (outcome.result == WriteBackResult::kMerged && !buffer.RestoreMode) {
+    ReadDescription(files, names.base, buffer);
   }
   buffer.ModifiedFlag = false;
+  return outcome;
 }
 
 std::optional<std::uint16_t> LowestFreeSlot(const Files& files, const std::string& path,
@@ -187,6 +229,7 @@ std::optional<std::uint16_t> LowestFreeSlot(const Files& files, const std::strin
     slots.push_back(static_cast<std::int16_t>(reader.Read(n).Word(UserField::lastReadIndex)));
   }
   buffer.record = UserRecord(reader.Read(last));
+  buffer.loaded = buffer.record;
   return FreeSlot(std::move(slots));
 }
 

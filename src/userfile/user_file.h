@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/files.h"
 #include "userfile/record_buffer.h"
@@ -15,6 +16,9 @@ namespace tev {
 struct UserFileNames {
   std::string path;  // e.g. "USER.BBS"
   std::string base;  // UserFileBase, e.g. "USER"
+  // The BBS's system folder, where the running nodes say who is on-line;
+  // nothing for a file whose users are not looked for there.
+  std::optional<std::string> system = std::nullopt;
 };
 
 // Physical record number of a display position.
@@ -29,13 +33,36 @@ LayoutProbe ProbeUserFile(const Files& files, const std::string& path);
 // neither layout, ends through the failure exit (start-up says why first).
 std::int32_t CountRecords(const Files& files, const std::string& path, RecordBuffer& buffer);
 
-// Loads CurrentRecord, makes the flag texts and KeysText and, outside restore
-// mode, reads the description. ModifiedFlag is left alone.
+// Loads CurrentRecord, makes the flag texts and KeysText, outside restore
+// mode reads the description, and looks up the node the user is on-line on.
+// ModifiedFlag is left alone.
 void LoadCurrent(const Files& files, const UserFileNames& names, RecordBuffer& buffer);
 
-// Writes the record image of the buffer to CurrentRecord's place (rewriting the
-// BBS's name index entry when the name or alias changed); clears ModifiedFlag.
-void WriteBack(const Files& files, const UserFileNames& names, RecordBuffer& buffer);
+enum class WriteBackResult {
+  kWritten,     // the file held the record as loaded; the buffer went as it is
+  kMerged,      // the record had changed on disk: the operator's changes went onto it
+  kRecordGone,  // the file no longer holds the record at its place: nothing written
+  kFailed,      // a file could not be opened, read or written
+};
+
+struct WriteBackOutcome {
+  WriteBackResult result = WriteBackResult::kWritten;
+  std::vector<UserField> conflicts = {};  // kMerged: changed on disk too; the operator's value kept
+  std::string file = {};                  // kFailed: the file, as the program names it
+  std::string reason = {};                // kFailed: the system's words
+};
+
+// Writes the buffer's record to CurrentRecord's place in one open of the
+// file: reads the bytes there, and when they are no longer the record as
+// loaded writes the merge of the operator's changes onto them
+// (userfile/record_merge.h) instead. The BBS's name index entry is rewritten
+// when the operator changed the name or alias. Once the record is written
+// the buffer holds it as written, its texts and description made afresh,
+// and ModifiedFlag is cleared. Gone: the file ends before the record's end,
+// or holds another user there (another last-read slot); nothing is written.
+// Gone and failed leave the buffer as it was.
+[[nodiscard]] WriteBackOutcome WriteBack(const Files& files, const UserFileNames& names,
+                                         RecordBuffer& buffer);
 
 // The last-read slot number for a new user, never one that a record holds;
 // nothing when all 65,536 are taken. Sets Stride and leaves the buffer

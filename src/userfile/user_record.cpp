@@ -33,11 +33,6 @@ void UserRecord::SetLong(UserField field, std::uint32_t v) {
   StoreLong(Sized(field, 4), 0, v);
 }
 
-DateStamp UserRecord::Stamp(UserField field) const {
-  const std::uint32_t words = Long(field);
-  return {static_cast<std::uint16_t>(words), static_cast<std::uint16_t>(words >> 16)};
-}
-
 void UserRecord::SetStamp(UserField field, DateStamp v) {
   const std::span<std::uint8_t> bytes = Sized(field, 4);
   StoreWord(bytes, 0, v.date);

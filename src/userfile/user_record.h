@@ -14,20 +14,6 @@
 
 namespace tev {
 
-// A DOS date word (day bits 0-4, month 5-8, year - 1980 9-15) and a DOS time
-// word (seconds / 2 bits 0-4, minutes 5-10, hours 11-15). Day 0: no date.
-struct DateStamp {
-  std::uint16_t date = 0;
-  std::uint16_t time = 0;
-  bool operator==(const DateStamp&) const = default;
-  int Day() const { return date & 0x1F; }
-  int Month() const { return (date >> 5) & 0x0F; }
-  int Year() const { return 1980 + (date >> 9); }
-  int Hours() const { return time >> 11; }
-  int Minutes() const { return (time >> 5) & 0x3F; }
-  int Seconds() const { return (time & 0x1F) * 2; }
-};
-
 // flags1 bit 6: the password field holds the digest of the password
 // (userfile/password_digest.h), not its text.
 inline constexpr std::uint8_t kEncryptedPassword = 0x40;
@@ -208,7 +194,7 @@ class UserRecord {
   void SetWord(UserField field, std::uint16_t v);
   std::uint32_t Long(UserField field) const { return view().Long(field); }
   void SetLong(UserField field, std::uint32_t v);
-  DateStamp Stamp(UserField field) const;
+  DateStamp Stamp(UserField field) const { return view().Stamp(field); }
   void SetStamp(UserField field, DateStamp v);
   // A text field's bytes as stored, NULs included.
   std::string Text(UserField field) const { return std::string(view().Text(field)); }

@@ -139,9 +139,11 @@ TEST_F(RecordEditorTest, RandomKeysChangeOnlyTheCurrentRecord) {
     while (!h->keys.Empty()) h->keys.NextKey(1);
     ASSERT_EQ(h->tev.rec.CurrentRecord, kRecord);
     ASSERT_EQ(FrameDamage(*h), "");
-    if (sequence % 8 == 7) WriteBackIfModified(h->tev);
+    if (sequence % 8 == 7) {
+      ASSERT_TRUE(WriteBackIfModified(h->tev));
+    }
   }
-  WriteBackIfModified(h->tev);
+  ASSERT_TRUE(WriteBackIfModified(h->tev));
 
   const std::string after = FileBytes(user_file);
   ASSERT_EQ(after.size(), user_file_before.size());

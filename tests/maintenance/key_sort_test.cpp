@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -45,6 +46,11 @@ TEST(SortByKeys, KeysCompareByteByByteAndAPrefixComesFirst) {
   // The keys come upper-cased; bytes above 0x7F (CP437 letters) sort last.
   const std::vector<std::string> keys = {"", "M\x81LLER", "MULLER", "MUL", "MZ"};
   EXPECT_EQ(Sorted(Entries(keys), D::kAscending), (Order{0, 3, 2, 4, 1}));
+  // Keys that share their first eight bytes, of eight bytes and more.
+  const std::vector<std::string> long_keys = {"",           "ABCDEFGHIJ", "ABCDEFG\x81X",
+                                              "ABCDEFGHIA", "ABCDEFGH",   "ABCDEFGHI"};
+  EXPECT_EQ(Sorted(Entries(long_keys), D::kAscending), (Order{0, 4, 5, 3, 1, 2}));
+  EXPECT_EQ(Sorted(Entries(long_keys), D::kDescending), (Order{0, 2, 1, 3, 5, 4}));
 }
 
 TEST(SortByKeys, SecondaryKeysOrderEveryRunOfEqualPrimaryKeys) {
@@ -81,11 +87,10 @@ TEST(SortByKeys, OneRunCanCoverTheWholeFile) {
             (Order{0, 3, 5, 2, 4, 1}));
 }
 
-TEST(SortByKeys, WithoutTheSecondPassTheSecondaryKeysOnlyMoveAlong) {
-  SortEntries entries = Entries({"", "B", "A"}, {"", "first", "second"});
-  SortByKeys(entries, D::kAscending, {});
-  EXPECT_EQ(entries.order, (Order{0, 2, 1}));
-  EXPECT_EQ(entries.secondary, (std::vector<std::string>{"", "second", "first"}));
+TEST(SortByKeys, WithoutTheSecondPassTheSecondaryKeysDecideNothing) {
+  const std::vector<std::string> last = {"", "B", "A", "B"};
+  EXPECT_EQ(Sorted(Entries(last, {"", "Z", "second", "A"}), D::kAscending, {}),
+            Sorted(Entries(last, {"", "A", "second", "Z"}), D::kAscending, {}));
 }
 
 TEST(SortByKeys, TinyFilesAreLeftAsTheyAre) {
@@ -108,9 +113,13 @@ TEST(SortByKeys, ManyKeysInEveryOrderComeOutSorted) {
     }
     SortEntries entries = Entries(keys);
     SortByKeys(entries, D::kAscending, {});
-    for (std::size_t k = 1; k + 1 < entries.primary.size(); ++k) {
-      ASSERT_LE(entries.primary[k], entries.primary[k + 1]) << kind << " at " << k;
-      ASSERT_EQ(entries.primary[k], keys[static_cast<std::size_t>(entries.order[k])]);
+    std::vector<std::int32_t> seen = entries.order;
+    std::sort(seen.begin(), seen.end());
+    for (std::size_t k = 0; k < seen.size(); ++k) ASSERT_EQ(seen[k], static_cast<std::int32_t>(k));
+    for (std::size_t k = 1; k + 1 < entries.order.size(); ++k) {
+      ASSERT_LE(keys[static_cast<std::size_t>(entries.order[k])],
+                keys[static_cast<std::size_t>(entries.order[k + 1])])
+          << kind << " at " << k;
     }
   }
 }

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 
@@ -106,6 +107,18 @@ TEST_F(DosNamesTest, WildcardExistenceInAnyCase) {
   EXPECT_TRUE(files.AnyMatches("C:\\MAX\\ACTIVE*.BBS"));
   testing::WriteBytes(root + "/c/max/NODOT", "");
   EXPECT_TRUE(files.AnyMatches("C:\\MAX\\NODOT*.*"));
+}
+
+TEST_F(DosNamesTest, MatchingNamesKeepTheFolderGivenAndTheSpellingOnDisk) {
+  Files files(Names());
+  testing::WriteBytes(root + "/c/max/active03.bbs", "");
+  testing::WriteBytes(root + "/c/max/ACTIVE1A.BBS", "");
+  testing::WriteBytes(root + "/c/max/ACTIVE.TXT", "");
+  std::vector<std::string> found = files.Matching("c:\\Max\\ACTIVE*.BBS");
+  std::sort(found.begin(), found.end());
+  EXPECT_EQ(found, (std::vector<std::string>{"c:\\Max\\ACTIVE1A.BBS", "c:\\Max\\active03.bbs"}));
+  for (const std::string& name : found) EXPECT_TRUE(files.Exists(name)) << name;
+  EXPECT_EQ(files.Matching("C:\\NOWHERE\\ACTIVE*.BBS"), std::vector<std::string>{});
 }
 
 }  // namespace

@@ -66,6 +66,23 @@ TEST_F(FilesTest, OpenModes) {
   EXPECT_FALSE(files.Exists("FOLDER"));
 }
 
+TEST_F(FilesTest, AFailedOpenOrWriteSaysWhy) {
+  EXPECT_FALSE(files.Open("MISSING.BIN", OpenMode::kReadWrite));
+  EXPECT_EQ(FileErrorText(), "No such file or directory");
+  std::filesystem::create_directory(root + "/folder");
+  for (const OpenMode mode : {OpenMode::kRead, OpenMode::kReadWrite}) {
+    EXPECT_FALSE(files.Open("FOLDER", mode));
+    EXPECT_EQ(FileErrorText(), "Is a directory");
+  }
+  testing::WriteBytes(root + "/data.bin", std::string(100, 'd'));
+  auto file = files.Open("DATA.BIN", OpenMode::kReadWrite);
+  ASSERT_TRUE(file);
+  const std::uint8_t bytes[] = {'a', 'b'};
+  testing::FullDisk full(50);
+  EXPECT_FALSE(file->WriteAt(60, bytes));
+  EXPECT_EQ(FileErrorText(), "File too large");
+}
+
 TEST_F(FilesTest, TruncateCutsTheFileBack) {
   testing::WriteBytes(root + "/data.bin", "0123456789");
   auto file = files.Open("DATA.BIN", OpenMode::kReadWrite);

@@ -61,5 +61,28 @@ TEST(LineOutput, SoundOffAlertIsABlank) {
   EXPECT_EQ(text.str(), " ");
 }
 
+// A run whose output is data keeps its messages off the output, plain even
+// where the output is a terminal; the data goes out byte for byte.
+TEST(LineOutput, MessagesCanLeaveTheOutputToData) {
+  std::ostringstream text, errors;
+  LineOutput out(text, true, errors);
+  out.MessagesToErrors();
+  EXPECT_FALSE(out.Terminal());
+  EXPECT_TRUE(out.Data("name,city\n\xC3\x84,\x1b\n"));
+  out.Line("  Error: \"USER.BBS\" not found!", 12);
+  out.Print("Alert");
+  out.Alert('\a');
+  out.EndLine();
+  EXPECT_EQ(text.str(), "name,city\n\xC3\x84,\x1b\n");
+  EXPECT_EQ(errors.str(), "  Error: \"USER.BBS\" not found!\nAlert\n");
+}
+
+TEST(LineOutput, DataReportsAFailedOutput) {
+  std::ostringstream text;
+  LineOutput out(text, false);
+  text.setstate(std::ios::badbit);
+  EXPECT_FALSE(out.Data("lost"));
+}
+
 }  // namespace
 }  // namespace tev

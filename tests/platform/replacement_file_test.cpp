@@ -4,8 +4,10 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <filesystem>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -43,13 +45,16 @@ TEST_F(ReplacementFileTest, CommitPutsTheNewFileInPlaceAndKeepsTheOldOneAsTheBac
   testing::WriteBytes(Host("USER.BAK"), "an older backup, longer than the old file");
   fs::permissions(Host("USER.BBS"), fs::perms::owner_read | fs::perms::owner_write);
   const ino_t old_inode = Inode(Host("USER.BBS"));
-  // More than one block, written in pieces of odd sizes.
-  const std::vector<std::uint8_t> bytes = Pattern(3'000'017);
+  // Several blocks, written in pieces of odd sizes: small ones gathered,
+  // ones larger than a block written past what is gathered.
+  const std::vector<std::uint8_t> bytes = Pattern(6'000'017);
   {
     ReplacementFile replacement(files, "USER.BBS", "USER.U$$");
-    for (std::size_t at = 0; at < bytes.size(); at += 99'991) {
-      const std::size_t piece = std::min<std::size_t>(99'991, bytes.size() - at);
+    const std::size_t pieces[] = {99'991, 1'500'007, 17, 1'048'576, 460};
+    for (std::size_t at = 0, k = 0; at < bytes.size(); ++k) {
+      const std::size_t piece = std::min(pieces[k % std::size(pieces)], bytes.size() - at);
       ASSERT_TRUE(replacement.Write(std::span(bytes).subspan(at, piece)));
+      at += piece;
     }
     // Nothing is in place before the commit.
     EXPECT_EQ(FileBytes(Host("USER.BBS")), "the old file");

@@ -131,6 +131,22 @@ TEST(TerminalKeyboardDeathTest, SecondSignalGivesTheTerminalBackAndExits) {
   EXPECT_TRUE(sent.ends_with("\x1b[?1049l\x1b[23;0;0t")) << sent.substr(sent.size() - 40);
 }
 
+// Reading a mapped file that another program cut short.
+TEST(TerminalKeyboardDeathTest, AFaultGivesTheTerminalBackAndExits) {
+  Pty pty(25, 80, false);
+  EXPECT_EXIT(
+      {
+        TerminalDisplay display(pty.Terminal(), pty.Terminal(), "xterm-256color");
+        Screen screen;
+        display.Show(screen);
+        std::raise(SIGBUS);
+      },
+      ::testing::ExitedWithCode(128 + SIGBUS), "");
+  EXPECT_NE(pty.Modes().c_lflag & ECHO, 0u);
+  const std::string sent = pty.ReceivedUntilQuiet();
+  EXPECT_TRUE(sent.ends_with("\x1b[?1049l\x1b[23;0;0t")) << sent.substr(sent.size() - 40);
+}
+
 TEST(TerminalKeyboard, StopGivesTheTerminalBackAndContinueRedraws) {
   Pty pty(25, 80, false);
   const pid_t child = fork();

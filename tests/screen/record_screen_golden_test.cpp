@@ -46,6 +46,27 @@ TEST(RecordScreenGolden, TaggedUserInColor2) {
   ExpectScreenMatchesGolden(h.screen(), "screen/golden/record_color2");
 }
 
+// The mark of a user on-line on a BBS node, in each scheme and with node
+// numbers of one to three digits.
+TEST(RecordScreenGolden, OnlineUserInEachScheme) {
+  const struct {
+    int scheme;
+    int node;
+    const char* golden;
+  } cases[] = {
+      {kMono, 1, "screen/golden/record_online_mono"},
+      {kColor1, 10, "screen/golden/record_online_color1"},
+      {kColor2, 255, "screen/golden/record_online_color2"},
+  };
+  for (const auto& c : cases) {
+    Harness h;
+    FillSampleState(h.tev, c.scheme);
+    h.tev.rec.OnlineNode = c.node;
+    DrawWholeScreen(h.tev);
+    ExpectScreenMatchesGolden(h.screen(), c.golden);
+  }
+}
+
 // An all-zero record: unknown dates, no class, "None" expiry.
 TEST(RecordScreenGolden, EmptyRecordInColor2) {
   Harness h;

@@ -59,7 +59,7 @@ TEST(DrawRecord, EachRegionRedrawsExactlyItsValues) {
   }
 }
 
-TEST(DrawRecord, ValuesAndFrameShareOnlyTheRecordNumbersOfTheTitle) {
+TEST(DrawRecord, ValuesAndFrameShareOnlyTheTitleNumbersAndTheOnlineMarksLine) {
   Harness h;
   FillSampleState(h.tev, kColor1);
   const CellSet values = ValueCells(h.tev, 0);
@@ -70,9 +70,12 @@ TEST(DrawRecord, ValuesAndFrameShareOnlyTheRecordNumbersOfTheTitle) {
   for (const auto& cell : values) {
     if (frame.contains(cell)) shared.insert(cell);
   }
-  CellSet title_numbers;
-  for (int column : {63, 64, 65, 66, 67, 72, 73, 74, 75, 76}) title_numbers.insert({2, column});
-  EXPECT_EQ(shared, title_numbers);
+  CellSet expected;
+  for (int column : {63, 64, 65, 66, 67, 72, 73, 74, 75, 76}) expected.insert({2, column});
+  // The mark stands on the box line below the title, and the line is
+  // drawn again where a mark of a longer node number may have stood.
+  for (int column = 59; column <= 78; ++column) expected.insert({3, column});
+  EXPECT_EQ(shared, expected);
 }
 
 TEST(DrawRecord, Region11LeavesTheFirstCountersAndTheLastRowsEnds) {

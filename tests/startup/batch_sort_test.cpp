@@ -1,6 +1,5 @@
 #include "startup/batch_sort.h"
 
-#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/wait.h>
@@ -159,27 +158,6 @@ INSTANTIATE_TEST_SUITE_P(BothBuilds, BatchSortBuildTest,
                                            std::pair<const char*, std::size_t>{"packed", 460}),
                          [](const auto& test) { return std::string(test.param.first); });
 
-// Starts the real binary with the arguments, its output thrown away.
-pid_t StartTev(const std::string& folder, const std::vector<std::string>& arguments) {
-  const pid_t pid = ::fork();
-  if (pid == 0) {
-    const int null_fd = ::open("/dev/null", O_RDWR);
-    ::dup2(null_fd, 0);
-    ::dup2(null_fd, 1);
-    ::dup2(null_fd, 2);
-    if (::chdir(folder.c_str()) != 0) ::_exit(127);
-    std::vector<std::string> args{TEV_BINARY};
-    args.insert(args.end(), arguments.begin(), arguments.end());
-    std::vector<char*> argv;
-    for (std::string& arg : args) argv.push_back(arg.data());
-    argv.push_back(nullptr);
-    char* no_environment[] = {nullptr};
-    ::execve(TEV_BINARY, argv.data(), no_environment);
-    ::_exit(127);
-  }
-  return pid;
-}
-
 // Kills the batch sort at random moments of its run: whenever it dies, the
 // user file is the complete old file or the complete new one, and TEV opens
 // it.
@@ -205,7 +183,7 @@ TEST(BatchSortKill, TheUserFileIsWholeAfterAKillAtAnyMoment) {
   int killed_while_running = 0;
   for (int round = 0; round < 24; ++round) {
     // Another order each time, so that every run rewrites the file.
-    const pid_t pid = StartTev(root, {round % 2 == 0 ? "/sL1" : "/sCA"});
+    const pid_t pid = testing::StartQuietly(root, {TEV_BINARY, round % 2 == 0 ? "/sL1" : "/sCA"});
     ASSERT_GT(pid, 0);
     std::this_thread::sleep_for(std::chrono::microseconds(moment(random)));
     ::kill(pid, SIGKILL);

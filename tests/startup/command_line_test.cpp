@@ -137,8 +137,19 @@ TEST(DescriptionSwitch, NodeNumberNamesTheLastUserFile) {
   folder.Write("textfile.des", "");
   struct Case {
     std::string node, file;
-  } cases[] = {{"01", "LASTUS01.BBS"}, {"0", "LASTUSER.BBS"},   {"12", "LASTUS0C.BBS"},
-               {"10", "LASTUS0A.BBS"}, {"255", "LASTUSFF.BBS"}, {"-2", "LASTUSER.BBS"}};
+  } cases[] = {{"01", "LASTUS01.BBS"},
+               {"1", "LASTUS01.BBS"},
+               {"0", "LASTUSER.BBS"},
+               {"12", "LASTUS0C.BBS"},
+               {"10", "LASTUS0A.BBS"},
+               {"255", "LASTUSFF.BBS"},
+               {"-2", "LASTUSER.BBS"},
+               {"4096", "LASTUS1000.BBS"},
+               // The digits count once the number before the first other
+               // character is above 0.
+               {"1x5", "LASTUS0F.BBS"},
+               {"x5", "LASTUSER.BBS"},
+               {"4294967297", "LASTUS01.BBS"}};
   for (const Case& c : cases) {
     testing::Harness h(folder.Host());
     const RunChoice described = ParseCommandLine(h.tev, "/a" + c.node + "  TextFile.Des ");

@@ -137,6 +137,7 @@ TEST(Options, MistakesAreUsageErrors) {
       {{"-a"}, "option '-a' needs NODE FILE"},
       {{"-a", "1"}, "option '--describe' needs NODE FILE"},
       {{"-a", "one", "TEXTFILE.DES"}, "invalid number 'one' for '--describe'"},
+      {{"-a", "4294967296", "TEXTFILE.DES"}, "invalid node '4294967296' for '--describe'"},
       {{"-b", "/p"}, "unexpected argument '/p'"},
       {{"-b", "--", "-p"}, "unexpected argument '-p'"},
       {{"-"}, "unexpected argument '-'"},

@@ -242,16 +242,6 @@ TEST(StartUpBinary, TooManyAccessClasses) {
   EXPECT_NE(r.output.find("error code = D021."), std::string::npos) << r.output;
 }
 
-TEST(StartUpBinary, TheDescriptionRunSaysItIsUnavailable) {
-  testing::ScratchFolder folder;
-  BbsTree tree = SmallTree(folder);
-  std::string root = tree.Write();
-  testing::WriteBytes(root + "/DESC.TXT", "A caller\r\n");
-  auto r = RunTevBinary(root, {"/a1 desc.txt"});
-  EXPECT_EQ(r.errorlevel, 1);
-  EXPECT_NE(r.output.find("(/a) is not available in this build."), std::string::npos) << r.output;
-}
-
 class StartUpTest : public ::testing::Test {
  protected:
   // Runs start-up in the folder until the interactive run waits for a key.
@@ -336,6 +326,45 @@ TEST_F(StartUpTest, DefaultsWithoutConfigurationFile) {
   EXPECT_FALSE(tev().config.ShowPassword);
   EXPECT_EQ(tev().config.AlertChar, '\a');
   EXPECT_EQ(tev().paths.ConfigPath, tev().bbs.SystemPath + "TEV.CFG");
+}
+
+// The BBS's help text wins; the installed one stands in for a missing one.
+TEST_F(StartUpTest, HelpFileOfTheBbsElseTheInstalledOne) {
+  testing::ScratchFolder folder;
+  testing::ScratchFolder installation;
+  const std::string installed = installation.Host() + "/TEV.HLP";
+  testing::WriteBytes(installed, "Installed help\r\n");
+  enum class Found { kBbs, kInstalled, kNone };
+  struct Case {
+    std::string name;
+    bool bbs_has_one, installed_exists;
+    Found found;
+  } cases[] = {
+      {"the BBS's own", true, true, Found::kBbs},
+      {"the installed one", false, true, Found::kInstalled},
+      {"none: the system folder's name, for the message", false, false, Found::kNone},
+  };
+  for (const Case& c : cases) {
+    BbsTree tree = SmallTree(folder);
+    if (c.bbs_has_one) tree.help_lines = {"BBS help"};
+    const std::string root = tree.Write();
+    if (!c.bbs_has_one) std::filesystem::remove(root + "/TEV.HLP");
+    harness = std::make_unique<testing::Harness>(root);
+    harness->tev.paths.InstalledHelpPath = c.installed_exists ? installed : root + "/NONE.HLP";
+    EXPECT_EQ(harness->Run(""), testing::kScriptFinished) << c.name;
+    const std::string& path = tev().paths.HelpPath;
+    switch (c.found) {
+      case Found::kBbs:
+        EXPECT_EQ(tev().files.ReadLines(path), std::vector<std::string>{"BBS help"}) << c.name;
+        break;
+      case Found::kInstalled:
+        EXPECT_EQ(path, installed) << c.name;
+        break;
+      case Found::kNone:
+        EXPECT_EQ(path, tev().bbs.SystemPath + "TEV.HLP") << c.name;
+        break;
+    }
+  }
 }
 
 TEST_F(StartUpTest, MonoSwitchOverridesTheConfiguredScheme) {

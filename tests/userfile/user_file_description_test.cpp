@@ -57,7 +57,7 @@ TEST_F(DescriptionTest, ThreeFullLinesAreStoredWithLength166AndReadBackWhole) {
 
   EXPECT_EQ(buffer.record.descriptionOffset(), 2);
   EXPECT_EQ(Bytes("USER.EXT"), Concat({kHead, Entry(42, 166, text + '\0')}));
-  WriteBack(files, names, buffer);
+  ASSERT_EQ(WriteBack(files, names, buffer).result, WriteBackResult::kWritten);
   buffer.DescriptionText.clear();
   Load(1);
   EXPECT_EQ(buffer.DescriptionText, text);

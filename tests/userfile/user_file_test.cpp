@@ -87,12 +87,11 @@ TEST_F(UserFileTest, LoadingMakesTheFlagAndKeyTexts) {
   EXPECT_TRUE(buffer.ModifiedFlag) << "loading leaves the flag alone";
 }
 
-TEST_F(UserFileTest, ATransferThatFailsEndsTheProgram) {
+TEST_F(UserFileTest, ALoadThatFailsEndsTheProgram) {
   WriteUsers(3, 460);
   EXPECT_EQ(FailureOf([&] { Load(3); }), Failure::kUserFileRead);
   std::remove(folder.Host("USER.BBS").c_str());
   EXPECT_EQ(FailureOf([&] { Load(0); }), Failure::kUserFileOpen);
-  EXPECT_EQ(FailureOf([&] { WriteBack(files, names, buffer); }), Failure::kUserFileOpen);
 }
 
 TEST_F(UserFileTest, WriteBackChangesOnlyTheRecordsOwnBytes) {
@@ -102,7 +101,7 @@ TEST_F(UserFileTest, WriteBackChangesOnlyTheRecordsOwnBytes) {
   buffer.record.setCity("Springfield");
   buffer.ModifiedFlag = true;
 
-  WriteBack(files, names, buffer);
+  EXPECT_EQ(WriteBack(files, names, buffer).result, WriteBackResult::kWritten);
 
   std::vector<std::uint8_t> expected = before;
   std::copy(buffer.record.image().begin(), buffer.record.image().end(), expected.begin() + 2 * 480);
@@ -122,7 +121,7 @@ TEST_F(UserFileTest, ASortedViewMapsDisplayPositionsToPhysicalRecords) {
   const std::vector<std::uint8_t> before = Bytes();
   Load(1);
   buffer.record.setCity("Moved");
-  WriteBack(files, names, buffer);
+  EXPECT_EQ(WriteBack(files, names, buffer).result, WriteBackResult::kWritten);
   std::vector<std::uint8_t> expected = before;
   std::copy(buffer.record.image().begin(), buffer.record.image().end(), expected.begin() + 2 * 460);
   EXPECT_EQ(Bytes(), expected);
@@ -185,7 +184,7 @@ TEST_F(UserFileTest, RenamingRewritesTheRecordsIndexEntry) {
   buffer.record.setUserName("Joe Sysop");
   buffer.record.setAlias("a\x8E");
 
-  WriteBack(files, names, buffer);
+  EXPECT_EQ(WriteBack(files, names, buffer).result, WriteBackResult::kWritten);
 
   std::vector<std::uint8_t> expected = IndexPattern(3);
   const std::uint8_t entry[] = {0x70, 0x7A, 0x7B, 0x57, 0x9E, 0x05, 0x00, 0x00};
@@ -199,7 +198,7 @@ TEST_F(UserFileTest, ANewAliasAloneRewritesTheEntryToo) {
   Load(2);
   buffer.record.setAlias("Joe Sysop");
 
-  WriteBack(files, names, buffer);
+  EXPECT_EQ(WriteBack(files, names, buffer).result, WriteBackResult::kWritten);
 
   const std::vector<std::uint8_t> idx = Bytes("USER.IDX");
   const std::uint32_t name = NameHash("User 2", IndexHashBytes::kSignExtended);
@@ -239,7 +238,7 @@ TEST_F(UserFileTest, TheIndexStaysWhenNoEntryNeedsRewriting) {
     buffer.record.setCity("Elsewhere");
     if (!c.new_name.empty()) buffer.record.setUserName(c.new_name);
 
-    WriteBack(files, names, buffer);
+    EXPECT_EQ(WriteBack(files, names, buffer).result, WriteBackResult::kWritten) << c.why;
 
     EXPECT_EQ(Bytes("USER.IDX"), IndexPattern(c.entries)) << c.why;
     UserRecord written;
@@ -253,14 +252,15 @@ TEST_F(UserFileTest, OnlyAMissingIndexMeansNoIndex) {
   const struct {
     const char* why;
     std::function<void()> make_index;
-    std::optional<Failure> failure;
+    WriteBackResult result;
+    std::string reason;
   } cases[] = {
-      {"no index", [] {}, std::nullopt},
+      {"no index", [] {}, WriteBackResult::kWritten, ""},
       // Stands for any index that is there but will not open (permissions,
       // too many open files, an I/O error), also when the tests run as root.
       {"a folder in the index's place",
        [&] { std::filesystem::create_directory(folder.Host("USER.IDX")); },
-       Failure::kUserIndexWrite},
+       WriteBackResult::kFailed, "Is a directory"},
   };
   for (const auto& c : cases) {
     WriteUsers(3, 460);
@@ -268,14 +268,22 @@ TEST_F(UserFileTest, OnlyAMissingIndexMeansNoIndex) {
     c.make_index();
     Load(1);
     buffer.record.setUserName("Joe Sysop");
+    buffer.ModifiedFlag = true;
+    const UserRecord edited = buffer.record;
 
-    EXPECT_EQ(FailureOf([&] { WriteBack(files, names, buffer); }), c.failure) << c.why;
+    const WriteBackOutcome outcome = WriteBack(files, names, buffer);
 
+    EXPECT_EQ(outcome.result, c.result) << c.why;
+    EXPECT_EQ(outcome.reason, c.reason) << c.why;
     const std::vector<std::uint8_t> file = Bytes();
-    EXPECT_TRUE(
-        std::equal(buffer.record.image().begin(), buffer.record.image().end(), file.begin() + 460))
+    EXPECT_TRUE(std::equal(edited.image().begin(), edited.image().end(), file.begin() + 460))
         << c.why << ": the record itself is written first";
     EXPECT_FALSE(std::filesystem::is_regular_file(folder.Host("USER.IDX"))) << c.why;
+    if (c.result == WriteBackResult::kFailed) {
+      EXPECT_EQ(outcome.file, "USER.IDX");
+      EXPECT_TRUE(buffer.ModifiedFlag) << "the next move tries the index again";
+      EXPECT_EQ(buffer.loaded, MakeUser(1, 460));
+    }
   }
 }
 
@@ -296,7 +304,7 @@ double LastRecordRoundTrip(int users) {
     buffer.CurrentRecord = buffer.LastRecord;
     LoadCurrent(files, names, buffer);
     buffer.record.setUserName("Renamed " + std::to_string(round));
-    WriteBack(files, names, buffer);
+    EXPECT_EQ(WriteBack(files, names, buffer).result, WriteBackResult::kWritten);
     const std::chrono::duration<double, std::micro> took = std::chrono::steady_clock::now() - start;
     best = std::min(best, took.count());
   }

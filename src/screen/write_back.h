@@ -1,0 +1,22 @@
+#pragma once
+// The record on the screen written back to its file, and what the operator
+// is told when that did not simply work: BBS nodes write the same file.
+#include "state/tev.h"
+
+namespace tev {
+
+// The key that drops the edit of the record on the screen (Ctrl+U).
+inline constexpr char kDiscardKey[] = "\x15";
+
+// Writes the record back when it was changed. A record that a node changed
+// meanwhile is written merged and shown as written, with a notice naming the
+// fields both changed; a record no longer in its place is not written, and
+// the screen shows what the file holds now; a failure keeps the edit on the
+// screen and names the file, the reason and the way out. False when the
+// record was not written: the caller then does not go on.
+[[nodiscard]] bool WriteBackIfModified(Tev& tev);
+
+// Drops the edit: the record as the file holds it now, shown.
+void DiscardEdit(Tev& tev);
+
+}  // namespace tev

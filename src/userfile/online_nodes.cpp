@@ -1,0 +1,70 @@
+#include "userfile/online_nodes.h"
+
+#include <algorithm>
+#include <charconv>
+#include <vector>
+
+#include "platform/dos_names.h"
+#include "platform/text.h"
+
+namespace tev {
+namespace {
+
+constexpr std::string_view kActivePrefix = "ACTIVE";
+
+std::string NameOf(std::string_view field) {
+  return UpperCase(field.substr(0, field.find('\0')));
+}
+
+std::string BaseName(const std::string& name) {
+  return name.substr(name.find_last_of("\\/:") + 1);
+}
+
+// The node number an ACTIVExx.BBS name gives, xx in hexadecimal.
+std::optional<int> NodeOf(const std::string& active_name) {
+  const std::string_view digits = std::string_view(active_name).substr(kActivePrefix.size(), 2);
+  unsigned node = 0;
+  const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), node, 16);
+  if (error != std::errc() || end != digits.data() + digits.size()) return std::nullopt;
+  return static_cast<int>(node);
+}
+
+std::string LastUserName(int node) {
+  if (node == 0) return "LASTUSER.BBS";
+  static constexpr char kHex[] = "0123456789ABCDEF";
+  return std::string("LASTUS") + kHex[node >> 4] + kHex[node & 0xF] + ".BBS";
+}
+
+bool CallerIs(const Files& files, const std::string& last_user_file, const std::string& name,
+              const RecordLayout& layout) {
+  auto file = files.Open(last_user_file, OpenMode::kRead);
+  if (!file) return false;
+  UserRecord caller(layout);
+  const auto got = file->ReadAt(0, caller.image());
+  return got == layout.recordSize && NameOf(caller.view().Text(UserField::userName)) == name;
+}
+
+}  // namespace
+
+std::optional<int> FindOnlineNode(const Files& files, const std::string& system_path,
+                                  const UserRecord& user) {
+  const std::string name = NameOf(user.view().Text(UserField::userName));
+  if (name.empty()) return std::nullopt;
+  // One look at the folder finds the nodes and their last-user files as
+  // they are spelled there, so that no name is looked up again.
+  const std::vector<std::string> found = files.Matching(system_path + "*.BBS");
+  const auto spelled = [&](const std::string& wanted) {
+    return std::ranges::find_if(
+        found, [&](const std::string& f) { return MatchesWildcard(wanted, BaseName(f)); });
+  };
+  for (const std::string& active : found) {
+    if (!MatchesWildcard("ACTIVE??.BBS", BaseName(active))) continue;
+    const std::optional<int> node = NodeOf(BaseName(active));
+    if (!node) continue;
+    const auto last_user = spelled(LastUserName(*node));
+    if (last_user != found.end() && CallerIs(files, *last_user, name, user.layout())) return node;
+  }
+  return std::nullopt;
+}
+
+}  // namespace tev

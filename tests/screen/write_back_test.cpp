@@ -1,0 +1,177 @@
+// Writing the record back while BBS nodes and other runs of the program
+// write the same user file: merged changes, records that are gone, and
+// write-backs that fail, as the operator sees them.
+#include "screen/write_back.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "bbs_builder/bbs_tree.h"
+#include "platform/text.h"
+#include "support/bytes.h"
+#include "support/live_run.h"
+#include "support/write_protected_file.h"
+
+namespace tev {
+namespace {
+
+using testing::LiveRun;
+
+const std::string kDown = ExtendedKey(scan::kDown), kUp = ExtendedKey(scan::kUp),
+                  kCtrlEnd = ExtendedKey(scan::kCtrlEnd);
+// Access one class down the list; nulls set to 77.
+const testing::Keys kAccessOneDown = {"a", kUp, "\r"}, kNulls77 = {"n", kCtrlEnd, "77\r"};
+
+class WriteBackScreenTest : public testing::LiveRunTest {
+ protected:
+  static constexpr std::size_t kRecord = kStartRecord;
+
+  // A BBS node rewriting the record behind the program's back.
+  void NodeWrites(std::size_t n, const std::function<void(UserRecord&)>& change) {
+    testing::Bytes file = testing::ReadBytes(UserFile());
+    UserRecord record = OnDisk(n);
+    change(record);
+    std::copy(record.image().begin(), record.image().end(), file.begin() + n * 460);
+    testing::WriteBytes(UserFile(), file);
+  }
+};
+
+const DateStamp kLogoff{0x5A6E, 0x3A2F};
+
+void ACallerLoggedOff(UserRecord& r) {
+  r.setCallCount(static_cast<std::uint16_t>(r.callCount() + 1));
+  r.setLastCallStamp(kLogoff);
+}
+
+TEST_F(WriteBackScreenTest, ANodesCallAndTheOperatorsAccessLevelBothReachTheFile) {
+  LiveRun run(root);
+  const UserRecord before = OnDisk(kRecord);
+  ASSERT_FALSE(run.Keys(kAccessOneDown));
+  const std::uint16_t level = run.h.tev.rec.record.accessLevel();
+  ASSERT_NE(level, before.accessLevel());
+  NodeWrites(kRecord, ACallerLoggedOff);
+
+  ASSERT_FALSE(run.Keys({kDown})) << "a merge without a clash asks nothing";
+
+  const UserRecord after = OnDisk(kRecord);
+  EXPECT_EQ(after.accessLevel(), level);
+  EXPECT_EQ(after.callCount(), before.callCount() + 1);
+  EXPECT_EQ(after.lastCallStamp(), kLogoff);
+  EXPECT_EQ(run.h.tev.rec.CurrentRecord, 3);
+}
+
+TEST_F(WriteBackScreenTest, AFieldBothChangedKeepsTheOperatorsValueAndSaysSo) {
+  LiveRun run(root);
+  ASSERT_FALSE(run.Keys(kAccessOneDown));
+  const std::uint16_t level = run.h.tev.rec.record.accessLevel();
+  NodeWrites(kRecord, [](UserRecord& r) {
+    ACallerLoggedOff(r);
+    r.setAccessLevel(12345);
+  });
+
+  // The notice waits for a key.
+  ASSERT_FALSE(run.Keys({kDown, " "}));
+
+  EXPECT_TRUE(run.Showed("Changed on disk meanwhile too, written with your value:"));
+  EXPECT_TRUE(run.Showed("accessLevel"));
+  EXPECT_FALSE(run.Showed("callCount")) << "only the fields both changed are named";
+  EXPECT_EQ(OnDisk(kRecord).accessLevel(), level);
+  EXPECT_EQ(OnDisk(kRecord).lastCallStamp(), kLogoff);
+  EXPECT_EQ(run.h.tev.rec.CurrentRecord, 3) << "the move goes on after the notice";
+}
+
+TEST_F(WriteBackScreenTest, TwoRunsOnOneFileKeepEachOthersFields) {
+  LiveRun first(root), second(root);
+  ASSERT_FALSE(first.Keys(kAccessOneDown));
+  ASSERT_FALSE(second.Keys(kNulls77));
+  const std::uint16_t level = first.h.tev.rec.record.accessLevel();
+
+  ASSERT_FALSE(first.Keys({kDown}));
+  ASSERT_FALSE(second.Keys({kDown}));
+
+  EXPECT_EQ(OnDisk(kRecord).accessLevel(), level);
+  EXPECT_EQ(OnDisk(kRecord).nulls(), 77);
+}
+
+TEST_F(WriteBackScreenTest, AFileCutBehindTheProgramsBackIsNotWrittenAndShownAsItIs) {
+  LiveRun run(root);
+  ASSERT_FALSE(run.Keys(kNulls77));
+  testing::Bytes file = testing::ReadBytes(UserFile());
+  file.resize(2 * 460 + 100);
+  testing::WriteBytes(UserFile(), file);
+
+  ASSERT_FALSE(run.Keys({kDown, " "}));
+
+  EXPECT_TRUE(run.Showed("USER.BBS no longer holds this record in its place: nothing written."));
+  EXPECT_TRUE(run.Showed("The screen shows what the file holds there now."));
+  EXPECT_EQ(testing::ReadBytes(UserFile()), file);
+  EXPECT_EQ(run.h.tev.rec.LastRecord, 1);
+  EXPECT_EQ(run.h.tev.rec.CurrentRecord, 1) << "the last record there now";
+  EXPECT_EQ(run.h.Text(2, 63, 14), "    2 of     2");
+  EXPECT_FALSE(run.h.tev.rec.ModifiedFlag);
+}
+
+TEST_F(WriteBackScreenTest, AWriteProtectedFileKeepsTheEditOnTheScreenUntilAMoveGoesThrough) {
+  LiveRun run(root);
+  ASSERT_FALSE(run.Keys(kNulls77));
+  const std::string before = testing::FileBytes(UserFile());
+  {
+    testing::WriteProtectedFile locked(UserFile());
+
+    ASSERT_FALSE(run.Keys({kDown, " "}));
+    EXPECT_TRUE(run.Showed("Not saved! USER.BBS: Operation not permitted"));
+    EXPECT_TRUE(run.Showed("The edit stays on the screen: move again to retry, Ctrl+U drops it."));
+
+    EXPECT_EQ(testing::FileBytes(UserFile()), before);
+    EXPECT_EQ(run.h.tev.rec.CurrentRecord, 2) << "the move is not carried out";
+    EXPECT_EQ(run.h.Text(5, 71, 2), "77");
+    EXPECT_TRUE(run.h.tev.rec.ModifiedFlag);
+    // Nor is any other way off the record: the last record, the sort dialog
+    // (whose box would take the Space were it opened), the user list,
+    // restore mode.
+    for (const testing::Keys& keys : {testing::Keys{"j", " "}, testing::Keys{"\x13", " "},
+                                      testing::Keys{"i", " "}, testing::Keys{"\x12", "y", " "}}) {
+      ASSERT_FALSE(run.Keys(keys)) << keys[0];
+      EXPECT_TRUE(run.Showed("Not saved! USER.BBS: Operation not permitted")) << keys[0];
+      EXPECT_EQ(run.h.tev.rec.CurrentRecord, 2) << keys[0];
+      EXPECT_FALSE(run.h.tev.rec.RestoreMode) << keys[0];
+    }
+  }
+
+  ASSERT_FALSE(run.Keys({kDown}));
+  EXPECT_EQ(run.h.tev.rec.CurrentRecord, 3);
+  EXPECT_EQ(OnDisk(kRecord).nulls(), 77);
+}
+
+TEST_F(WriteBackScreenTest, CtrlUDropsTheEdit) {
+  const struct {
+    const char* why;
+    testing::Keys keys;  // a move that fails, then the drop
+  } cases[] = {
+      {"in the notice", {kDown, "\x15"}},
+      {"on the record screen", {kDown, " ", "\x15"}},
+  };
+  for (const auto& c : cases) {
+    LiveRun run(root);
+    const std::uint8_t stored = OnDisk(kRecord).nulls();
+    ASSERT_FALSE(run.Keys(kNulls77));
+    const std::string before = testing::FileBytes(UserFile());
+    {
+      testing::WriteProtectedFile locked(UserFile());
+      ASSERT_FALSE(run.Keys(c.keys)) << c.why;
+    }
+    EXPECT_FALSE(run.h.tev.rec.ModifiedFlag) << c.why;
+    EXPECT_EQ(run.h.tev.rec.record.nulls(), stored) << c.why;
+    EXPECT_EQ(run.h.Text(5, 71, 3), FitText(std::to_string(stored), 3)) << c.why;
+    ASSERT_FALSE(run.Keys({kDown})) << c.why;
+    EXPECT_EQ(testing::FileBytes(UserFile()), before) << c.why;
+    EXPECT_EQ(run.h.tev.rec.CurrentRecord, 3) << c.why;
+  }
+}
+
+}  // namespace
+}  // namespace tev
