@@ -101,7 +101,8 @@ PurgeStart PackUserFile(Tev& tev) {
     case Refusal::kNone:
       break;
   }
-  WriteBackIfModified(tev);
+  // An edit that cannot be written stays on the screen; the purge waits.
+  if (!WriteBackIfModified(tev)) return PurgeStart::kRan;
   PromptBox(tev, PromptKind::kPackingUserFile);
   Spinner records(kSpinnerRow, kPackingColumn, '|');
   BeginLog(tev);
