@@ -130,6 +130,14 @@ class Pass {
       if (descriptions_.Started()) descriptions_.NewFile().Abandon();
       return outcome_;
     }
+    if (outcome_.kept == 0) {
+      // A user file without a record cannot be opened again, not even to
+      // bring the purged users back.
+      new_users_.Abandon();
+      if (descriptions_.Started()) descriptions_.NewFile().Abandon();
+      return PurgeFailure{"Nothing purged: " + names_.user_file + " would be left empty",
+                          Failure::kPurgeLeavesNoUser};
+    }
     // The purged users' lines go to the log together, once the pass is over
     // and before any file is replaced.
     WriteLog(tev_, '!', log_lines_);

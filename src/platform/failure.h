@@ -39,6 +39,7 @@ enum class Failure : int {
   kReplacementRename = 73,
   kExportWrite = 74,
   kPurgedUsersWrite = 75,  // the purged-users file could not take the purged records
+  kPurgeLeavesNoUser = 76,
   kTerminal = 90,
   kUnexpected = 99,
 };

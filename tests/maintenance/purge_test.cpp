@@ -319,6 +319,28 @@ TEST_F(PurgeTest, AFailedWriteSaysWhyAndLeavesTheFilesAsTheyWere) {
   EXPECT_EQ(after, before);
 }
 
+// An empty user file could not be opened again to restore anyone.
+TEST_F(PurgeTest, APurgeOfEveryUserIsRefused) {
+  for (UserRecord& user : tree.users) user.setRecordState(kStateDeleted);
+  root = tree.Write();
+  const auto before = testing::FolderBytes(root);
+  Tev& tev = StartUpOnly();
+  testing::Script(*h, {"Y"});
+  EXPECT_TRUE(testing::RunUntilKeysRunOut([&] { PackUserFile(tev); }));
+  EXPECT_EQ(Trim(h->Text(19, 4, 52)), "Nothing purged: USER.BBS would be left empty");
+  auto after = testing::FolderBytes(root);
+  after.erase(root + "/PURGE.LOG");
+  EXPECT_EQ(after, before);
+
+  const auto r = testing::RunTevBinary(root, {"/p"});
+  EXPECT_EQ(r.errorlevel, 1);
+  EXPECT_NE(r.output.find(" Nothing purged: USER.BBS would be left empty\n"), std::string::npos)
+      << r.output;
+  after = testing::FolderBytes(root);
+  after.erase(root + "/PURGE.LOG");
+  EXPECT_EQ(after, before);
+}
+
 TEST_F(PurgeTest, ALogThatCannotBeWrittenEndsTheRunNamingIt) {
   Config config;
   config.record = *tree.config;
