@@ -249,11 +249,7 @@ bool Files::AppendDurably(const std::string& dos_name, std::span<const std::uint
   if (file.WriteAt(before, bytes) && ::fsync(fd) == 0) {
     if (existed) return true;
     // The new name must last as long as the bytes.
-    const int folder =
-        ::open(path.substr(0, path.rfind('/') + 1).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    const bool flushed = folder >= 0 && ::fsync(folder) == 0;
-    if (folder >= 0) ::close(folder);
-    if (flushed) return true;
+    if (FlushFolderOf(path)) return true;
   }
   const int error = errno;
   if (existed) {
@@ -275,6 +271,16 @@ bool Files::AppendLine(const std::string& dos_name, const std::string& text) con
   bool ok = ::write(fd, line.data(), line.size()) == static_cast<ssize_t>(line.size());
   ::close(fd);
   return ok;
+}
+
+bool FlushFolderOf(const std::string& host_path) {
+  const auto slash = host_path.rfind('/');
+  const std::string folder = slash == 0 ? "/" : host_path.substr(0, slash);
+  const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return false;
+  const bool flushed = ::fsync(fd) == 0;
+  ::close(fd);
+  return flushed;
 }
 
 std::string FileErrorText() {

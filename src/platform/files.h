@@ -109,4 +109,8 @@ class Files {
 // ("Read-only file system", "No space left on device"), for messages.
 std::string FileErrorText();
 
+// Makes the names created, linked or renamed in the folder of the host path
+// last through a crash. False when the folder cannot be flushed.
+bool FlushFolderOf(const std::string& host_path);
+
 }  // namespace tev

@@ -14,17 +14,6 @@ int LastError() {
   return errno != 0 ? errno : EIO;
 }
 
-// Makes the renames and links in the folder of the path last through a crash.
-bool FlushFolder(const std::string& path) {
-  const auto slash = path.rfind('/');
-  const std::string folder = slash == 0 ? "/" : path.substr(0, slash);
-  const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (fd < 0) return false;
-  const bool flushed = ::fsync(fd) == 0;
-  ::close(fd);
-  return flushed;
-}
-
 // A new file that nothing else may hold open or link to: a leftover of the
 // name is removed first, so that neither it nor whatever it links to is
 // written through.
@@ -123,7 +112,7 @@ bool ReplacementFile::Commit(const std::optional<std::string>& backup_name) {
   committed_ = true;
   // The name holds the new file now, and nothing is left to undo: a folder
   // that cannot be flushed is not reported as a file left unchanged.
-  FlushFolder(path_);
+  FlushFolderOf(path_);
   return true;
 }
 
