@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <variant>
 
+#include "maintenance/job_refusal.h"
 #include "maintenance/last_read_purge.h"
 #include "maintenance/purge_log.h"
 #include "maintenance/purge_pass.h"
@@ -22,14 +23,6 @@ constexpr double kMessageSeconds = 3;
 constexpr int kSpinnerRow = 14, kPackingColumn = 51, kLastReadColumn = 50;
 constexpr int kRecordsPerTurn = 10, kFilesPerTurn = 5;
 constexpr char kRule[] = "\xC4";
-
-enum class Refusal { kNone, kNoUserFile, kBbsActive };
-
-Refusal CheckPurge(const Tev& tev) {
-  if (!tev.files.Exists(tev.paths.UserFilePath)) return Refusal::kNoUserFile;
-  if (tev.files.AnyMatches(tev.bbs.SystemPath + "ACTIVE*.BBS")) return Refusal::kBbsActive;
-  return Refusal::kNone;
-}
 
 std::string Rule(int width) {
   std::string rule;
@@ -91,7 +84,7 @@ PurgeStart PackUserFile(Tev& tev) {
     tev.RedrawAllBeneath();
     return PurgeStart::kDeclined;
   }
-  switch (CheckPurge(tev)) {
+  switch (CheckUserFileJob(tev)) {
     case Refusal::kNoUserFile:
       ShowMessage(tev, tev.paths.UserFilePath + " NOT Found! ");
       return PurgeStart::kRan;
@@ -137,7 +130,7 @@ void PurgeInBatch(Tev& tev) {
   const Palette& p = tev.palette;
   out.Line(" Purging:                             Reason:", p[12]);
   out.Line(" " + Rule(36) + " " + Rule(41), p[13]);
-  switch (CheckPurge(tev)) {
+  switch (CheckUserFileJob(tev)) {
     case Refusal::kNoUserFile:
       EndProgram(0, {tev.paths.UserFilePath + " NOT Found!"}, tev.config.AlertChar);
     case Refusal::kBbsActive:

@@ -205,7 +205,7 @@ class Pass {
   std::optional<PurgeFailure> Replace() {
     if (!new_users_.Flush()) return Failed();
     if (descriptions_.Started() && !descriptions_.NewFile().Flush()) return Failed();
-    if (!tev_.files.AppendDurably(names_.purged, purged_images_)) {
+    if (!tev_.files.AppendRecords(names_.purged, purged_images_, tev_.rec.Layout->recordSize)) {
       return PurgeFailure{"Cannot write " + names_.purged + Because(errno),
                           Failure::kPurgedUsersWrite};
     }

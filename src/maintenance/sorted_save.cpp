@@ -8,6 +8,7 @@
 #include <variant>
 #include <vector>
 
+#include "maintenance/job_refusal.h"
 #include "maintenance/ordered_copy.h"
 #include "maintenance/sort_order.h"
 #include "platform/failure.h"
@@ -21,14 +22,6 @@ namespace {
 
 constexpr double kMessageSeconds = 3;
 constexpr char kActiveFileFound[] = "Active File Found!  Sort/Save Later...";
-
-enum class Refusal { kNone, kNoUserFile, kBbsActive };
-
-Refusal CheckSave(const Tev& tev) {
-  if (!tev.files.Exists(tev.paths.UserFilePath)) return Refusal::kNoUserFile;
-  if (tev.files.AnyMatches(tev.bbs.SystemPath + "ACTIVE*.BBS")) return Refusal::kBbsActive;
-  return Refusal::kNone;
-}
 
 struct SaveNames {
   std::string user_file, temporary, backup, index;
@@ -104,7 +97,7 @@ void SaveSortedFile(Tev& tev) {
   RecordBuffer& rec = tev.rec;
   if (rec.PrimarySortKey == 0) return;
   if (!WriteBackIfModified(tev)) return;
-  switch (CheckSave(tev)) {
+  switch (CheckUserFileJob(tev)) {
     case Refusal::kNoUserFile:
       return ShowMessage(tev, tev.paths.UserFilePath + " NOT Found! ");
     case Refusal::kBbsActive:
@@ -131,7 +124,7 @@ void SaveSortedFileInBatch(Tev& tev) {
   RecordBuffer& rec = tev.rec;
   if (rec.PrimarySortKey == 0) return;
   const int red = tev.palette[12];
-  switch (CheckSave(tev)) {
+  switch (CheckUserFileJob(tev)) {
     case Refusal::kNoUserFile:
       EndProgram(2, {tev.paths.UserFilePath + " NOT Found!"}, kBell, red);
     case Refusal::kBbsActive:

@@ -238,22 +238,23 @@ std::optional<std::vector<std::string>> Files::ReadLines(const std::string& dos_
   return lines;
 }
 
-bool Files::AppendDurably(const std::string& dos_name, std::span<const std::uint8_t> bytes) const {
+bool Files::AppendRecords(const std::string& dos_name, std::span<const std::uint8_t> records,
+                          std::size_t record_size) const {
   const std::string path = HostPath(dos_name);
-  if (path.empty()) return false;
+  if (path.empty() || record_size == 0) return false;
   const bool existed = ::access(path.c_str(), F_OK) == 0;
   const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0644);
   if (fd < 0) return false;
   File file(fd);
-  const std::uint64_t before = file.Length();
-  if (file.WriteAt(before, bytes) && ::fsync(fd) == 0) {
+  const std::uint64_t whole = file.Length() / record_size * record_size;
+  if (file.WriteAt(whole, records) && ::fsync(fd) == 0) {
     if (existed) return true;
     // The new name must last as long as the bytes.
     if (FlushFolderOf(path)) return true;
   }
   const int error = errno;
   if (existed) {
-    file.Truncate(before);
+    file.Truncate(whole);
     ::fsync(fd);
   } else {
     ::unlink(path.c_str());

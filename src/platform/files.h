@@ -91,10 +91,13 @@ class Files {
   // The lines of a text file without their line ends (CR LF or LF); a
   // Ctrl+Z ends the text. Nothing when the file cannot be opened or read.
   std::optional<std::vector<std::string>> ReadLines(const std::string& dos_name) const;
-  // Appends the bytes at the file's end (the file created when missing) and
-  // flushes them, and the folder for a new file, to the disk. On false the
-  // file is cut back to what it held (a new one removed).
-  bool AppendDurably(const std::string& dos_name, std::span<const std::uint8_t> bytes) const;
+  // Appends whole records of the size at the file's end (the file created
+  // when missing) and flushes them, and the folder for a new file, to the
+  // disk. They start on the record grid: a part of a record that an append
+  // stopped by a crash left at the end is written over. On false the file
+  // is cut back to its whole records (a new one removed).
+  bool AppendRecords(const std::string& dos_name, std::span<const std::uint8_t> records,
+                     std::size_t record_size) const;
   // Appends the text and CR LF, creating the file when needed.
   bool AppendLine(const std::string& dos_name, const std::string& text) const;
 

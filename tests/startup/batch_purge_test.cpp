@@ -96,7 +96,9 @@ TEST(BatchPurgeKill, EveryUserIsInOneFileOrTheOtherAfterAKillAtAnyMoment) {
     const std::string now = FileBytes(root + "/USER.BBS");
     const std::string purged = fs::exists(root + "/USER.PRG") ? FileBytes(root + "/USER.PRG") : "";
     ASSERT_EQ(now.size() % kRecord, 0u) << "round " << round;
-    ASSERT_EQ(purged.size() % kRecord, 0u) << "round " << round;
+    // A kill while the purged users were appended may leave part of a
+    // record at the end of USER.PRG: those users are still in USER.BBS, and
+    // the next append starts on the record grid over it.
     const bool old_file = now.size() == users.size();
     ASSERT_TRUE(old_file || now.size() == 3600 * kRecord) << "round " << round;
     const std::multiset<std::string> records = Records(now);
