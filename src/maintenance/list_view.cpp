@@ -47,7 +47,8 @@ class ListScreen {
         window_(std::min(kWindow, std::max(tev.rec.LastRecord, 0))) {}
 
   void Run() {
-    WriteBackIfModified(tev_);
+    // An edit that cannot be written stays on the screen; the list waits.
+    if (!WriteBackIfModified(tev_)) return;
     Fill(tev_.rec.CurrentRecord);
     highlighted_ = tev_.rec.CurrentRecord;
     DrawFramePieces();

@@ -56,8 +56,12 @@ RestoreEntry EnterRestoreMode(Tev& tev) {
     DrawWholeRecordScreen(tev);
     return RestoreEntry::kDeclined;
   }
+  // An edit that cannot be written stays on the screen; restore mode waits.
+  if (!WriteBackIfModified(tev)) {
+    DrawWholeRecordScreen(tev);
+    return RestoreEntry::kDone;
+  }
   ShowReadingNotice(tev);
-  WriteBackIfModified(tev);
   tev.TagCount = 0;
   const std::optional<std::int32_t> count = PurgedRecords(tev);
   if (!count) {
