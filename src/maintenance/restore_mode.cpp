@@ -31,7 +31,7 @@ void ShowReadingNotice(Tev& tev) {
 // layout; nothing when the file is missing or holds no whole record (a
 // purge that removed nobody may leave it empty).
 std::optional<std::int32_t> PurgedRecords(const Tev& tev) {
-  const std::optional<std::uint64_t> length = tev.files.Length(PurgedUsersName(tev.paths));
+  const std::optional<std::uint64_t> length = tev.files.Length(PurgedUsersPath(tev.paths));
   const std::uint64_t count = length ? *length / tev.rec.Layout->recordSize : 0;
   if (count == 0) return std::nullopt;
   return static_cast<std::int32_t>(count);
@@ -65,7 +65,7 @@ RestoreEntry EnterRestoreMode(Tev& tev) {
   tev.TagCount = 0;
   const std::optional<std::int32_t> count = PurgedRecords(tev);
   if (!count) {
-    ShowMessage(tev, PurgedUsersName(tev.paths) + " file not found!");
+    ShowMessage(tev, PurgedUsersPath(tev.paths) + " file not found!");
     DrawWholeRecordScreen(tev);
     return RestoreEntry::kDone;
   }

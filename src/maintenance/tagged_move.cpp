@@ -66,7 +66,7 @@ struct Split {
 
 Split SplitTagged(const Tev& tev, const UserFileGeometry& user, ReplacementFile& kept) {
   FreeSlots slots(UsedSlots(tev, user));
-  const std::string purged = PurgedUsersName(tev.paths);
+  const std::string purged = PurgedUsersPath(tev.paths);
   const std::size_t image = user.layout->recordSize;
   const std::optional<std::uint64_t> length = tev.files.Length(purged);
   if (!length) Fail(Failure::kUserFileOpen);
@@ -139,16 +139,12 @@ void TakeBack(const Tev& tev, const Appended& appended) {
 
 }  // namespace
 
-std::string PurgedUsersName(const Paths& paths) {
-  return paths.UserFileBase + ".PRG";
-}
-
 std::string MoveFileName(const Paths& paths) {
   return paths.UserFileBase + ".P$$";
 }
 
 MoveResult MoveTaggedUsers(Tev& tev) {
-  const std::string purged = PurgedUsersName(tev.paths), temporary = MoveFileName(tev.paths);
+  const std::string purged = PurgedUsersPath(tev.paths), temporary = MoveFileName(tev.paths);
   const UserFileGeometry user = GeometryOf(tev);
   ReplacementFile kept(tev.files, purged, temporary);
   const Split split = SplitTagged(tev, user, kept);

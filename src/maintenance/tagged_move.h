@@ -14,8 +14,7 @@
 
 namespace tev {
 
-// The purged-users file and the new one written while moving.
-std::string PurgedUsersName(const Paths& paths);
+// The new purged-users file written while moving.
 std::string MoveFileName(const Paths& paths);
 
 struct MoveResult {

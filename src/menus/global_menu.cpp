@@ -55,9 +55,10 @@ MenuResult GlobalMenu(Tev& tev, const MenuJobs& jobs) {
     items = Items(tev.rec);
     if (selected == kSaveSorted && action == MenuAction::kRun) selected = kKeySettings;
     if (FinishOperation(tev, menu, kGlobalColumn, selected, done)) return MenuResult::kDone;
-    // Leaving the key settings asks about saving once the menu is back; the
-    // question puts back the record screen alone, so the menu is drawn again.
-    if (selected == kKeySettings && tev.config.ConfigChanged) {
+    // Leaving the key or purge settings asks about saving once the menu is
+    // back; the question puts back the record screen alone, so the menu is
+    // drawn again.
+    if ((selected == kKeySettings || selected == kPurgeSettings) && tev.config.ConfigChanged) {
       OfferToSave(tev);
       FinishOperation(tev, menu, kGlobalColumn, selected, false);
     }

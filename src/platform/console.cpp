@@ -14,9 +14,13 @@ std::string Console::ReadKey() {
   return keyboard_.NextKey(kIdleWaitMs);
 }
 
-std::string Console::PollKey() {
-  double now = SecondsSinceMidnight(clock_.Now());
+void Console::ShowProgress() {
+  const double now = SecondsSinceMidnight(clock_.Now());
   if (screen_.Dirty() && std::fabs(now - last_flush_) * 1000 >= kProgressIntervalMs) Flush();
+}
+
+std::string Console::PollKey() {
+  ShowProgress();
   return keyboard_.NextKey(0);
 }
 

@@ -27,6 +27,9 @@ class Console {
   // a few dozen times a second so that progress output stays cheap.
   std::string PollKey();
 
+  // The progress of a long job that reads no keys: the screen is shown at
+  // most a few dozen times a second.
+  void ShowProgress();
   // Shows the screen now.
   void Flush();
 

@@ -38,6 +38,8 @@ enum class Failure : int {
   kReplacementBackup = 72,
   kReplacementRename = 73,
   kExportWrite = 74,
+  kPurgedUsersWrite = 75,  // the purged-users file could not take the purged records
+  kPurgeLeavesNoUser = 76,
   kTerminal = 90,
   kUnexpected = 99,
 };

@@ -2,9 +2,11 @@
 
 #include <dirent.h>
 #include <fcntl.h>
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <cstdio>
@@ -52,6 +54,23 @@ bool File::WriteAt(std::uint64_t offset, std::span<const std::uint8_t> bytes) {
     done += static_cast<std::size_t>(n);
   }
   return true;
+}
+
+bool File::ZeroSlots(std::span<const std::uint64_t> offsets, std::size_t width) {
+  if (offsets.empty()) return true;
+  const std::uint64_t length = Length();
+  void* pages = ::mmap(nullptr, length, PROT_READ | PROT_WRITE, MAP_SHARED, fd_, 0);
+  if (pages == MAP_FAILED) {
+    // Files that cannot be mapped get one write per slot.
+    const std::vector<std::uint8_t> zeros(width);
+    for (const std::uint64_t offset : offsets) {
+      if (!WriteAt(offset, zeros)) return false;
+    }
+    return true;
+  }
+  auto* bytes = static_cast<std::uint8_t*>(pages);
+  for (const std::uint64_t offset : offsets) std::fill_n(bytes + offset, width, 0);
+  return ::munmap(pages, length) == 0;
 }
 
 std::size_t ReadOrFail(const File& file, std::uint64_t offset, std::span<std::uint8_t> buffer,
@@ -217,6 +236,34 @@ std::optional<std::vector<std::string>> Files::ReadLines(const std::string& dos_
     lines.push_back(line);
   }
   return lines;
+}
+
+bool Files::AppendDurably(const std::string& dos_name, std::span<const std::uint8_t> bytes) const {
+  const std::string path = HostPath(dos_name);
+  if (path.empty()) return false;
+  const bool existed = ::access(path.c_str(), F_OK) == 0;
+  const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0644);
+  if (fd < 0) return false;
+  File file(fd);
+  const std::uint64_t before = file.Length();
+  if (file.WriteAt(before, bytes) && ::fsync(fd) == 0) {
+    if (existed) return true;
+    // The new name must last as long as the bytes.
+    const int folder =
+        ::open(path.substr(0, path.rfind('/') + 1).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    const bool flushed = folder >= 0 && ::fsync(folder) == 0;
+    if (folder >= 0) ::close(folder);
+    if (flushed) return true;
+  }
+  const int error = errno;
+  if (existed) {
+    file.Truncate(before);
+    ::fsync(fd);
+  } else {
+    ::unlink(path.c_str());
+  }
+  errno = error;  // the caller reports the first failure
+  return false;
 }
 
 bool Files::AppendLine(const std::string& dos_name, const std::string& text) const {

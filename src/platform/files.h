@@ -36,6 +36,11 @@ class File {
   // True when every byte was written.
   bool WriteAt(std::uint64_t offset, std::span<const std::uint8_t> bytes);
   std::uint64_t Length() const;
+  // Zeros `width` bytes at each offset, all of which lie inside the file:
+  // stored straight into the file's pages, so that many small slots cost no
+  // system call each, and nothing else in the file is read or written back.
+  // True when every slot was cleared.
+  bool ZeroSlots(std::span<const std::uint64_t> offsets, std::size_t width);
   // Cuts the file to the length (or extends it with zeros); true on success.
   bool Truncate(std::uint64_t length);
   // Flushes what was written to the disk; true on success.
@@ -86,6 +91,10 @@ class Files {
   // The lines of a text file without their line ends (CR LF or LF); a
   // Ctrl+Z ends the text. Nothing when the file cannot be opened or read.
   std::optional<std::vector<std::string>> ReadLines(const std::string& dos_name) const;
+  // Appends the bytes at the file's end (the file created when missing) and
+  // flushes them, and the folder for a new file, to the disk. On false the
+  // file is cut back to what it held (a new one removed).
+  bool AppendDurably(const std::string& dos_name, std::span<const std::uint8_t> bytes) const;
   // Appends the text and CR LF, creating the file when needed.
   bool AppendLine(const std::string& dos_name, const std::string& text) const;
 

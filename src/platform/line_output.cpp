@@ -40,6 +40,14 @@ void LineOutput::Alert(char alert_character) {
   }
 }
 
+void LineOutput::ClearScreen() {
+  if (terminal_) out_ << "\x1b[H\x1b[2J";
+}
+
+void LineOutput::BackUp(int rows) {
+  if (terminal_ && rows > 0) out_ << "\r\x1b[" << rows << 'A';
+}
+
 bool LineOutput::Data(std::string_view bytes) {
   out_.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
   out_.flush();

@@ -44,6 +44,10 @@ class LineOutput {
 
   // Whether messages reach a terminal, in colour and with the bell.
   bool Terminal() const { return terminal_ && messages_ == &out_; }
+  // On a terminal: clears it, or puts the cursor at the start of a line the
+  // rows above; elsewhere nothing, so that plain output stays plain lines.
+  void ClearScreen();
+  void BackUp(int rows);
 
  private:
   std::ostream& out_;

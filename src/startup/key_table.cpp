@@ -6,6 +6,8 @@
 #include "commands/pick_commands.h"
 #include "commands/record_editor.h"
 #include "maintenance/global_keys.h"
+#include "maintenance/purge.h"
+#include "maintenance/purge_settings.h"
 #include "maintenance/list_view.h"
 #include "maintenance/restore_mode.h"
 #include "maintenance/sort_dialog.h"
@@ -26,8 +28,7 @@ namespace tev {
 namespace {
 
 constexpr char kEsc[] = "\x1B";
-constexpr char kCtrlR[] = "\x12";
-constexpr char kCtrlS[] = "\x13";
+constexpr char kCtrlP[] = "\x10", kCtrlR[] = "\x12", kCtrlS[] = "\x13";
 constexpr int kHighestScanCode = 255;
 
 void Sort(Tev& tev) {
@@ -35,9 +36,16 @@ void Sort(Tev& tev) {
   DrawRecord(tev, ValueRegion::kAll);
 }
 
-// The menu bar's whole-file jobs. The Global menu stays open after each.
+void Purge(Tev& tev) {
+  if (PackUserFile(tev) == PurgeStart::kRan) DrawRecord(tev, ValueRegion::kAll);
+}
+
+// The menu bar's whole-file jobs. The Global menu stays open after each; the
+// File menu closes after a purge that ran.
 MenuJobs MenuBarJobs() {
   MenuJobs jobs;
+  jobs.PackUserFile = [](Tev& tev) { return PackUserFile(tev) == PurgeStart::kRan; };
+  jobs.PurgeSettings = PurgeSettings;
   jobs.RestoreUser = [](Tev& tev) { return EnterRestoreMode(tev) == RestoreEntry::kDone; };
   jobs.KeySettings = GlobalKeySettings;
   jobs.SaveSorted = [](Tev& tev) {
@@ -112,8 +120,10 @@ KeyTable MainKeys() {
   const FieldChange changes = FieldChange::kChangesFields;
   KeyTable table = {
       {kEsc, editing, [jobs = MenuBarJobs()](Tev& tev) { OpenMenuBar(tev, jobs); }},
+      {kCtrlP, editing, Purge},
       {kCtrlR, editing, [](Tev& tev) { EnterRestoreMode(tev); }},
       {kCtrlS, editing, Sort},
+      {"|", editing, Purge},
       {kEsc, KeyModes::kRestore, LeaveRestoreMode},
       {"A", editing, StoreAccessLevel, changes},
       {"C", editing, PickByte(F::compressor, ArchiverCommand), changes},

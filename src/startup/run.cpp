@@ -5,6 +5,7 @@
 
 #include "platform/failure.h"
 #include "screen/main_loop.h"
+#include "startup/batch_purge.h"
 #include "startup/batch_sort.h"
 #include "startup/endings.h"
 #include "startup/key_table.h"
@@ -36,8 +37,7 @@ void RunTev(Tev& tev, const Arguments& arguments) {
     ExportUsers(tev, choice.Export);
     EndProgram(0);
   }
-  if (choice.BatchPurge)
-    MessageEnd(tev, {"  The batch purge (/p) is not available in this build."}, 1);
+  if (choice.BatchPurge) RunBatchPurge(tev);
   if (choice.BatchSort) RunBatchSort(tev);
   RunInteractive(tev, MainKeys());
 }

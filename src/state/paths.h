@@ -17,4 +17,11 @@ struct Paths {
   std::string AreaDataPath;
 };
 
+// The purged-users file beside the user file: the records the purge took
+// out, back to back without a header, each an image of the user file's
+// layout (460 bytes for the DOS layout, 468 for the Linux one).
+inline std::string PurgedUsersPath(const Paths& paths) {
+  return paths.UserFileBase + ".PRG";
+}
+
 }  // namespace tev

@@ -41,7 +41,7 @@ struct Tev : Ui {
   // The file the record buffer works on: the user file, or the purged-users
   // file in restore mode, whose users are not on-line.
   UserFileNames CurrentFile() const {
-    if (rec.RestoreMode) return {paths.UserFileBase + ".PRG", paths.UserFileBase};
+    if (rec.RestoreMode) return {PurgedUsersPath(paths), paths.UserFileBase};
     return {paths.UserFilePath, paths.UserFileBase, bbs.SystemPath};
   }
 };

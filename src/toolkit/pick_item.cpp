@@ -1,7 +1,7 @@
 #include <string>
 
-#include "platform/little_endian.h"
 #include "platform/text.h"
+#include "state/purge_rule.h"
 #include "toolkit/pick_list.h"
 #include "toolkit/value_format.h"
 
@@ -15,12 +15,10 @@ void DrawRuleColumns(Ui& ui, int index) {
   Screen& s = ui.screen;
   const Palette& p = ui.palette;
   const int rule_background = ui.config.ColourScheme == kColor2 ? kBlack : p.BackMenu;
-  const auto i = static_cast<std::size_t>(index);
-  const bool purge = ui.config.record[config_offset::kPurgeSwitch + i] == 1;
-  const std::int32_t days =
-      static_cast<std::int32_t>(LoadLong(ui.config.record, config_offset::kPurgeDays + 4 * i));
-  const std::int32_t calls =
-      static_cast<std::int32_t>(LoadLong(ui.config.record, config_offset::kPurgeCalls + 4 * i));
+  const PurgeRule rule = PurgeRuleOf(ui.config, index);
+  // "YES" for the stored 1 alone, as the table has always shown it.
+  const bool purge =
+      ui.config.record[config_offset::kPurgeSwitch + static_cast<std::size_t>(index)] == 1;
 
   s.SetColours(p.LabelText, p.BackMenu);
   s.Print(" ");
@@ -29,11 +27,11 @@ void DrawRuleColumns(Ui& ui, int index) {
   s.SetColours(p.LabelText, p.BackMenu);
   s.Print("  ");
   s.SetColours(p.LabelText, rule_background);
-  s.Print(FormatNumber(days, 5));
+  s.Print(FormatNumber(rule.days, 5));
   s.SetColours(p.LabelText, p.BackMenu);
   s.Print("  ");
   s.SetColours(p.LabelText, rule_background);
-  s.Print(FormatNumber(calls, 5));
+  s.Print(FormatNumber(rule.calls, 5));
   s.SetColours(p.MenuText, p.BackMenu);
 }
 

@@ -75,15 +75,24 @@ struct Started {
 // it reports the job done (0) or not.
 using JobRun = std::function<int(const std::string& root)>;
 
-int SortAndSave(const std::string& root) {
+// The real binary with the switch, in the folder, its output thrown away.
+int Batch(const std::string& root, const char* job_switch) {
   if (::chdir(root.c_str()) != 0) return 125;
   const int quiet = ::open("/dev/null", O_WRONLY);
   ::dup2(quiet, 1);
   ::dup2(quiet, 2);
-  char* const argv[] = {const_cast<char*>(TEV_BINARY), const_cast<char*>("/sL1"), nullptr};
+  char* const argv[] = {const_cast<char*>(TEV_BINARY), const_cast<char*>(job_switch), nullptr};
   char* const envp[] = {nullptr};
   ::execve(TEV_BINARY, argv, envp);
   return 126;
+}
+
+int SortAndSave(const std::string& root) {
+  return Batch(root, "/sL1");
+}
+
+int Purge(const std::string& root) {
+  return Batch(root, "/p");
 }
 
 int SetKeyXOfEveryLevel(const std::string& root) {
@@ -137,6 +146,7 @@ struct Job {
 const std::vector<Job>& Jobs() {
   static const std::vector<Job> jobs = {
       {"sorted save (tev /sL1)", SortAndSave},
+      {"batch purge (tev /p)", Purge},
       {"global keys", SetKeyXOfEveryLevel},
       {"restore move", MoveTaggedUsersBack},
       {"record write-back", WriteBackBesideANode, NodeCountsACall},
@@ -206,6 +216,8 @@ class FaultRun {
       std::string name = user.userName();
       name.insert(std::min(name.find(' '), name.size()), std::to_string(n));
       user.setUserName(name);
+      // Every twentieth deleted, for the purge.
+      if (n % 20 == 3) user.setRecordState(kStateDeleted);
       tree.users.push_back(user);
       if (n % 3 == 0) tree.descriptions[n] = "User " + std::to_string(n) + " runs a board.";
     }
@@ -220,7 +232,7 @@ class FaultRun {
     Started s(root_);
     layout_ = s.h.tev.rec.Layout;
     stride_ = s.h.tev.rec.Stride;
-    for (const auto& [name, text] : DescriptionsByName(original_)) everyone_.insert(name);
+    for (const std::string& image : Images(original_)) everyone_.insert(NameOf(image));
     ASSERT_EQ(everyone_.size(), std::size_t{kUsers + kPurged}) << "names are not unique";
     descriptions_ = DescriptionsByName(original_);
   }
@@ -319,8 +331,9 @@ class FaultRun {
     return UserRecord(RecordView(*layout_, Span(image).first(layout_->recordSize))).userName();
   }
 
-  // Every user's description text by name, as far as the files reach it:
-  // users of the purged-users file have none.
+  // The description text of each user of the user file by name, as far as
+  // the record's offset reaches it. A purged user has none, the purge's
+  // description file none of its own.
   std::map<std::string, std::string> DescriptionsByName(const FolderFiles& files) const {
     std::map<std::string, std::string> texts;
     const std::string* users = files.Find("USER.BBS");
@@ -335,9 +348,6 @@ class FaultRun {
         }
         texts[r.userName()] = text;
       }
-    }
-    if (const std::string* purged = files.Find("USER.PRG")) {
-      for (const std::string& image : Records(*purged)) texts.emplace(NameOf(image), "");
     }
     return texts;
   }

@@ -15,15 +15,6 @@
 namespace tev::testing {
 namespace {
 
-struct Build {
-  const char* folder;
-  const RecordLayout* layout;
-};
-
-void PrintTo(const Build& build, std::ostream* out) {
-  *out << build.folder;
-}
-
 class RealTreeKeysTest : public ::testing::TestWithParam<Build> {
  protected:
   RealTreeKeysTest() { CopyRealFiles(kRealBbsWritten / GetParam().folder, folder); }

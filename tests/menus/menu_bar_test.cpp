@@ -158,7 +158,7 @@ TEST_F(MenuBarTest, UpAndDownWrapInTheMenusAndGlobalPassesOverSaveAsSorted) {
       {"Global: Down from row 6 lands on row 8", {kEsc, "g", kDown, kDown}, 50, 8},
       {"Global: Up from row 8 lands on row 6", {kEsc, "g", kUp, kUp}, 50, 6},
       {"Global: V is ignored", {kEsc, "g", "v"}, 50, 5},
-      {"Global: items without a job do nothing", {kEsc, "g", "p"}, 50, 6},
+      {"Global: Esc in the purge settings goes back to its item", {kEsc, "g", "p", kEsc}, 50, 6},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(Run(c.keys), kScriptFinished) << c.name;

@@ -132,9 +132,10 @@ TEST_F(WriteBackScreenTest, AWriteProtectedFileKeepsTheEditOnTheScreenUntilAMove
     EXPECT_TRUE(run.h.tev.rec.ModifiedFlag);
     // Nor is any other way off the record: the last record, the sort dialog
     // (whose box would take the Space were it opened), the user list,
-    // restore mode.
-    for (const testing::Keys& keys : {testing::Keys{"j", " "}, testing::Keys{"\x13", " "},
-                                      testing::Keys{"i", " "}, testing::Keys{"\x12", "y", " "}}) {
+    // restore mode, the purge.
+    for (const testing::Keys& keys :
+         {testing::Keys{"j", " "}, testing::Keys{"\x13", " "}, testing::Keys{"i", " "},
+          testing::Keys{"\x12", "y", " "}, testing::Keys{"\x10", "y", " "}}) {
       ASSERT_FALSE(run.Keys(keys)) << keys[0];
       EXPECT_TRUE(run.Showed("Not saved! USER.BBS: Operation not permitted")) << keys[0];
       EXPECT_EQ(run.h.tev.rec.CurrentRecord, 2) << keys[0];

@@ -47,6 +47,7 @@ TEST(RunBinary, ExitStatusIsTheErrorlevelAndPipedOutputIsPlain) {
   builder::BbsTree tree;
   tree.root = folder.Host();
   for (int n = 0; n < 3; ++n) tree.users.push_back(builder::SampleUser(n));
+  tree.users[1].setRecordState(kStateDeleted);
   const std::string root = tree.Write();
   testing::WriteBytes(root + "/Empty.bbs", "");
   testing::ScratchFolder elsewhere;
@@ -59,8 +60,8 @@ TEST(RunBinary, ExitStatusIsTheErrorlevelAndPipedOutputIsPlain) {
       {root, {"--help"}, 0},
       {root, {"--version"}, 0},
       {root, {"/h"}, 0},
-      {root, {"-p"}, 1, "  The batch purge (/p) is not available in this build."},
-      {root, {"/p"}, 1, "  The batch purge (/p) is not available in this build."},
+      {root, {"-p"}, 0, " Finished purging!  Purged 1 user(s)."},
+      {root, {"/p"}, 0, " No users to purge..."},  // the deleted user is gone
       {root, {"--sort", "L"}, 0, "  Finished!"},
       {root, {"/sl"}, 0, "  Saving sorted USER.BBS file."},
       {root, {"--frob"}, 1},

@@ -242,21 +242,6 @@ TEST(StartUpBinary, TooManyAccessClasses) {
   EXPECT_NE(r.output.find("error code = D021."), std::string::npos) << r.output;
 }
 
-TEST(StartUpBinary, RunsOfLaterBuildsSayTheyAreUnavailable) {
-  testing::ScratchFolder folder;
-  BbsTree tree = SmallTree(folder);
-  std::string root = tree.Write();
-  struct Case {
-    std::string argument, text;
-  } cases[] = {{"/p", "(/p)"}};
-  for (const Case& c : cases) {
-    auto r = RunTevBinary(root, {c.argument});
-    EXPECT_EQ(r.errorlevel, 1) << c.argument;
-    EXPECT_NE(r.output.find(c.text + " is not available in this build."), std::string::npos)
-        << r.output;
-  }
-}
-
 class StartUpTest : public ::testing::Test {
  protected:
   // Runs start-up in the folder until the interactive run waits for a key.

@@ -4,9 +4,11 @@
 // the BBS itself wrote (unix/ in the Linux build's layout, packed/ in the
 // 460-byte one; see its README). Tests work on copies of them.
 #include <filesystem>
+#include <ostream>
 #include <string>
 
 #include "support/scratch_folder.h"
+#include "userfile/record_layout.h"
 
 namespace tev::testing {
 
@@ -15,5 +17,16 @@ inline const std::filesystem::path kRealBbsWritten = TEV_SOURCE_DIR "/tests/data
 
 // Copies the folder's contents into the scratch folder, every copy writable.
 void CopyRealFiles(const std::filesystem::path& from, const ScratchFolder& to);
+
+// One of the two trees of real-bbs-written and the record layout of its
+// user file, for tests that run on both.
+struct Build {
+  const char* folder;
+  const RecordLayout* layout;
+};
+
+inline void PrintTo(const Build& build, std::ostream* out) {
+  *out << build.folder;
+}
 
 }  // namespace tev::testing

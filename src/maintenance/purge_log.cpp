@@ -1,0 +1,45 @@
+#include "maintenance/purge_log.h"
+
+#include <cstdio>
+
+#include "platform/failure.h"
+
+namespace tev {
+
+namespace {
+
+constexpr std::string_view kMonths = "JanFebMarAprMayJunJulAugSepOctNovDec";
+
+}  // namespace
+
+std::string LogLine(char tag, std::string_view text, const DateTime& now) {
+  if (text.empty()) return {};
+  char stamp[24];
+  const auto month = static_cast<std::size_t>((now.month + 11) % 12) * 3;
+  std::snprintf(stamp, sizeof stamp, " %02d %.3s %02d:%02d:%02d", now.day % 100,
+                kMonths.substr(month, 3).data(), now.hour % 100, now.minute % 100,
+                now.second % 100);
+  return std::string(1, tag) + stamp + " TEV  " + std::string(text);
+}
+
+void WriteLog(const Tev& tev, char tag, std::string_view text) {
+  const std::string line(text);
+  WriteLog(tev, tag, std::span(&line, 1));
+}
+
+void WriteLog(const Tev& tev, char tag, std::span<const std::string> texts) {
+  const std::string name = tev.config.LogFileName();
+  if (name.empty() || texts.empty()) return;
+  const DateTime now = tev.console.clock().Now();
+  std::string lines;
+  for (const std::string& text : texts) {
+    if (!lines.empty()) lines += "\r\n";
+    lines += LogLine(tag, text, now);
+  }
+  if (!tev.files.AppendLine(name, lines)) {
+    EndProgram(0, {"", "  Error with '" + name + "', valid path/name?"}, kBell,
+               tev.palette.LabelText);
+  }
+}
+
+}  // namespace tev

@@ -1,0 +1,269 @@
+#include "maintenance/purge_pass.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <optional>
+
+#include "maintenance/purge_log.h"
+#include "maintenance/purge_rules.h"
+#include "platform/little_endian.h"
+#include "platform/replacement_file.h"
+#include "platform/text.h"
+#include "userfile/user_record.h"
+
+namespace tev {
+
+namespace {
+
+constexpr std::size_t kBlockBytes = 1 << 20;
+constexpr std::uint16_t kLongestEntry = 166;  // text and NUL
+constexpr std::uint8_t kDescriptionMark[] = {'M', '!'};
+
+struct PurgeNames {
+  std::string user_file, new_user_file, backup, purged, index;
+  std::string description, new_description, description_backup;
+};
+
+PurgeNames NamesOf(const Tev& tev) {
+  const std::string& base = tev.paths.UserFileBase;
+  return {tev.paths.UserFilePath, base + ".U$$",
+          base + ".BAK",          PurgedUsersPath(tev.paths),
+          base + ".IDX",          DescriptionFileName(tev.files, base),
+          base + ".E$$",          base + ".EXB"};
+}
+
+std::string Because(int error) {
+  return std::string(": ") + std::strerror(error);
+}
+
+PurgeFailure FailureOf(const ReplaceFailure& failed, const std::string& temporary,
+                       const std::string& backup) {
+  switch (failed.step) {
+    case ReplaceStep::kCreate:
+      return {"Cannot create " + temporary + Because(failed.error), Failure::kReplacementCreate};
+    case ReplaceStep::kWrite:
+      return {"Cannot write " + temporary + Because(failed.error), Failure::kReplacementWrite};
+    case ReplaceStep::kBackup:
+      return {"Cannot keep the backup " + backup + Because(failed.error),
+              Failure::kReplacementBackup};
+    case ReplaceStep::kRename:
+      break;
+  }
+  return {"Cannot rename " + temporary + Because(failed.error), Failure::kReplacementRename};
+}
+
+std::string NameOf(const RecordView& record) {
+  const std::string_view name = record.Text(UserField::userName);
+  return std::string(name.substr(0, name.find('\0')));
+}
+
+// The descriptions of the kept users copied, entry by entry, into a new
+// description file that holds nothing else. The old file is read whole
+// when the first kept user with a description comes.
+class DescriptionCompaction {
+ public:
+  DescriptionCompaction(const Tev& tev, const PurgeNames& names)
+      : tev_(tev), names_(names), exists_(tev.files.Exists(names.description)) {}
+
+  // Without a description file the records keep their offsets.
+  bool Applies() const { return exists_; }
+
+  // The offset of the entry in the new file, or 0 for an entry that is cut
+  // short, too long or owned by another user; nothing when the new file
+  // could not be written.
+  std::optional<std::int32_t> Move(std::int32_t offset, std::uint16_t owner) {
+    if (!new_file_) Start();
+    const auto at = static_cast<std::uint64_t>(offset);
+    if (at + 4 > old_.size()) return 0;
+    const std::uint16_t text = LoadWord(old_, at + 2);
+    if (LoadWord(old_, at) != owner || text == 0 || text > kLongestEntry ||
+        at + 4 + text > old_.size()) {
+      return 0;
+    }
+    const auto moved = static_cast<std::int32_t>(written_);
+    if (!new_file_->Write(std::span(old_).subspan(at, 4 + text))) return std::nullopt;
+    written_ += 4 + text;
+    return moved;
+  }
+
+  bool Started() const { return new_file_.has_value(); }
+  // Whether the new file holds any entry.
+  bool HoldsEntries() const { return written_ > std::size(kDescriptionMark); }
+  ReplacementFile& NewFile() { return *new_file_; }
+
+ private:
+  void Start() {
+    const std::optional<File> file = tev_.files.Open(names_.description, OpenMode::kRead);
+    if (!file) Fail(Failure::kDescriptionFileRead);
+    old_.resize(file->Length());
+    old_.resize(ReadOrFail(*file, 0, old_, Failure::kDescriptionFileRead));
+    new_file_.emplace(tev_.files, names_.description, names_.new_description);
+    new_file_->Write(kDescriptionMark);
+    written_ = std::size(kDescriptionMark);
+  }
+
+  const Tev& tev_;
+  const PurgeNames& names_;
+  const bool exists_;
+  std::vector<std::uint8_t> old_;
+  std::optional<ReplacementFile> new_file_;
+  std::uint64_t written_ = 0;
+};
+
+class Pass {
+ public:
+  Pass(Tev& tev, const PurgeProgress& progress)
+      : tev_(tev),
+        progress_(progress),
+        names_(NamesOf(tev)),
+        rules_(tev.bbs, tev.config, tev.console.clock().Now()),
+        new_users_(tev.files, names_.user_file, names_.new_user_file),
+        descriptions_(tev, names_) {}
+
+  std::variant<PurgeOutcome, PurgeFailure> Run() {
+    if (!ReadAll()) return Failed();
+    if (outcome_.purged == 0) {
+      // Every file as it was: a description file compacted for records that
+      // keep their old offsets would lose them.
+      new_users_.Abandon();
+      if (descriptions_.Started()) descriptions_.NewFile().Abandon();
+      return outcome_;
+    }
+    if (outcome_.kept == 0) {
+      // A user file without a record cannot be opened again, not even to
+      // bring the purged users back.
+      new_users_.Abandon();
+      if (descriptions_.Started()) descriptions_.NewFile().Abandon();
+      return PurgeFailure{"Nothing purged: " + names_.user_file + " would be left empty",
+                          Failure::kPurgeLeavesNoUser};
+    }
+    // The purged users' lines go to the log together, once the pass is over
+    // and before any file is replaced.
+    WriteLog(tev_, '!', log_lines_);
+    if (std::optional<PurgeFailure> failed = Replace()) return *failed;
+    return outcome_;
+  }
+
+ private:
+  bool ReadAll() {
+    const RecordBuffer& rec = tev_.rec;
+    const std::optional<File> from = tev_.files.Open(names_.user_file, OpenMode::kRead);
+    if (!from) Fail(Failure::kUserFileOpen);
+    const std::uint64_t count = from->Length() / rec.Stride;
+    const std::uint64_t per_block = std::max<std::uint64_t>(kBlockBytes / rec.Stride, 1);
+    std::vector<std::uint8_t> block(per_block * rec.Stride);
+    for (std::uint64_t first = 0; first < count; first += per_block) {
+      const std::uint64_t records = std::min(per_block, count - first);
+      const std::span<std::uint8_t> bytes = std::span(block).first(records * rec.Stride);
+      if (ReadOrFail(*from, first * rec.Stride, bytes, Failure::kUserFileRead) != bytes.size()) {
+        Fail(Failure::kUserFileRead);
+      }
+      for (std::uint64_t i = 0; i < records; ++i) {
+        if (progress_.record_read) progress_.record_read(static_cast<std::int32_t>(first + i + 1));
+        if (!Take(bytes.subspan(i * rec.Stride, rec.Stride))) return false;
+      }
+    }
+    return true;
+  }
+
+  // One record, stride bytes, to the one file or the other.
+  bool Take(std::span<std::uint8_t> bytes) {
+    const RecordView view(*tev_.rec.Layout, bytes.first(tev_.rec.Layout->recordSize));
+    if (const std::optional<std::string> reason = rules_.ReasonToPurge(view)) {
+      Purge(view, *reason);
+      return true;
+    }
+    ++outcome_.kept;
+    const auto offset = static_cast<std::int32_t>(view.Long(UserField::descriptionOffset));
+    if (offset > 0 && descriptions_.Applies()) {
+      const std::optional<std::int32_t> moved =
+          descriptions_.Move(offset, view.Word(UserField::lastReadIndex));
+      if (!moved) return false;
+      if (*moved != offset) {
+        UserRecord record(view);
+        record.setDescriptionOffset(*moved);
+        std::copy(record.image().begin(), record.image().end(), bytes.begin());
+      }
+    }
+    return new_users_.Write(bytes);
+  }
+
+  void Purge(const RecordView& view, const std::string& reason) {
+    const PurgedUser user{NameOf(view), reason};
+    if (progress_.purged) progress_.purged(user);
+    log_lines_.push_back(FitText(user.name, 36) + reason);
+    UserRecord record(view);
+    record.setRecordState(kStateDeleted);
+    record.setDescriptionOffset(0);
+    purged_images_.insert(purged_images_.end(), record.image().begin(), record.image().end());
+    ++outcome_.purged;
+    if (record.lastReadIndex() > 0) outcome_.pointers.push_back(record.lastReadIndex());
+  }
+
+  // The new files flushed, the purged users stored, then the renames.
+  std::optional<PurgeFailure> Replace() {
+    if (!new_users_.Flush()) return Failed();
+    if (descriptions_.Started() && !descriptions_.NewFile().Flush()) return Failed();
+    if (!tev_.files.AppendDurably(names_.purged, purged_images_)) {
+      return PurgeFailure{"Cannot write " + names_.purged + Because(errno),
+                          Failure::kPurgedUsersWrite};
+    }
+    // Its entries point at the old places of the records.
+    if (tev_.files.Exists(names_.index) && !tev_.files.Delete(names_.index)) {
+      return PurgeFailure{"Cannot delete " + names_.index + Because(errno),
+                          Failure::kUserIndexDelete};
+    }
+    if (!new_users_.Commit(names_.backup)) return Failed();
+    return ReplaceDescriptions();
+  }
+
+  // A new description file without entries is not kept: the old one goes
+  // to the backup name and no description file is left.
+  std::optional<PurgeFailure> ReplaceDescriptions() {
+    if (descriptions_.Started() && descriptions_.HoldsEntries()) {
+      if (!descriptions_.NewFile().Commit(names_.description_backup)) return Failed();
+      return std::nullopt;
+    }
+    if (descriptions_.Started()) descriptions_.NewFile().Abandon();
+    if (!descriptions_.Applies()) return std::nullopt;
+    if (tev_.files.Exists(names_.description_backup)) tev_.files.Delete(names_.description_backup);
+    if (!tev_.files.Rename(names_.description, names_.description_backup)) {
+      return PurgeFailure{"Cannot rename " + names_.description + Because(errno),
+                          Failure::kReplacementRename};
+    }
+    return std::nullopt;
+  }
+
+  // The first replacement that failed; both are abandoned.
+  PurgeFailure Failed() {
+    PurgeFailure failed{"", Failure::kReplacementWrite};
+    if (new_users_.failure()) {
+      failed = FailureOf(*new_users_.failure(), names_.new_user_file, names_.backup);
+    } else if (descriptions_.Started() && descriptions_.NewFile().failure()) {
+      failed = FailureOf(*descriptions_.NewFile().failure(), names_.new_description,
+                         names_.description_backup);
+    }
+    new_users_.Abandon();
+    if (descriptions_.Started()) descriptions_.NewFile().Abandon();
+    return failed;
+  }
+
+  Tev& tev_;
+  const PurgeProgress& progress_;
+  const PurgeNames names_;
+  const PurgeRules rules_;
+  ReplacementFile new_users_;
+  DescriptionCompaction descriptions_;
+  std::vector<std::uint8_t> purged_images_;
+  std::vector<std::string> log_lines_;
+  PurgeOutcome outcome_;
+};
+
+}  // namespace
+
+std::variant<PurgeOutcome, PurgeFailure> PurgeUserFile(Tev& tev, const PurgeProgress& progress) {
+  return Pass(tev, progress).Run();
+}
+
+}  // namespace tev
