@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "maintenance/key_pass.h"
+#include "support/bench_line.h"
 #include "support/best_of.h"
 #include "support/program_test.h"
 
@@ -48,8 +49,11 @@ TEST_F(GlobalKeysBenchmark, DISABLED_ProcessingAgainstACopy) {
     std::printf("cp USER.BBS:                         %8.2f ms\n", copy_ms);
     struct Case {
       const char* name;
+      const char* bench;
       std::optional<std::uint16_t> level;  // nothing: every level
-    } cases[] = {{"every level", std::nullopt}, {"level 30", 30}, {"every other", 5}};
+    } cases[] = {{"every level", "global_keys_all_levels", std::nullopt},
+                 {"level 30", "global_keys_one_level", 30},
+                 {"every other", "global_keys_every_other", 5}};
     for (const Case& c : cases) {
       KeyChanges changes;
       if (c.level) {
@@ -61,13 +65,18 @@ TEST_F(GlobalKeysBenchmark, DISABLED_ProcessingAgainstACopy) {
       // of the levels.
       changes.clear = 1u << 31;
       std::int64_t changed = 0;
-      const double ms = BestOf(10, [&] {
-        std::swap(changes.set, changes.clear);
-        changed = ApplyKeyChanges(tev.files, tev.paths.UserFilePath, *tev.rec.Layout,
-                                  tev.rec.Stride, changes);
+      double ms = 0;
+      const testing::Memory memory = testing::MemoryOf([&] {
+        ms = BestOf(10, [&] {
+          std::swap(changes.set, changes.clear);
+          changed = ApplyKeyChanges(tev.files, tev.paths.UserFilePath, *tev.rec.Layout,
+                                    tev.rec.Stride, changes);
+        });
       });
       std::printf("Ctrl-P, %-12s (%5lld changed): %8.2f ms (%.2f x the copy)\n", c.name,
                   static_cast<long long>(changed), ms, ms / copy_ms);
+      const std::string bench = c.bench + std::string("_stride") + std::to_string(tev.rec.Stride);
+      testing::PrintBench({bench.c_str(), "ms", ms, "cp", copy_ms, memory});
     }
   }
 }

@@ -6,6 +6,7 @@
 #include <cstdio>
 
 #include "bbs_builder/bbs_tree.h"
+#include "support/bench_line.h"
 #include "support/scratch_folder.h"
 #include "support/terminal_bytes.h"
 
@@ -38,6 +39,8 @@ TEST(ListViewCost, PgDnOn65000UsersSendsLessThanAFullRedraw) {
       "next users: %llu\n",
       static_cast<unsigned long long>(full), static_cast<unsigned long long>(opening),
       static_cast<unsigned long long>(to_last_row), static_cast<unsigned long long>(page));
+  testing::PrintBench(
+      {"list_pgdn", "bytes", static_cast<double>(page), "full_redraw", static_cast<double>(full)});
   EXPECT_LT(page, full);
 }
 

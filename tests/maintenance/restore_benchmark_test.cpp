@@ -7,6 +7,7 @@
 
 #include "maintenance/tagged_move.h"
 #include "purged_users.h"
+#include "support/bench_line.h"
 #include "support/best_of.h"
 #include "support/program_test.h"
 
@@ -41,11 +42,14 @@ TEST_F(RestoreBenchmark, DISABLED_MovingUsersBackAgainstACopy) {
     // Each run on the files as they were: the restore of the files is not
     // timed.
     double best = 1e300;
+    testing::Memory memory;
     for (int run = 0; run < 10; ++run) {
       testing::WriteBytes(UserFile(), users);
       testing::WriteBytes(root + "/USER.PRG", purged_bytes);
       MoveResult result;
-      best = std::min(best, BestOf(1, [&] { result = MoveTaggedUsers(tev); }));
+      const testing::Memory once = testing::MemoryOf(
+          [&] { best = std::min(best, BestOf(1, [&] { result = MoveTaggedUsers(tev); })); });
+      memory = {std::max(memory.peak_kib, once.peak_kib), std::max(memory.rise_kib, once.rise_kib)};
       ASSERT_EQ(result.moved, 1000);
       ASSERT_FALSE(result.failure);
     }
@@ -54,6 +58,8 @@ TEST_F(RestoreBenchmark, DISABLED_MovingUsersBackAgainstACopy) {
     std::printf("cp USER.BBS:               %8.2f ms\n", copy_ms);
     std::printf("moving 1000 users back:    %8.2f ms (%.2f x the copy; two files flushed)\n", best,
                 best / copy_ms);
+    const std::string bench = "restore_1000_stride" + std::to_string(tev.rec.Stride);
+    testing::PrintBench({bench.c_str(), "ms", best, "cp", copy_ms, memory});
   }
 }
 

@@ -1,18 +1,21 @@
 #include "platform/terminal_keyboard.h"
 
 #include <gtest/gtest.h>
+#include <poll.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
 #include <csignal>
+#include <cstdio>
 #include <iostream>
 #include <string>
 #include <vector>
 
 #include "platform/failure.h"
 #include "platform/terminal_display.h"
+#include "support/bench_line.h"
 #include "support/pty.h"
 
 namespace tev {
@@ -196,12 +199,13 @@ TEST(TerminalKeyboard, ResizeRedrawsAndKeysAreDroppedWhileTooSmall) {
   EXPECT_FALSE(t.display.TooSmall());
 }
 
-TEST(TerminalKeyboard, AnIdleKeyLoopUsesAlmostNoProcessor) {
-  Terminal t("xterm-256color", false);
+// The share of a core the loop takes over two seconds.
+template <typename Loop>
+double ProcessorPercent(Loop loop) {
   rusage before{};
   getrusage(RUSAGE_SELF, &before);
   const auto start = Clock::now();
-  while (Clock::now() - start < std::chrono::seconds(2)) t.keyboard.NextKey(10);
+  while (Clock::now() - start < std::chrono::seconds(2)) loop();
   rusage after{};
   getrusage(RUSAGE_SELF, &after);
   auto us = [](const timeval& time) {
@@ -210,9 +214,30 @@ TEST(TerminalKeyboard, AnIdleKeyLoopUsesAlmostNoProcessor) {
   const double cpu =
       us(after.ru_utime) - us(before.ru_utime) + us(after.ru_stime) - us(before.ru_stime);
   const double wall = std::chrono::duration<double, std::micro>(Clock::now() - start).count();
-  const double percent = 100.0 * cpu / wall;
+  return 100.0 * cpu / wall;
+}
+
+TEST(TerminalKeyboard, AnIdleKeyLoopUsesAlmostNoProcessor) {
+  Terminal t("xterm-256color", false);
+  const double percent = ProcessorPercent([&] { t.keyboard.NextKey(10); });
   std::cout << "idle key loop: " << percent << "% of a core\n";
   EXPECT_LT(percent, 5.0);
+}
+
+// Not run by default: the idle key loop beside a bare loop of 10 ms polls on
+// the same terminal, which is what any wait for keys costs at the least.
+//   tev_tests --gtest_also_run_disabled_tests --gtest_filter='*IdleBenchmark*'
+TEST(TerminalKeyboardIdleBenchmark, DISABLED_KeyLoopAgainstABarePollLoop) {
+  Terminal t("xterm-256color", false);
+  const double bare = ProcessorPercent([&] {
+    pollfd input{t.pty.Terminal(), POLLIN, 0};
+    ::poll(&input, 1, 10);
+  });
+  double ours = 0;
+  const testing::Memory memory =
+      testing::MemoryOf([&] { ours = ProcessorPercent([&] { t.keyboard.NextKey(10); }); });
+  std::printf("idle key loop: %.2f %% of a core; bare 10 ms poll loop: %.2f %%\n", ours, bare);
+  testing::PrintBench({"idle_cpu", "pct", ours, "bare_poll", bare, memory});
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 
 #include "screen/main_loop.h"
 #include "startup/key_table.h"
+#include "support/bench_line.h"
 #include "support/best_of.h"
 #include "support/program_test.h"
 
@@ -26,9 +27,12 @@ TEST_F(AppendBenchmark, DISABLED_AppendAgainstASequentialRead) {
   const double read_ms = CatMilliseconds("'" + UserFile() + "'");
   ASSERT_GT(read_ms, 0);
   const int runs = 10;
-  const double append_ms = BestOf(runs, [&] {
-    h->keys.Type("Y");
-    HandleKey(tev, MainKeys(), ExtendedKey(scan::kIns));
+  double append_ms = 0;
+  const testing::Memory memory = testing::MemoryOf([&] {
+    append_ms = BestOf(runs, [&] {
+      h->keys.Type("Y");
+      HandleKey(tev, MainKeys(), ExtendedKey(scan::kIns));
+    });
   });
   EXPECT_EQ(tev.rec.LastRecord, 64999 + runs);
   EXPECT_EQ(tev.rec.CurrentRecord, tev.rec.LastRecord);
@@ -37,6 +41,7 @@ TEST_F(AppendBenchmark, DISABLED_AppendAgainstASequentialRead) {
   std::printf("cat USER.BBS > /dev/null: %8.2f ms\n", read_ms);
   std::printf("Append (Ins, Y):          %8.2f ms (%.2f x the read)\n", append_ms,
               append_ms / read_ms);
+  testing::PrintBench({"append", "ms", append_ms, "cat", read_ms, memory});
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "bbs_builder/bbs_tree.h"
+#include "support/bench_line.h"
 #include "support/scratch_folder.h"
 #include "support/terminal_bytes.h"
 
@@ -27,6 +28,8 @@ TEST(RecordMoveCost, OneDownKeySendsFarLessThanAFullRedraw) {
   const std::uint64_t move = sent[2] - sent[1];
   std::printf("full redraw: %llu bytes, one record move: %llu bytes\n",
               static_cast<unsigned long long>(full), static_cast<unsigned long long>(move));
+  testing::PrintBench({"record_move", "bytes", static_cast<double>(move), "full_redraw",
+                       static_cast<double>(full)});
   EXPECT_LT(move * 4, full);
 }
 

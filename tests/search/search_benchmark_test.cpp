@@ -6,6 +6,7 @@
 #include "screen/main_loop.h"
 #include "search_fixture.h"
 #include "startup/key_table.h"
+#include "support/bench_line.h"
 #include "support/best_of.h"
 
 namespace tev {
@@ -50,12 +51,14 @@ TEST_F(SearchBenchmark, DISABLED_NameSearchAgainstASequentialRead) {
   Tev& tev = StartOnALargeFile(0);
   const double read_ms = CatMilliseconds("'" + UserFile() + "'");
   ASSERT_GT(read_ms, 0);
-  const double search_ms = NoMatchSearch(tev, 'n');
+  double search_ms = 0;
+  const testing::Memory memory = testing::MemoryOf([&] { search_ms = NoMatchSearch(tev, 'n'); });
 
   std::printf("65000 users, %.1f MB\n", 65000.0 * tev.rec.Stride / 1e6);
   std::printf("cat USER.BBS > /dev/null: %8.2f ms\n", read_ms);
   std::printf("Name search, no match:    %8.2f ms (%.2f x the read)\n", search_ms,
               search_ms / read_ms);
+  testing::PrintBench({"name_search", "ms", search_ms, "cat", read_ms, memory});
 }
 
 TEST_F(SearchBenchmark, DISABLED_DescSearchAgainstASequentialRead) {
@@ -63,7 +66,8 @@ TEST_F(SearchBenchmark, DISABLED_DescSearchAgainstASequentialRead) {
   const std::string descriptions = root + "/USER.EXT";
   const double read_ms = CatMilliseconds("'" + UserFile() + "' '" + descriptions + "'");
   ASSERT_GT(read_ms, 0);
-  const double search_ms = NoMatchSearch(tev, 'd');
+  double search_ms = 0;
+  const testing::Memory memory = testing::MemoryOf([&] { search_ms = NoMatchSearch(tev, 'd'); });
 
   std::printf("65000 users, %.1f MB; a third described, %.1f MB of descriptions\n",
               65000.0 * tev.rec.Stride / 1e6,
@@ -71,6 +75,7 @@ TEST_F(SearchBenchmark, DISABLED_DescSearchAgainstASequentialRead) {
   std::printf("cat USER.BBS USER.EXT > /dev/null: %8.2f ms\n", read_ms);
   std::printf("Desc search, no match:             %8.2f ms (%.2f x the read)\n", search_ms,
               search_ms / read_ms);
+  testing::PrintBench({"desc_search", "ms", search_ms, "cat", read_ms, memory});
 }
 
 }  // namespace

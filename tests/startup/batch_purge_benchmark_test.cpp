@@ -18,6 +18,7 @@
 
 #include "bbs_builder/bbs_tree.h"
 #include "state/purge_rule.h"
+#include "support/bench_line.h"
 #include "support/run_binary.h"
 #include "support/scratch_folder.h"
 
@@ -127,6 +128,8 @@ TEST(BatchPurgeBenchmark, DISABLED_PurgeAgainstACopyOfTheUserAndDescriptionFiles
               MiB(copy.peak_kb));
   std::printf("tev /p (6500 purged, 20 areas):    %8.1f ms, peak %6.1f MiB (%.2f x the copy)\n",
               purge.ms, MiB(purge.peak_kb), purge.ms / copy.ms);
+  testing::PrintBench(
+      {"batch_purge", "ms", purge.ms, "cp_fsync_bbs_ext", copy.ms, {purge.peak_kb, purge.peak_kb}});
 }
 
 }  // namespace

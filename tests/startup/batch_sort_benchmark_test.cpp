@@ -16,7 +16,8 @@
 #include <vector>
 
 #include "bbs_builder/bbs_tree.h"
-#include "support/run_binary.h"
+#include "support/bench_line.h"
+#include "support/child_cost.h"
 #include "support/scratch_folder.h"
 
 namespace tev {
@@ -24,24 +25,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
-struct Cost {
-  double ms = 1e300;
-  long peak_kb = 0;  // the child's largest resident set
-};
-
-// Runs the program in the folder, its output thrown away; its time and peak
-// memory.
-Cost RunChild(const std::string& folder, const std::vector<std::string>& command) {
-  using Clock = std::chrono::steady_clock;
-  const Clock::time_point start = Clock::now();
-  const pid_t pid = testing::StartQuietly(folder, command);
-  int status = 0;
-  rusage usage{};
-  ::wait4(pid, &status, 0, &usage);
-  const double ms = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
-  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << command[0];
-  return {ms, usage.ru_maxrss};
-}
+using testing::Cost;
+using testing::RunChild;
+using testing::WriteLargeTree;
 
 bool FlushFile(const std::string& path) {
   const int fd = ::open(path.c_str(), O_RDONLY);
@@ -52,21 +38,6 @@ bool FlushFile(const std::string& path) {
 
 Cost Best(const Cost& a, const Cost& b) {
   return {std::min(a.ms, b.ms), std::max(a.peak_kb, b.peak_kb)};
-}
-
-// Writes the tree in a child process: a child forked from a test that held
-// the tree's 65,000 records would start with them in its peak memory.
-void WriteLargeTree(const std::string& root) {
-  const pid_t pid = ::fork();
-  if (pid == 0) {
-    builder::BbsTree tree;
-    tree.root = root;
-    for (int n = 0; n < 65000; ++n) tree.users.push_back(builder::SampleUser(n));
-    ::_exit(tree.Write().empty() ? 1 : 0);
-  }
-  int status = 0;
-  ::waitpid(pid, &status, 0);
-  ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
 }
 
 double MiB(long kilobytes) {
@@ -105,6 +76,8 @@ TEST(BatchSortBenchmark, DISABLED_SortAndSaveAgainstACopyPlusFsync) {
   std::printf("cp USER.BBS + fsync: %8.1f ms, peak %6.1f MiB\n", copy.ms, MiB(copy.peak_kb));
   std::printf("tev /sL1:            %8.1f ms, peak %6.1f MiB (%.2f x the copy)\n", sort.ms,
               MiB(sort.peak_kb), sort.ms / copy.ms);
+  testing::PrintBench(
+      {"sort_save", "ms", sort.ms, "cp_fsync", copy.ms, {sort.peak_kb, sort.peak_kb}});
 }
 
 }  // namespace

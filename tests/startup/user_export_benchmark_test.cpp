@@ -8,8 +8,9 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "bbs_builder/bbs_tree.h"
+#include "support/bench_line.h"
 #include "support/best_of.h"
+#include "support/child_cost.h"
 #include "support/scratch_folder.h"
 
 namespace tev {
@@ -20,10 +21,8 @@ using testing::CatMilliseconds;
 
 TEST(ExportBenchmark, DISABLED_ExportAgainstASequentialRead) {
   testing::ScratchFolder folder;
-  builder::BbsTree tree;
-  tree.root = folder.Host();
-  for (int n = 0; n < 65000; ++n) tree.users.push_back(builder::SampleUser(n));
-  const std::string root = tree.Write();
+  const std::string root = folder.Host();
+  testing::WriteLargeTree(root);
   const std::string user_file = root + "/USER.BBS";
 
   const double read_ms = CatMilliseconds("'" + user_file + "'");
@@ -42,6 +41,10 @@ TEST(ExportBenchmark, DISABLED_ExportAgainstASequentialRead) {
     ASSERT_FALSE(failed);
     std::printf("tev --export %-4s > /dev/null:   %8.2f ms (%.2f x the read; %.1f MB out)\n",
                 format, export_ms, export_ms / read_ms, static_cast<double>(bytes) / 1e6);
+    // One run more for its peak memory, without a shell.
+    const long peak_kb = testing::RunChild(root, {TEV_BINARY, "--export", format}).peak_kb;
+    const std::string bench = std::string("export_") + format;
+    testing::PrintBench({bench.c_str(), "ms", export_ms, "cat", read_ms, {peak_kb, peak_kb}});
   }
 }
 

@@ -6,14 +6,19 @@
 namespace tev::testing {
 
 Bytes ReadBytes(const std::filesystem::path& path) {
-  if (!std::filesystem::is_regular_file(path)) return {};
-  std::ifstream in(path, std::ios::binary);
-  return Bytes(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  const std::string bytes = FileBytes(path);
+  return Bytes(bytes.begin(), bytes.end());
 }
 
+// In one read of the file's size: a byte-wise read of a user file of 65,000
+// users costs a fault run more than the jobs it checks.
 std::string FileBytes(const std::filesystem::path& path) {
-  const Bytes bytes = ReadBytes(path);
-  return std::string(bytes.begin(), bytes.end());
+  if (!std::filesystem::is_regular_file(path)) return {};
+  std::ifstream in(path, std::ios::binary);
+  std::string bytes(std::filesystem::file_size(path), '\0');
+  in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+  bytes.resize(static_cast<std::size_t>(in.gcount()));
+  return bytes;
 }
 
 std::map<std::string, std::string> FolderBytes(const std::filesystem::path& folder) {

@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <string>
 
+#include "support/bench_line.h"
 #include "support/best_of.h"
 #include "userfile/user_file.h"
 #include "userfile/user_file_fixture.h"
@@ -72,6 +73,8 @@ TEST_F(WriteBackBenchmark, DISABLED_WriteBackAgainstTheWriteItReplaced) {
               unchanged, unchanged / before, unchanged / bare);
   std::printf("write-back that merges a node's change:   %6.2f (%.2f x before, %.2f x bare)\n",
               merged, merged / before, merged / bare);
+  testing::PrintBench({"write_back", "us", unchanged, "open_read_write", before});
+  testing::PrintBench({"write_back_merge", "us", merged, "open_read_write", before});
 }
 
 TEST_F(WriteBackBenchmark, DISABLED_LoadWithTheLookForTheCallerOfEachNode) {
