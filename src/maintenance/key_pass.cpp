@@ -1,17 +1,48 @@
 #include "maintenance/key_pass.h"
 
 #include <algorithm>
+#include <optional>
 #include <span>
 #include <vector>
 
 #include "platform/failure.h"
 #include "platform/little_endian.h"
+#include "platform/mapped_file.h"
 #include "userfile/record_reader.h"
 #include "userfile/record_view.h"
 
 namespace tev {
 
 namespace {
+
+// Whether the record's keys changed; only its four key bytes are stored.
+bool ChangeKeys(const RecordLayout& layout, const KeyChanges& changes,
+                std::span<std::uint8_t> image) {
+  const RecordView record(layout, image);
+  if (!changes.Changes(record.Word(UserField::accessLevel))) return false;
+  const std::uint32_t keys = record.Long(UserField::keys);
+  const std::uint32_t applied = changes.Applied(keys);
+  if (applied == keys) return false;
+  StoreLong(image, layout[UserField::keys].offset, applied);
+  return true;
+}
+
+// The records in the file's mapped pages; nothing when the file cannot be
+// mapped.
+std::optional<std::int64_t> ChangeMapped(const File& file, const RecordLayout& layout,
+                                         std::uint32_t stride, const KeyChanges& changes) {
+  const std::uint64_t count = file.Length() / stride;
+  if (count == 0) return 0;
+  const std::size_t size = static_cast<std::size_t>((count - 1) * stride + layout.recordSize);
+  const std::optional<MappedFile> mapped = MappedFile::Map(file, size, MapAccess::kReadWrite);
+  if (!mapped) return std::nullopt;
+  const std::span<std::uint8_t> bytes = mapped->writable();
+  std::int64_t changed = 0;
+  for (std::uint64_t r = 0; r < count; ++r) {
+    changed += ChangeKeys(layout, changes, bytes.subspan(r * stride, layout.recordSize));
+  }
+  return changed;
+}
 
 // Neighbouring changed records of a block, written in one go: bytes
 // from..to of the block, from the first image to the end of the last, with
@@ -55,7 +86,7 @@ class KeyPass {
     ChangedRun run;
     for (std::size_t r = 0; r < std::min(records, whole); ++r) {
       const std::size_t start = r * stride_;
-      if (!ChangeKeys(bytes.subspan(start, layout_.recordSize))) continue;
+      if (!ChangeKeys(layout_, changes_, bytes.subspan(start, layout_.recordSize))) continue;
       ++changed_;
       if (run.Empty() || run.next != start) {
         Write(at, bytes, run);
@@ -66,17 +97,6 @@ class KeyPass {
     }
     Write(at, bytes, run);
     return got == wanted;
-  }
-
-  // Whether the record's keys changed.
-  bool ChangeKeys(std::span<std::uint8_t> image) const {
-    const RecordView record(layout_, image);
-    if (!changes_.Changes(record.Word(UserField::accessLevel))) return false;
-    const std::uint32_t keys = record.Long(UserField::keys);
-    const std::uint32_t applied = changes_.Applied(keys);
-    if (applied == keys) return false;
-    StoreLong(image, layout_[UserField::keys].offset, applied);
-    return true;
   }
 
   void Write(std::uint64_t at, std::span<const std::uint8_t> bytes, const ChangedRun& run) {
@@ -99,9 +119,12 @@ class KeyPass {
 
 std::int64_t ApplyKeyChanges(const Files& files, const std::string& path,
                              const RecordLayout& layout, std::uint32_t stride,
-                             const KeyChanges& changes) {
+                             const KeyChanges& changes, KeyPassWay way) {
   auto file = files.Open(path, OpenMode::kReadWrite);
   if (!file) Fail(Failure::kUserFileOpen);
+  if (way == KeyPassWay::kMapped) {
+    if (const auto changed = ChangeMapped(*file, layout, stride, changes)) return *changed;
+  }
   return KeyPass(*file, layout, stride, changes).Apply();
 }
 

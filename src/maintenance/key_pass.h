@@ -10,18 +10,25 @@
 
 namespace tev {
 
+// How the pass reaches the records. Mapped: the file's pages are mapped and
+// only the four key bytes of a changed record are stored into them, so a
+// node's write to any other byte of the file meanwhile survives, and many
+// changed records cost no system call each. Written: records are read a
+// block at a time and each block's changed records written back before the
+// next block is read, each as it was just read with only its key bits
+// changed (neighbours in one write, with the bytes a stride of more than
+// the image keeps between them as just read); no byte of a record whose
+// keys stay is written. The mapped way falls back to the written one for a
+// file that cannot be mapped.
+enum class KeyPassWay { kMapped, kWritten };
+
 // Changes the keys of every record of the file whose level the changes
-// name, in file order, and returns how many records it changed. Records are
-// read a block at a time and each block's changed records are written back
-// before the next block is read, so a record goes back as it was just read
-// with only its key bits changed. No byte of a record whose keys stay as
-// they are is written, nor a byte past the image of the last changed one of
-// neighbours (the bytes a stride of more than the image keeps between two
-// changed neighbours go back as they were just read). A read or
-// write that fails ends through the failure exit; the records written by
-// then keep their new keys.
+// name, in file order, and returns how many records it changed. Records
+// appended meanwhile are left for the next run. A read or write that fails
+// ends through the failure exit; the records changed by then keep their new
+// keys.
 std::int64_t ApplyKeyChanges(const Files& files, const std::string& path,
                              const RecordLayout& layout, std::uint32_t stride,
-                             const KeyChanges& changes);
+                             const KeyChanges& changes, KeyPassWay way = KeyPassWay::kMapped);
 
 }  // namespace tev

@@ -4,13 +4,14 @@
 
 namespace tev {
 
-std::optional<MappedFile> MappedFile::Map(const File& file, std::size_t size) {
+std::optional<MappedFile> MappedFile::Map(const File& file, std::size_t size, MapAccess access) {
   if (file.Length() < size) return std::nullopt;
   // A mapping of no bytes is refused by the system; nothing needs reading.
   if (size == 0) return MappedFile(nullptr, 0);
-  void* memory = ::mmap(nullptr, size, PROT_READ, MAP_SHARED, file.Descriptor(), 0);
+  const int protection = access == MapAccess::kReadWrite ? PROT_READ | PROT_WRITE : PROT_READ;
+  void* memory = ::mmap(nullptr, size, protection, MAP_SHARED, file.Descriptor(), 0);
   if (memory == MAP_FAILED) return std::nullopt;
-  return MappedFile(static_cast<const std::uint8_t*>(memory), size);
+  return MappedFile(static_cast<std::uint8_t*>(memory), size);
 }
 
 MappedFile::MappedFile(MappedFile&& other) noexcept : data_(other.data_), size_(other.size_) {
@@ -19,7 +20,7 @@ MappedFile::MappedFile(MappedFile&& other) noexcept : data_(other.data_), size_(
 }
 
 MappedFile::~MappedFile() {
-  if (data_ != nullptr) ::munmap(const_cast<std::uint8_t*>(data_), size_);
+  if (data_ != nullptr) ::munmap(data_, size_);
 }
 
 }  // namespace tev

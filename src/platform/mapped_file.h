@@ -14,10 +14,14 @@
 
 namespace tev {
 
+enum class MapAccess { kRead, kReadWrite };
+
 class MappedFile {
  public:
-  // Nothing when the file is shorter than the size or cannot be mapped.
-  static std::optional<MappedFile> Map(const File& file, std::size_t size);
+  // Nothing when the file is shorter than the size or cannot be mapped (a
+  // mapping for writing needs a file opened for writing).
+  static std::optional<MappedFile> Map(const File& file, std::size_t size,
+                                       MapAccess access = MapAccess::kRead);
   MappedFile(MappedFile&& other) noexcept;
   MappedFile& operator=(MappedFile&&) = delete;
   MappedFile(const MappedFile&) = delete;
@@ -25,11 +29,14 @@ class MappedFile {
   ~MappedFile();
 
   std::span<const std::uint8_t> bytes() const { return {data_, size_}; }
+  // Of a mapping for writing: a store changes those bytes of the file, and
+  // only those, as other programs reading or writing the file see it.
+  std::span<std::uint8_t> writable() const { return {data_, size_}; }
 
  private:
-  MappedFile(const std::uint8_t* data, std::size_t size) : data_(data), size_(size) {}
+  MappedFile(std::uint8_t* data, std::size_t size) : data_(data), size_(size) {}
 
-  const std::uint8_t* data_;
+  std::uint8_t* data_;
   std::size_t size_;
 };
 

@@ -18,6 +18,7 @@ struct Geometry {
   const char* name;
   const RecordLayout* layout;
   std::uint32_t stride;
+  KeyPassWay way;
 };
 
 void PrintTo(const Geometry& geometry, std::ostream* out) {
@@ -54,7 +55,8 @@ class KeyPassTest : public ::testing::TestWithParam<Geometry> {
 
   std::int64_t Apply(const KeyChanges& changes) {
     const Files files = FilesIn(folder.Host());
-    return ApplyKeyChanges(files, "USER.BBS", *GetParam().layout, GetParam().stride, changes);
+    return ApplyKeyChanges(files, "USER.BBS", *GetParam().layout, GetParam().stride, changes,
+                           GetParam().way);
   }
 
   // The file as it was, with the keys of record n replaced.
@@ -122,11 +124,15 @@ TEST_P(KeyPassTest, AnEndWithoutAWholeRecordIsLeftAlone) {
   EXPECT_EQ(ReadBytes(folder / "USER.BBS"), expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(BothLayouts, KeyPassTest,
-                         ::testing::Values(Geometry{"Dos460", &kDosLayout, 460},
-                                           Geometry{"Dos480", &kDosLayout, 480},
-                                           Geometry{"Linux468", &kLinuxLayout, 468}),
-                         [](const auto& param_info) { return std::string(param_info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    BothLayouts, KeyPassTest,
+    ::testing::Values(Geometry{"Dos460Mapped", &kDosLayout, 460, KeyPassWay::kMapped},
+                      Geometry{"Dos480Mapped", &kDosLayout, 480, KeyPassWay::kMapped},
+                      Geometry{"Linux468Mapped", &kLinuxLayout, 468, KeyPassWay::kMapped},
+                      Geometry{"Dos460Written", &kDosLayout, 460, KeyPassWay::kWritten},
+                      Geometry{"Dos480Written", &kDosLayout, 480, KeyPassWay::kWritten},
+                      Geometry{"Linux468Written", &kLinuxLayout, 468, KeyPassWay::kWritten}),
+    [](const auto& param_info) { return std::string(param_info.param.name); });
 
 }  // namespace
 }  // namespace tev::testing
