@@ -19,7 +19,9 @@ namespace tev {
 // changed (neighbours in one write, with the bytes a stride of more than
 // the image keeps between them as just read); no byte of a record whose
 // keys stay is written. The mapped way falls back to the written one for a
-// file that cannot be mapped.
+// file that cannot be mapped. Nodes only write records and append; a file
+// that another program cuts short while it is mapped ends the program
+// (SIGBUS, the terminal given back) with the records changed by then kept.
 enum class KeyPassWay { kMapped, kWritten };
 
 // Changes the keys of every record of the file whose level the changes
