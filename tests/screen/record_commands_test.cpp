@@ -16,7 +16,7 @@
 #include "screen/record_screen.h"
 #include "startup/key_table.h"
 #include "support/bytes.h"
-#include "support/file_size_limit.h"
+#include "support/full_disk.h"
 #include "support/golden_screen.h"
 #include "support/harness.h"
 #include "support/read_calls.h"
@@ -297,7 +297,7 @@ TEST_F(RecordCommandsTest, AnAppendThatCannotBeWrittenWholeIsCutBack) {
     run.keys.Type("y");
     int errorlevel;
     {
-      testing::FileSizeLimit full_disk(before.size() + c.room);
+      testing::FullDisk full_disk(before.size() + c.room);
       errorlevel = run.Run();
     }
     EXPECT_EQ(errorlevel, 1) << c.name;

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "platform/little_endian.h"
-#include "support/file_size_limit.h"
+#include "support/full_disk.h"
 #include "support/write_protected_file.h"
 #include "userfile/user_file.h"
 #include "userfile/user_file_fixture.h"
@@ -223,7 +223,7 @@ TEST_F(WriteBackTest, ARecordWrittenInPartIsPutBack) {
   {
     // The file may not grow past the middle of the record: the write goes
     // in part, then fails, as on a disk that filled up.
-    testing::FileSizeLimit limit(2 * kStride + 200);
+    testing::FullDisk limit(2 * kStride + 200);
     outcome = WriteBack(files, names, buffer);
   }
   EXPECT_EQ(outcome.result, WriteBackResult::kFailed);
