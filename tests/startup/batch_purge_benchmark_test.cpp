@@ -3,14 +3,11 @@
 // the user file and of the description file plus their fsyncs, measured in
 // the same run, and the peak memory of both.
 //   tev_tests --gtest_also_run_disabled_tests --gtest_filter='*BatchPurgeBenchmark*'
-#include <fcntl.h>
 #include <gtest/gtest.h>
-#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <string>
@@ -19,45 +16,22 @@
 #include "bbs_builder/bbs_tree.h"
 #include "state/purge_rule.h"
 #include "support/bench_line.h"
-#include "support/run_binary.h"
+#include "support/child_cost.h"
 #include "support/scratch_folder.h"
 
 namespace tev {
 namespace {
 
 namespace fs = std::filesystem;
-using Clock = std::chrono::steady_clock;
 
-struct Cost {
-  double ms = 1e300;
-  long peak_kb = 0;  // the child's largest resident set
-};
-
-Cost Best(const Cost& a, const Cost& b) {
-  return {std::min(a.ms, b.ms), std::max(a.peak_kb, b.peak_kb)};
-}
-
-// Runs the command in the folder, its output thrown away, and flushes the
-// files it wrote; the time of both and the peak memory.
-Cost RunAndFlush(const std::string& folder, const std::vector<std::string>& command,
-                 const std::vector<std::string>& written = {}) {
-  const Clock::time_point start = Clock::now();
-  const pid_t pid = testing::StartQuietly(folder, command);
-  int status = 0;
-  rusage usage{};
-  ::wait4(pid, &status, 0, &usage);
-  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << command[0];
-  for (const std::string& name : written) {
-    const int fd = ::open((folder + "/" + name).c_str(), O_RDONLY);
-    EXPECT_TRUE(fd >= 0 && ::fsync(fd) == 0) << name;
-    if (fd >= 0) ::close(fd);
-  }
-  return {std::chrono::duration<double, std::milli>(Clock::now() - start).count(), usage.ru_maxrss};
-}
+using testing::Best;
+using testing::Cost;
+using testing::MiB;
+using testing::RunChild;
 
 // In a child process, so that the tree's records never count in the peak
 // memory of the children the test starts.
-void WriteLargeTree(const std::string& root) {
+void WritePurgeTree(const std::string& root) {
   const pid_t pid = ::fork();
   if (pid == 0) {
     builder::BbsTree tree;
@@ -88,15 +62,11 @@ void WriteLargeTree(const std::string& root) {
   ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
 }
 
-double MiB(long kilobytes) {
-  return static_cast<double>(kilobytes) / 1024.0;
-}
-
 TEST(BatchPurgeBenchmark, DISABLED_PurgeAgainstACopyOfTheUserAndDescriptionFiles) {
   constexpr int kRuns = 7;
   testing::ScratchFolder folder;
   const std::string root = folder.Host();
-  WriteLargeTree(root);
+  WritePurgeTree(root);
   for (const char* name : {"USER.BBS", "USER.EXT", "USER.IDX"}) {
     fs::copy_file(root + "/" + name, root + "/KEEP" + fs::path(name).extension().string());
   }
@@ -111,13 +81,13 @@ TEST(BatchPurgeBenchmark, DISABLED_PurgeAgainstACopyOfTheUserAndDescriptionFiles
       fs::copy_file(root + "/KEEP" + fs::path(name).extension().string(), root + "/" + name,
                     fs::copy_options::overwrite_existing);
     }
-    RunAndFlush(root, {"/bin/sync"});
-    purge = Best(purge, RunAndFlush(root, {TEV_BINARY, "/p"}));
+    RunChild(root, {"/bin/sync"});
+    purge = Best(purge, RunChild(root, {TEV_BINARY, "/p"}));
 
     fs::remove(root + "/COPY.BBS");
     fs::remove(root + "/COPY.EXT");
-    const Cost users = RunAndFlush(root, {"/bin/cp", "KEEP.BBS", "COPY.BBS"}, {"COPY.BBS"});
-    const Cost descriptions = RunAndFlush(root, {"/bin/cp", "KEEP.EXT", "COPY.EXT"}, {"COPY.EXT"});
+    const Cost users = RunChild(root, {"/bin/cp", "KEEP.BBS", "COPY.BBS"}, {"COPY.BBS"});
+    const Cost descriptions = RunChild(root, {"/bin/cp", "KEEP.EXT", "COPY.EXT"}, {"COPY.EXT"});
     copy = Best(copy, {users.ms + descriptions.ms, std::max(users.peak_kb, descriptions.peak_kb)});
   }
   ASSERT_EQ(fs::file_size(root + "/USER.PRG"), 6500u * 460);

@@ -2,20 +2,13 @@
 // binary, beside a `cp` of the same user file plus one fsync, measured in the
 // same run, and the peak memory of both.
 //   tev_tests --gtest_also_run_disabled_tests --gtest_filter='*BatchSortBenchmark*'
-#include <fcntl.h>
 #include <gtest/gtest.h>
-#include <sys/resource.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
-#include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <string>
 #include <vector>
 
-#include "bbs_builder/bbs_tree.h"
 #include "support/bench_line.h"
 #include "support/child_cost.h"
 #include "support/scratch_folder.h"
@@ -25,24 +18,12 @@ namespace {
 
 namespace fs = std::filesystem;
 
+using testing::Best;
 using testing::Cost;
+using testing::FlushFile;
+using testing::MiB;
 using testing::RunChild;
 using testing::WriteLargeTree;
-
-bool FlushFile(const std::string& path) {
-  const int fd = ::open(path.c_str(), O_RDONLY);
-  const bool flushed = fd >= 0 && ::fsync(fd) == 0;
-  if (fd >= 0) ::close(fd);
-  return flushed;
-}
-
-Cost Best(const Cost& a, const Cost& b) {
-  return {std::min(a.ms, b.ms), std::max(a.peak_kb, b.peak_kb)};
-}
-
-double MiB(long kilobytes) {
-  return static_cast<double>(kilobytes) / 1024.0;
-}
 
 TEST(BatchSortBenchmark, DISABLED_SortAndSaveAgainstACopyPlusFsync) {
   constexpr int kRuns = 7;
@@ -64,12 +45,7 @@ TEST(BatchSortBenchmark, DISABLED_SortAndSaveAgainstACopyPlusFsync) {
     sort = Best(sort, RunChild(root, {TEV_BINARY, "/sL1"}));
 
     fs::remove(root + "/COPY.BBS");
-    using Clock = std::chrono::steady_clock;
-    const Clock::time_point start = Clock::now();
-    Cost cp = RunChild(root, {"/bin/cp", "UNSORTED.BBS", "COPY.BBS"});
-    ASSERT_TRUE(FlushFile(root + "/COPY.BBS"));
-    cp.ms = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
-    copy = Best(copy, cp);
+    copy = Best(copy, RunChild(root, {"/bin/cp", "UNSORTED.BBS", "COPY.BBS"}, {"COPY.BBS"}));
   }
   std::printf("65000 users, %.1f MB; best of %d runs each\n",
               static_cast<double>(fs::file_size(unsorted)) / 1e6, kRuns);
