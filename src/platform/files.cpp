@@ -146,7 +146,7 @@ std::vector<std::string> Files::Matches(const std::string& dos_pattern, bool fir
   return found;
 }
 
-std::optional<File> Files::Open(const std::string& dos_name, OpenMode mode) const {
+std::optional<File> Files::Open(const std::string& dos_name, OpenMode mode, Links links) const {
   std::string path = HostPath(dos_name);
   if (path.empty()) {
     errno = ENOENT;
@@ -167,6 +167,9 @@ std::optional<File> Files::Open(const std::string& dos_name, OpenMode mode) cons
       flags |= O_RDWR | O_CREAT | O_TRUNC;
       break;
   }
+  // Not blocking on a pipe that has no other end: it is refused below.
+  flags |= O_NONBLOCK;
+  if (links == Links::kRefuse) flags |= O_NOFOLLOW;
   int fd = ::open(path.c_str(), flags, 0644);
   if (fd < 0) return std::nullopt;
   struct stat st;
@@ -178,6 +181,7 @@ std::optional<File> Files::Open(const std::string& dos_name, OpenMode mode) cons
     errno = why;
     return std::nullopt;
   }
+  ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
   return File(fd);
 }
 
@@ -266,12 +270,18 @@ bool Files::AppendRecords(const std::string& dos_name, std::span<const std::uint
 bool Files::AppendLine(const std::string& dos_name, const std::string& text) const {
   std::string path = HostPath(dos_name);
   if (path.empty()) return false;
-  int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
+  const int fd = ::open(path.c_str(),
+                        O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK, 0644);
   if (fd < 0) return false;
-  std::string line = text + "\r\n";
-  bool ok = ::write(fd, line.data(), line.size()) == static_cast<ssize_t>(line.size());
-  ::close(fd);
-  return ok;
+  File file(fd);
+  struct stat st;
+  if (::fstat(fd, &st) != 0) return false;
+  if (!S_ISREG(st.st_mode)) {
+    errno = EINVAL;
+    return false;
+  }
+  const std::string line = text + "\r\n";
+  return ::write(fd, line.data(), line.size()) == static_cast<ssize_t>(line.size());
 }
 
 bool FlushFolderOf(const std::string& host_path) {

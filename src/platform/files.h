@@ -20,6 +20,12 @@ enum class OpenMode {
   kCreate,     // create or truncate, read and write
 };
 
+// Whether an open goes through a symbolic link that is the name's last
+// component. Files that a job writes into beside the ones it replaces
+// (last-read files, the log) are refused as links, so that a link cannot
+// send the job's writes into another file.
+enum class Links { kFollow, kRefuse };
+
 // An open file; closed when it goes out of scope.
 class File {
  public:
@@ -75,7 +81,9 @@ class Files {
   // as it is spelled on disk, in the order the folder lists them.
   std::vector<std::string> Matching(const std::string& dos_pattern) const;
 
-  std::optional<File> Open(const std::string& dos_name, OpenMode mode) const;
+  // Only a regular file opens (a folder, a pipe or a device is refused).
+  std::optional<File> Open(const std::string& dos_name, OpenMode mode,
+                           Links links = Links::kFollow) const;
   // The length of a file, or nothing when it cannot be opened.
   std::optional<std::uint64_t> Length(const std::string& dos_name) const;
   bool Delete(const std::string& dos_name) const;
@@ -98,7 +106,8 @@ class Files {
   // is cut back to its whole records (a new one removed).
   bool AppendRecords(const std::string& dos_name, std::span<const std::uint8_t> records,
                      std::size_t record_size) const;
-  // Appends the text and CR LF, creating the file when needed.
+  // Appends the text and CR LF in one write, creating the file when needed;
+  // a name that is a symbolic link or no regular file is refused.
   bool AppendLine(const std::string& dos_name, const std::string& text) const;
 
  private:

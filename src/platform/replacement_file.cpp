@@ -32,11 +32,85 @@ bool TakeOver(const File& file, const struct stat& old) {
   return ::fchown(file.Descriptor(), old.st_uid, old.st_gid) == 0 || errno == EPERM;
 }
 
+// A flushed copy of the file under the backup name, for file systems
+// without hard links. An error number on failure.
+std::optional<int> CopyToBackup(const std::string& path, const std::string& backup) {
+  const int from_fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (from_fd < 0) return LastError();
+  const File from(from_fd);
+  struct stat old;
+  if (::fstat(from_fd, &old) != 0) return LastError();
+  std::optional<File> to = CreateFresh(backup, old.st_mode & 07777);
+  if (!to) return LastError();
+  std::vector<std::uint8_t> block(ReplacementFile::kWriteBlock);
+  bool copied = true;
+  for (std::uint64_t at = 0; copied;) {
+    const std::optional<std::size_t> got = from.ReadAt(at, block);
+    copied = got.has_value();
+    if (!copied || *got == 0) break;
+    copied = to->WriteAt(at, std::span(block).first(*got));
+    at += *got;
+  }
+  if (copied && TakeOver(*to, old) && ::fsync(to->Descriptor()) == 0) return std::nullopt;
+  const int error = LastError();
+  ::unlink(backup.c_str());
+  return error;
+}
+
+// The old file under the backup name. An error number on failure.
+std::optional<int> KeepBackup(const std::string& path, const std::string& backup) {
+  // Removing a backup that is the file itself would lose the file.
+  if (backup == path) return EINVAL;
+  struct stat old;
+  if (::stat(path.c_str(), &old) != 0) {
+    if (errno == ENOENT) return std::nullopt;
+    return LastError();
+  }
+  if (::unlink(backup.c_str()) != 0 && errno != ENOENT) return LastError();
+  // The link is the old file itself, kept whole without a byte copied.
+  if (::link(path.c_str(), backup.c_str()) == 0) return std::nullopt;
+  return CopyToBackup(path, backup);
+}
+
 }  // namespace
+
+std::optional<ReplaceFailure> PutInPlace(const std::string& temporary, const std::string& path,
+                                         const std::string& backup) {
+  if (temporary == path || (!backup.empty() && backup == temporary)) {
+    return ReplaceFailure{ReplaceStep::kBackup, EINVAL};
+  }
+  if (!backup.empty()) {
+    if (const std::optional<int> error = KeepBackup(path, backup)) {
+      return ReplaceFailure{ReplaceStep::kBackup, *error};
+    }
+  }
+  if (std::rename(temporary.c_str(), path.c_str()) != 0) {
+    return ReplaceFailure{ReplaceStep::kRename, LastError()};
+  }
+  // The name holds the new file now, and nothing is left to undo: a folder
+  // that cannot be flushed is not reported as a file left unchanged.
+  FlushFolderOf(path);
+  return std::nullopt;
+}
+
+ReplacementFile::HostPaths ReplacementFile::PathsOf(const Files& files, const std::string& dos_name,
+                                                    const std::string& temporary_name) {
+  const std::string path = files.HostPath(dos_name);
+  const std::string temporary = files.HostPath(temporary_name);
+  if (path.empty() || temporary.empty()) return {};
+  const std::string target = LinkTarget(path);
+  // A link's target is replaced from a temporary file beside it, so that
+  // the rename stays within its folder.
+  if (target == path) return {path, temporary};
+  return {target, FolderOf(target) + "/" + LastComponent(temporary)};
+}
 
 ReplacementFile::ReplacementFile(const Files& files, const std::string& dos_name,
                                  const std::string& temporary_name)
-    : files_(files), path_(files.HostPath(dos_name)), temporary_(files.HostPath(temporary_name)) {
+    : files_(files) {
+  HostPaths paths = PathsOf(files, dos_name, temporary_name);
+  path_ = std::move(paths.path);
+  temporary_ = std::move(paths.temporary);
   if (path_.empty() || temporary_.empty() || path_ == temporary_) {
     Fail(ReplaceStep::kCreate, EINVAL);
     return;
@@ -104,60 +178,34 @@ bool ReplacementFile::Flush() {
 
 bool ReplacementFile::Commit(const std::optional<std::string>& backup_name) {
   if (!Open() || (!flushed_ && !Flush())) return false;
-  if (backup_name && !KeepBackup(files_.HostPath(*backup_name))) return false;
+  std::string backup;
+  if (backup_name) {
+    backup = files_.HostPath(*backup_name);
+    // A backup that cannot be named would be no backup.
+    if (backup.empty()) return Fail(ReplaceStep::kBackup, EINVAL);
+  }
   file_.reset();
-  if (std::rename(temporary_.c_str(), path_.c_str()) != 0) {
-    return Fail(ReplaceStep::kRename, LastError());
+  if (const std::optional<ReplaceFailure> failed = PutInPlace(temporary_, path_, backup)) {
+    return Fail(failed->step, failed->error);
   }
   committed_ = true;
-  // The name holds the new file now, and nothing is left to undo: a folder
-  // that cannot be flushed is not reported as a file left unchanged.
-  FlushFolderOf(path_);
   return true;
-}
-
-bool ReplacementFile::KeepBackup(const std::string& backup) {
-  // Removing a backup that is the file itself would lose the file.
-  if (backup.empty() || backup == path_ || backup == temporary_) {
-    return Fail(ReplaceStep::kBackup, EINVAL);
-  }
-  struct stat old;
-  if (::stat(path_.c_str(), &old) != 0) return errno == ENOENT || Fail(ReplaceStep::kBackup, errno);
-  if (::unlink(backup.c_str()) != 0 && errno != ENOENT) {
-    return Fail(ReplaceStep::kBackup, LastError());
-  }
-  // The link is the old file itself, kept whole without a byte copied.
-  if (::link(path_.c_str(), backup.c_str()) == 0) return true;
-  return CopyToBackup(backup);
-}
-
-bool ReplacementFile::CopyToBackup(const std::string& backup) {
-  const int from_fd = ::open(path_.c_str(), O_RDONLY | O_CLOEXEC);
-  if (from_fd < 0) return Fail(ReplaceStep::kBackup, LastError());
-  const File from(from_fd);
-  struct stat old;
-  if (::fstat(from_fd, &old) != 0) return Fail(ReplaceStep::kBackup, LastError());
-  std::optional<File> to = CreateFresh(backup, old.st_mode & 07777);
-  if (!to) return Fail(ReplaceStep::kBackup, LastError());
-  std::vector<std::uint8_t> block(kWriteBlock);
-  bool copied = true;
-  for (std::uint64_t at = 0; copied;) {
-    const std::optional<std::size_t> got = from.ReadAt(at, block);
-    copied = got.has_value();
-    if (!copied || *got == 0) break;
-    copied = to->WriteAt(at, std::span(block).first(*got));
-    at += *got;
-  }
-  if (copied && TakeOver(*to, old) && ::fsync(to->Descriptor()) == 0) return true;
-  const int error = LastError();
-  ::unlink(backup.c_str());
-  return Fail(ReplaceStep::kBackup, error);
 }
 
 void ReplacementFile::Abandon() {
   file_.reset();
   if (created_ && !committed_) ::unlink(temporary_.c_str());
   created_ = false;
+}
+
+void ReplacementFile::HandOver() {
+  file_.reset();
+  committed_ = true;
+}
+
+std::optional<FileIdentity> ReplacementFile::Identity() const {
+  if (file_) return IdentityOf(file_->Descriptor());
+  return IdentityOf(temporary_);
 }
 
 }  // namespace tev
