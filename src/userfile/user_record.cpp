@@ -11,6 +11,17 @@ UserRecord::UserRecord(RecordView view) : layout_(&view.layout()) {
   std::ranges::copy(view.image(), bytes_.begin());
 }
 
+UserRecord UserRecord::InLayout(RecordView view, const RecordLayout& layout) {
+  if (&view.layout() == &layout) return UserRecord(view);
+  UserRecord converted(layout);
+  for (const FieldPlace& place : layout.fields) {
+    const std::span<const std::uint8_t> from = view.Bytes(place.field);
+    std::ranges::copy(from.first(std::min(from.size(), place.width)),
+                      converted.Bytes(place.field).begin());
+  }
+  return converted;
+}
+
 std::span<std::uint8_t> UserRecord::Bytes(UserField field) {
   const FieldPlace& place = (*layout_)[field];
   return image().subspan(place.offset, place.width);

@@ -29,6 +29,10 @@ class UserRecord {
   explicit UserRecord(const RecordLayout& layout) : layout_(&layout) {}
   // A copy of the image the view shows.
   explicit UserRecord(RecordView view);
+  // The record of the view in another layout, field by field through the
+  // two tables: every named field keeps its bytes; bytes no field names are
+  // zero.
+  static UserRecord InLayout(RecordView view, const RecordLayout& layout);
 
   const RecordLayout& layout() const { return *layout_; }
   RecordView view() const { return {*layout_, image()}; }

@@ -64,6 +64,10 @@ struct BbsTree {
   // record images lie back to back.
   std::vector<UserRecord> users;
   std::uint8_t record_length20 = 23;
+  // The layout the users are written in (converted field by field): the
+  // 460-byte one at the stride above, or the Linux build's 468-byte one,
+  // back to back.
+  const RecordLayout* layout = &kDosLayout;
   bool write_index = true;  // user_file + ".IDX" with the BBS's name hashes
   // Descriptions by physical record; written to user_file + ".EXT" and the
   // records' descriptionOffset pointed at them.

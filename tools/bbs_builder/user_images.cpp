@@ -30,11 +30,13 @@ std::uint8_t TrailingByte(int record, std::size_t offset) {
 UserFileImages UserImages(const BbsTree& tree) {
   // A stride below the record image makes a file the program refuses; its
   // records lie back to back, so that record 0 still says what it holds.
-  const std::size_t size = kDosLayout.recordSize;
-  const std::size_t stride = std::max<std::size_t>(tree.record_length20 * 20u, size);
+  const RecordLayout& layout = *tree.layout;
+  const std::size_t size = layout.recordSize;
+  const std::size_t stride =
+      &layout == &kDosLayout ? std::max<std::size_t>(tree.record_length20 * 20u, size) : size;
   ByteImage users, descriptions, index;
   for (std::size_t n = 0; n < tree.users.size(); ++n) {
-    UserRecord record = tree.users[n];
+    UserRecord record = UserRecord::InLayout(tree.users[n].view(), layout);
     record.setRecordLength20(tree.record_length20);
     if (auto it = tree.descriptions.find(static_cast<int>(n)); it != tree.descriptions.end()) {
       AddDescription(it->second, record, descriptions);
@@ -43,8 +45,8 @@ UserFileImages UserImages(const BbsTree& tree) {
       users.PutByte(n * stride + i,
                     i < size ? record.image()[i] : TrailingByte(static_cast<int>(n), i));
     }
-    index.PutLong(n * 8, NameHash(record.userName(), kDosLayout.indexHash));
-    index.PutLong(n * 8 + 4, NameHash(record.alias(), kDosLayout.indexHash));
+    index.PutLong(n * 8, NameHash(record.userName(), layout.indexHash));
+    index.PutLong(n * 8 + 4, NameHash(record.alias(), layout.indexHash));
   }
   return {users.bytes(), descriptions.bytes(), index.bytes()};
 }
