@@ -16,6 +16,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const fuzz::FuzzFolder& folder = fuzz::Folder();
   folder.Write("MAREA.DAT", input);
   const std::uint16_t pointers[] = {1, 2, 65535};
-  fuzz::Refusing([&] { PurgeLastReadPointers(folder.files, "MAREA.DAT", "NOWHERE\\", pointers); });
+  fuzz::Refusing([&] {
+    for (const LastReadFile& file : ExistingLastReadFiles(folder.files, "MAREA.DAT", "NOWHERE\\")) {
+      ClearSlots(folder.files, file, pointers);
+    }
+  });
   return 0;
 }

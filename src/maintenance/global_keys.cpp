@@ -2,11 +2,13 @@
 
 #include <optional>
 #include <string>
+#include <variant>
 #include <vector>
 
 #include "maintenance/global_keys_drawing.h"
 #include "maintenance/key_pass.h"
 #include "maintenance/key_settings.h"
+#include "maintenance/whole_file_job.h"
 #include "platform/keyboard.h"
 #include "toolkit/boxes.h"
 #include "toolkit/key_text.h"
@@ -171,6 +173,13 @@ class GlobalKeysScreen {
     global_keys::DrawSmallBox(tev_, "   Process *ALL* users? ", "Y   ");
     if (ReadAnswer(tev_) != PromptAnswer::kYes) {
       global_keys::DrawHelpLines(tev_);
+      return;
+    }
+    // Another TEV's purge or sorted save would replace the file under the
+    // pass.
+    std::variant<WholeFileJob, JobRefusal> job = WholeFileJob::Begin(tev_, JobKind::kKeyPass);
+    if (const auto* refused = std::get_if<JobRefusal>(&job)) {
+      Notice(refused->held_elsewhere ? " Another TEV runs a job! " : " Cannot lock the files! ");
       return;
     }
     global_keys::DrawSmallBox(tev_, "   Processing users keys.   ");

@@ -84,7 +84,7 @@ std::vector<LastReadFile> LastReadFiles(std::span<const std::uint8_t> area_data)
 bool ClearSlots(const Files& files, const LastReadFile& file,
                 std::span<const std::uint16_t> pointers) {
   // Read access too, for the mapping of its pages.
-  std::optional<File> open = files.Open(file.name, OpenMode::kReadWrite);
+  std::optional<File> open = files.Open(file.name, OpenMode::kReadWrite, Links::kRefuse);
   if (!open) return false;
   const std::uint64_t length = open->Length();
   // Whole slots in the file; a slot of which the file holds only a part
@@ -107,26 +107,24 @@ bool ClearSlots(const Files& files, const LastReadFile& file,
   return true;
 }
 
-void PurgeLastReadPointers(const Files& files, const std::string& area_data_path,
-                           const std::string& system_path, std::span<const std::uint16_t> pointers,
-                           const std::function<void()>& before_file) {
+std::vector<LastReadFile> ExistingLastReadFiles(const Files& files,
+                                                const std::string& area_data_path,
+                                                const std::string& system_path) {
   // The BBS's own parameter files name the area data by its base name
   // ("./marea"), to which the BBS adds ".dat".
   const std::string name = files.Exists(area_data_path) ? area_data_path : area_data_path + ".DAT";
   const std::optional<File> area_data = files.Open(name, OpenMode::kRead);
-  if (!area_data) return;
+  if (!area_data) return {};
   std::vector<std::uint8_t> bytes(area_data->Length());
-  if (area_data->ReadAt(0, bytes) != bytes.size()) return;
-  // Slots in file order.
-  std::vector<std::uint16_t> sorted(pointers.begin(), pointers.end());
-  std::sort(sorted.begin(), sorted.end());
+  if (area_data->ReadAt(0, bytes) != bytes.size()) return {};
+  std::vector<LastReadFile> existing;
   for (LastReadFile file : LastReadFiles(bytes)) {
     if (!DosNames::IsAbsolute(file.name)) file.name = system_path + file.name;
     if (!files.Exists(file.name)) continue;
-    if (before_file) before_file();
-    // A file that cannot be written leaves its area; the others still go.
-    ClearSlots(files, file, sorted);
+    file.name = files.HostPath(file.name);
+    existing.push_back(std::move(file));
   }
+  return existing;
 }
 
 }  // namespace tev

@@ -3,7 +3,6 @@
 // area data file names each area's path and kind, and the area's last-read
 // file holds one slot per last-read pointer.
 #include <cstdint>
-#include <functional>
 #include <span>
 #include <string>
 #include <vector>
@@ -30,18 +29,18 @@ std::vector<LastReadFile> LastReadFiles(std::span<const std::uint8_t> area_data)
 
 // Writes zeros into the slot of each pointer that lies in the file (it is
 // longer than pointer x slot size + 1): the file is only written, never
-// read. False when the file cannot be opened or written.
+// read. A file that is a symbolic link, or no regular file, is not opened.
+// False when the file cannot be opened or written.
 bool ClearSlots(const Files& files, const LastReadFile& file,
                 std::span<const std::uint16_t> pointers);
 
-// The walk over the area data file: each area's last-read file that exists
-// gets its slots cleared; `before_file` runs before each such file (the
-// interactive spinner). An area path without a drive or leading slash is
-// taken relative to the system path. A name that is missing but exists with
-// ".DAT" added is read with it. A missing or unreadable area data file
-// clears nothing.
-void PurgeLastReadPointers(const Files& files, const std::string& area_data_path,
-                           const std::string& system_path, std::span<const std::uint16_t> pointers,
-                           const std::function<void()>& before_file = {});
+// The walk over the area data file: the last-read file of each area that
+// exists, named by its host path. An area path without a drive or leading
+// slash is taken relative to the system path. A name that is missing but
+// exists with ".DAT" added is read with it. A missing or unreadable area
+// data file names none.
+std::vector<LastReadFile> ExistingLastReadFiles(const Files& files,
+                                                const std::string& area_data_path,
+                                                const std::string& system_path);
 
 }  // namespace tev

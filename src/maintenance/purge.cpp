@@ -1,15 +1,13 @@
 #include "maintenance/purge.h"
 
 #include <algorithm>
+#include <optional>
 #include <variant>
 
 #include "maintenance/job_refusal.h"
-#include "maintenance/last_read_purge.h"
-#include "maintenance/purge_log.h"
 #include "maintenance/purge_pass.h"
 #include "maintenance/purge_report.h"
 #include "maintenance/sort_order.h"
-#include "platform/number_base.h"
 #include "screen/main_loop.h"
 #include "toolkit/boxes.h"
 #include "toolkit/spinner.h"
@@ -28,37 +26,6 @@ std::string Rule(int width) {
   std::string rule;
   for (int i = 0; i < width; ++i) rule += kRule;
   return rule;
-}
-
-void BeginLog(const Tev& tev) {
-  WriteLog(tev, ' ', "");
-  WriteLog(tev, '+', "Begin, purging user base.");
-}
-
-void EndLog(const Tev& tev, std::int32_t purged) {
-  WriteLog(
-      tev, '+',
-      purged < 1 ? "End, no users purged." : "End, purged " + std::to_string(purged) + " user(s).");
-  WriteLog(tev, ' ', "");
-}
-
-// Each purged user's message-tag file: the last-read pointer in eight
-// upper-case hexadecimal digits.
-void DeleteTagFiles(const Tev& tev, const std::vector<std::uint16_t>& pointers) {
-  // Without the folder there is nothing to look up for each user.
-  if (!tev.files.AnyMatches(tev.paths.TagDataPath + "*.DAT")) return;
-  for (const std::uint16_t pointer : pointers) {
-    const std::string digits = ConvertBase(std::to_string(pointer), 10, 16);
-    const std::string name =
-        tev.paths.TagDataPath + std::string(8 - digits.size(), '0') + digits + ".DAT";
-    if (tev.files.Exists(name)) tev.files.Delete(name);
-  }
-}
-
-void ClearLastRead(const Tev& tev, const std::vector<std::uint16_t>& pointers,
-                   const std::function<void()>& before_file) {
-  PurgeLastReadPointers(tev.files, tev.paths.AreaDataPath, tev.bbs.SystemPath, pointers,
-                        before_file);
 }
 
 // The records count in file order from here on.
@@ -98,30 +65,32 @@ PurgeStart PackUserFile(Tev& tev) {
   if (!WriteBackIfModified(tev)) return PurgeStart::kRan;
   PromptBox(tev, PromptKind::kPackingUserFile);
   Spinner records(kSpinnerRow, kPackingColumn, '|');
-  BeginLog(tev);
-  const auto result = PurgeUserFile(tev, {[&](std::int32_t number) {
-                                            if (number % kRecordsPerTurn == 0) records.Turn(tev);
-                                          },
-                                          nullptr});
+  std::optional<Spinner> files;
+  int found = 0;
+  PurgeProgress progress;
+  progress.record_read = [&](std::int32_t number) {
+    if (number % kRecordsPerTurn == 0) records.Turn(tev);
+  };
+  progress.finish.clearing_slots = [&] {
+    PromptBox(tev, PromptKind::kPackingLastRead);
+    files.emplace(kSpinnerRow, kLastReadColumn, '\\');
+  };
+  progress.finish.slot_file = [&] {
+    if (found++ % kFilesPerTurn == 0) files->Turn(tev);
+  };
+  const auto result = PurgeUserFile(tev, progress);
   if (const auto* failed = std::get_if<PurgeFailure>(&result)) {
+    // The files are not as one whole run leaves them: nothing more may be
+    // written to them before the next start finishes the purge.
+    if (failed->left) EndProgram(1, {"  " + failed->text + "."}, kBell);
     ShowMessage(tev, failed->text);
     return PurgeStart::kRan;
   }
   const PurgeOutcome& outcome = std::get<PurgeOutcome>(result);
-  if (!outcome.pointers.empty()) {
-    PromptBox(tev, PromptKind::kPackingLastRead);
-    Spinner files(kSpinnerRow, kLastReadColumn, '\\');
-    int found = 0;
-    ClearLastRead(tev, outcome.pointers, [&] {
-      if (found++ % kFilesPerTurn == 0) files.Turn(tev);
-    });
-    DeleteTagFiles(tev, outcome.pointers);
-  }
   FollowTheNewFile(tev, outcome);
   ShowMessage(tev, outcome.purged < 1 ? "No users to purge..."
                                       : "Finished packing!  Packed " +
                                             std::to_string(outcome.purged) + " user(s).");
-  EndLog(tev, outcome.purged);
   return PurgeStart::kRan;
 }
 
@@ -138,28 +107,27 @@ void PurgeInBatch(Tev& tev) {
     case Refusal::kNone:
       break;
   }
-  BeginLog(tev);
   ReportWindow window(out, p.LabelText);
-  const auto result =
-      PurgeUserFile(tev, {nullptr, [&](const PurgedUser& user) { window.Add(user); }});
+  PurgeProgress progress;
+  progress.purged = [&](const PurgedUser& user) { window.Add(user); };
+  progress.finish.clearing_slots = [&] {
+    out.Line();
+    out.Line(" Purging last read pointers...", p[13]);
+  };
+  progress.finish.deleting_tags = [&] { out.Line(" Deleting MTAG files...", p[10]); };
+  const auto result = PurgeUserFile(tev, progress);
   if (const auto* failed = std::get_if<PurgeFailure>(&result)) {
+    if (failed->refused) EndProgram(0, {" " + failed->text + "."}, tev.config.AlertChar, p[14]);
+    if (failed->left) EndProgram(1, {" " + failed->text + "."}, kBell, p[12]);
     out.Line(" " + failed->text, p[12]);
     Fail(failed->failure);
   }
   const PurgeOutcome& outcome = std::get<PurgeOutcome>(result);
-  if (!outcome.pointers.empty()) {
-    out.Line();
-    out.Line(" Purging last read pointers...", p[13]);
-    ClearLastRead(tev, outcome.pointers, {});
-    out.Line(" Deleting MTAG files...", p[10]);
-    DeleteTagFiles(tev, outcome.pointers);
-  }
   FollowTheNewFile(tev, outcome);
   out.Line(outcome.purged < 1
                ? " No users to purge..."
                : " Finished purging!  Purged " + std::to_string(outcome.purged) + " user(s).",
            p[14]);
-  EndLog(tev, outcome.purged);
 }
 
 }  // namespace tev

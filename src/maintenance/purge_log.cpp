@@ -22,6 +22,22 @@ std::string LogLine(char tag, std::string_view text, const DateTime& now) {
   return std::string(1, tag) + stamp + " TEV  " + std::string(text);
 }
 
+bool IsLogLine(std::string_view line) {
+  if (line.empty()) return true;
+  // "+ 02 Jan 10:00:00 TEV  ": the shape, digit by digit.
+  constexpr std::string_view kShape = "t dd Mmm dd:dd:dd TEV  ";
+  if (line.size() < kShape.size() || (line[0] != '+' && line[0] != '!')) return false;
+  for (std::size_t i = 1; i < kShape.size(); ++i) {
+    const char want = kShape[i], have = line[i];
+    const bool fits = want == 'd'   ? have >= '0' && have <= '9'
+                      : want == 'M' ? have >= 'A' && have <= 'Z'
+                      : want == 'm' ? have >= 'a' && have <= 'z'
+                                    : have == want;
+    if (!fits) return false;
+  }
+  return true;
+}
+
 void WriteLog(const Tev& tev, char tag, std::string_view text) {
   const std::string line(text);
   WriteLog(tev, tag, std::span(&line, 1));

@@ -15,6 +15,10 @@ namespace tev {
 // makes an empty line.
 std::string LogLine(char tag, std::string_view text, const DateTime& now);
 
+// Whether a line (without its line end) is one that LogLine makes, or an
+// empty one: a tag, the stamp and " TEV  ".
+bool IsLogLine(std::string_view line);
+
 // Appends the line to the log file (opened and closed for each line);
 // nothing when the configuration names none. A log that cannot be written
 // ends the program with errorlevel 0, naming the file.

@@ -5,11 +5,14 @@
 #include <cstring>
 #include <optional>
 
+#include "maintenance/last_read_purge.h"
 #include "maintenance/purge_log.h"
 #include "maintenance/purge_rules.h"
+#include "maintenance/whole_file_job.h"
 #include "platform/little_endian.h"
 #include "platform/replacement_file.h"
 #include "platform/text.h"
+#include "userfile/job_files.h"
 #include "userfile/user_record.h"
 
 namespace tev {
@@ -56,6 +59,15 @@ PurgeFailure FailureOf(const ReplaceFailure& failed, const std::string& temporar
 std::string NameOf(const RecordView& record) {
   const std::string_view name = record.Text(UserField::userName);
   return std::string(name.substr(0, name.find('\0')));
+}
+
+// A step of the job record for a file that a temporary replaces, before the
+// temporary is written.
+JobReplacement ReplacementOf(const Files& files, const std::string& name,
+                             const std::string& temporary, const std::string& backup) {
+  const ReplacementFile::HostPaths paths = ReplacementFile::PathsOf(files, name, temporary);
+  return {paths.path, paths.temporary, files.HostPath(backup), IdentityOf(paths.path),
+          std::nullopt};
 }
 
 // The descriptions of the kept users copied, entry by entry, into a new
@@ -113,39 +125,66 @@ class DescriptionCompaction {
 
 class Pass {
  public:
-  Pass(Tev& tev, const PurgeProgress& progress)
+  Pass(Tev& tev, const PurgeProgress& progress, WholeFileJob& job)
       : tev_(tev),
         progress_(progress),
+        job_(job),
         names_(NamesOf(tev)),
         rules_(tev.bbs, tev.config, tev.console.clock().Now()),
-        new_users_(tev.files, names_.user_file, names_.new_user_file),
         descriptions_(tev, names_) {}
 
   std::variant<PurgeOutcome, PurgeFailure> Run() {
+    if (std::optional<std::string> failed = Prepare()) {
+      return PurgeFailure{*failed, Failure::kJobRecord};
+    }
+    WriteLog(tev_, ' ', "");
+    WriteLog(tev_, '+', "Begin, purging user base.");
+    new_users_.emplace(tev_.files, names_.user_file, names_.new_user_file);
     if (!ReadAll()) return Failed();
     if (outcome_.purged == 0) {
       // Every file as it was: a description file compacted for records that
       // keep their old offsets would lose them.
-      new_users_.Abandon();
-      if (descriptions_.Started()) descriptions_.NewFile().Abandon();
+      Abandon();
+      WriteLog(tev_, '+', PurgeEndText(0));
+      WriteLog(tev_, ' ', "");
+      job_.Drop();
       return outcome_;
     }
     if (outcome_.kept == 0) {
       // A user file without a record cannot be opened again, not even to
       // bring the purged users back.
-      new_users_.Abandon();
-      if (descriptions_.Started()) descriptions_.NewFile().Abandon();
+      Abandon();
       return PurgeFailure{"Nothing purged: " + names_.user_file + " would be left empty",
                           Failure::kPurgeLeavesNoUser};
     }
     // The purged users' lines go to the log together, once the pass is over
     // and before any file is replaced.
     WriteLog(tev_, '!', log_lines_);
-    if (std::optional<PurgeFailure> failed = Replace()) return *failed;
-    return outcome_;
+    return Replace();
   }
 
  private:
+  // The job record before the first file is written: what an undo removes
+  // and cuts back.
+  std::optional<std::string> Prepare() {
+    JobRecord& record = job_.record;
+    record.steps = {
+        ReplacementOf(tev_.files, names_.user_file, names_.new_user_file, names_.backup)};
+    if (descriptions_.Applies()) {
+      record.steps.push_back(ReplacementOf(tev_.files, names_.description, names_.new_description,
+                                           names_.description_backup));
+    }
+    JobPurge purge;
+    purge.image_size = static_cast<std::uint32_t>(tev_.rec.Layout->recordSize);
+    const std::string log = tev_.config.LogFileName();
+    if (!log.empty()) {
+      const std::string path = tev_.files.HostPath(log);
+      purge.log = JobLog{path, IdentityOf(path), std::nullopt};
+    }
+    record.purge = purge;
+    return job_.Save();
+  }
+
   bool ReadAll() {
     const RecordBuffer& rec = tev_.rec;
     const std::optional<File> from = tev_.files.Open(names_.user_file, OpenMode::kRead);
@@ -186,7 +225,7 @@ class Pass {
         std::copy(record.image().begin(), record.image().end(), bytes.begin());
       }
     }
-    return new_users_.Write(bytes);
+    return new_users_->Write(bytes);
   }
 
   void Purge(const RecordView& view, const std::string& reason) {
@@ -201,59 +240,115 @@ class Pass {
     if (record.lastReadIndex() > 0) outcome_.pointers.push_back(record.lastReadIndex());
   }
 
-  // The new files flushed, the purged users stored, then the renames.
-  std::optional<PurgeFailure> Replace() {
-    if (!new_users_.Flush()) return Failed();
+  // The new files flushed and recorded, the purged users appended to the
+  // purged-users file, then the job finished: the name index deleted, the
+  // new files renamed in place, the slots and tag files cleared.
+  std::variant<PurgeOutcome, PurgeFailure> Replace() {
+    if (!new_users_->Flush()) return Failed();
     if (descriptions_.Started() && !descriptions_.NewFile().Flush()) return Failed();
-    if (!tev_.files.AppendRecords(names_.purged, purged_images_, tev_.rec.Layout->recordSize)) {
-      return PurgeFailure{"Cannot write " + names_.purged + Because(errno),
+    const std::string purged = tev_.files.HostPath(names_.purged);
+    const std::optional<JobGrowth> growth =
+        PlanGrowth(LinkTarget(purged), tev_.rec.Layout->recordSize, purged_images_);
+    if (!growth) {
+      return PurgeFailure{"Cannot read " + names_.purged + Because(errno),
                           Failure::kPurgedUsersWrite};
     }
-    // Its entries point at the old places of the records.
-    if (tev_.files.Exists(names_.index) && !tev_.files.Delete(names_.index)) {
-      return PurgeFailure{"Cannot delete " + names_.index + Because(errno),
-                          Failure::kUserIndexDelete};
+    if (std::optional<std::string> failed = Ready(*growth)) {
+      return PurgeFailure{*failed, Failure::kJobRecord};
     }
-    if (!new_users_.Commit(names_.backup)) return Failed();
-    return ReplaceDescriptions();
+    if (std::optional<GrowFailure> failed = Grow(*growth, purged_images_)) {
+      job_.Settle();
+      return PurgeFailure{failed->text, Failure::kPurgedUsersWrite};
+    }
+    const Settlement settled = job_.Settle(progress_.finish);
+    switch (settled.result) {
+      case SettleResult::kFinished:
+        break;
+      case SettleResult::kUndone:
+        return PurgeFailure{settled.text, Failure::kReplacementRename};
+      case SettleResult::kLeft:
+      case SettleResult::kMismatch:
+        return PurgeFailure{settled.text + "; " + LeftForNextStart(JobKind::kPurge),
+                            Failure::kReplacementRename, false, true};
+    }
+    if (settled.log_failed) LogFailed();
+    return outcome_;
   }
 
-  // A new description file without entries is not kept: the old one goes
-  // to the backup name and no description file is left.
-  std::optional<PurgeFailure> ReplaceDescriptions() {
+  // The record of a job that can be finished: every new file whole, the
+  // growth of the purged-users file planned, the files to clear named.
+  std::optional<std::string> Ready(const JobGrowth& growth) {
+    JobRecord& record = job_.record;
+    auto& user_file = std::get<JobReplacement>(record.steps.front());
+    user_file.fresh = new_users_->Identity();
+    std::vector<JobStep> steps = {
+        growth, JobRemoval{tev_.files.HostPath(names_.index), std::nullopt}, user_file};
     if (descriptions_.Started() && descriptions_.HoldsEntries()) {
-      if (!descriptions_.NewFile().Commit(names_.description_backup)) return Failed();
-      return std::nullopt;
+      auto descriptions = std::get<JobReplacement>(record.steps.back());
+      descriptions.fresh = descriptions_.NewFile().Identity();
+      steps.push_back(descriptions);
+    } else if (descriptions_.Applies()) {
+      // No kept user has a description left: the old file goes to the
+      // backup name and none is left.
+      const auto& descriptions = std::get<JobReplacement>(record.steps.back());
+      if (descriptions_.Started()) descriptions_.NewFile().Abandon();
+      if (descriptions.old) {
+        steps.push_back(JobRetirement{descriptions.target, descriptions.backup, *descriptions.old});
+      }
     }
-    if (descriptions_.Started()) descriptions_.NewFile().Abandon();
-    if (!descriptions_.Applies()) return std::nullopt;
-    if (tev_.files.Exists(names_.description_backup)) tev_.files.Delete(names_.description_backup);
-    if (!tev_.files.Rename(names_.description, names_.description_backup)) {
-      return PurgeFailure{"Cannot rename " + names_.description + Because(errno),
-                          Failure::kReplacementRename};
+    record.steps = std::move(steps);
+    JobPurge& purge = *record.purge;
+    purge.purged = outcome_.purged;
+    purge.slot_files.clear();
+    for (const LastReadFile& file :
+         ExistingLastReadFiles(tev_.files, tev_.paths.AreaDataPath, tev_.bbs.SystemPath)) {
+      purge.slot_files.push_back({file.name, file.slot_size});
     }
+    if (tev_.files.AnyMatches(tev_.paths.TagDataPath + "*.DAT")) {
+      purge.tag_folder = tev_.files.HostPath(tev_.paths.TagDataPath + "X");
+      purge.tag_folder.pop_back();
+    }
+    if (purge.log) {
+      const std::optional<FileIdentity> log = IdentityOf(purge.log->path);
+      purge.log->end = log ? log->size : 0;
+    }
+    record.phase = JobPhase::kReady;
+    if (std::optional<std::string> failed = job_.Save()) return failed;
+    // The record puts them in place from here on.
+    new_users_->HandOver();
+    if (descriptions_.Started() && descriptions_.HoldsEntries()) descriptions_.NewFile().HandOver();
     return std::nullopt;
+  }
+
+  void Abandon() {
+    new_users_->Abandon();
+    if (descriptions_.Started()) descriptions_.NewFile().Abandon();
+  }
+
+  [[noreturn]] void LogFailed() const {
+    EndProgram(0, {"", "  Error with '" + tev_.config.LogFileName() + "', valid path/name?"}, kBell,
+               tev_.palette.LabelText);
   }
 
   // The first replacement that failed; both are abandoned.
   PurgeFailure Failed() {
     PurgeFailure failed{"", Failure::kReplacementWrite};
-    if (new_users_.failure()) {
-      failed = FailureOf(*new_users_.failure(), names_.new_user_file, names_.backup);
+    if (new_users_->failure()) {
+      failed = FailureOf(*new_users_->failure(), names_.new_user_file, names_.backup);
     } else if (descriptions_.Started() && descriptions_.NewFile().failure()) {
       failed = FailureOf(*descriptions_.NewFile().failure(), names_.new_description,
                          names_.description_backup);
     }
-    new_users_.Abandon();
-    if (descriptions_.Started()) descriptions_.NewFile().Abandon();
+    Abandon();
     return failed;
   }
 
   Tev& tev_;
   const PurgeProgress& progress_;
+  WholeFileJob& job_;
   const PurgeNames names_;
   const PurgeRules rules_;
-  ReplacementFile new_users_;
+  std::optional<ReplacementFile> new_users_;
   DescriptionCompaction descriptions_;
   std::vector<std::uint8_t> purged_images_;
   std::vector<std::string> log_lines_;
@@ -263,7 +358,11 @@ class Pass {
 }  // namespace
 
 std::variant<PurgeOutcome, PurgeFailure> PurgeUserFile(Tev& tev, const PurgeProgress& progress) {
-  return Pass(tev, progress).Run();
+  std::variant<WholeFileJob, JobRefusal> job = WholeFileJob::Begin(tev, JobKind::kPurge);
+  if (const auto* refused = std::get_if<JobRefusal>(&job)) {
+    return PurgeFailure{refused->text, Failure::kJobRecord, true};
+  }
+  return Pass(tev, progress, std::get<WholeFileJob>(job)).Run();
 }
 
 }  // namespace tev

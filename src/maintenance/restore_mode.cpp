@@ -6,6 +6,7 @@
 
 #include "maintenance/sort_order.h"
 #include "maintenance/tagged_move.h"
+#include "platform/failure.h"
 #include "screen/main_loop.h"
 #include "screen/record_screen.h"
 #include "toolkit/boxes.h"
@@ -89,7 +90,11 @@ void LeaveRestoreMode(Tev& tev) {
   RecordBuffer& rec = tev.rec;
   std::optional<std::string> failure;
   if (tev.TagCount > 0 && PromptBox(tev, PromptKind::kMoveTagged) == PromptAnswer::kYes) {
-    failure = MoveTaggedUsers(tev).failure;
+    const MoveResult moved = MoveTaggedUsers(tev);
+    // The files are not as one whole move leaves them: nothing more may be
+    // written to them before the next start finishes the move.
+    if (moved.left) EndProgram(1, {"  " + *moved.failure + "."}, kBell);
+    failure = moved.failure;
     tev.TagCount = 0;
   }
   rec.RestoreMode = false;

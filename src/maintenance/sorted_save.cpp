@@ -11,6 +11,7 @@
 #include "maintenance/job_refusal.h"
 #include "maintenance/ordered_copy.h"
 #include "maintenance/sort_order.h"
+#include "maintenance/whole_file_job.h"
 #include "platform/failure.h"
 #include "platform/replacement_file.h"
 #include "screen/main_loop.h"
@@ -32,11 +33,15 @@ SaveNames NamesOf(const Tev& tev) {
   return {tev.paths.UserFilePath, base + ".U$$", base + ".BAK", base + ".IDX"};
 }
 
-// Why the user file was left as it was: the operator's message and the
-// batch run's failure number.
+// Why the save did not end as a whole run: the operator's message and the
+// batch run's failure number. Refused: another TEV runs a job. Left: the new
+// file is in place but a step after it failed, and the job record waits for
+// the next start; otherwise the user file is as it was.
 struct SaveFailure {
   std::string text;
   Failure failure;
+  bool refused = false;
+  bool left = false;
 };
 
 SaveFailure FailureOf(const ReplaceFailure& failed, const SaveNames& names) {
@@ -66,25 +71,53 @@ bool CopyInShownOrder(Tev& tev, std::int32_t count, ReplacementFile& to) {
   return CopyInOrder(*from, tev.rec.Stride, order, to);
 }
 
-// Writes the new file whole and flushed, deletes the name index (its record
-// numbers point into the old order) and puts the new file in place of the
-// user file, the old one kept as the backup. Returns the record count, or
-// what failed: the user file is then as it was and the new file gone.
+// The sorted save as a job with a record (whole_file_job.h): the new file
+// written whole and flushed, the record made ready, then the name index
+// deleted (its record numbers point into the old order) and the new file
+// put in place of the user file, the old one kept as the backup. Returns
+// the record count, or what failed: the user file is then as it was and the
+// new file gone.
 std::variant<std::int32_t, SaveFailure> WriteSortedFile(Tev& tev) {
   const SaveNames names = NamesOf(tev);
+  std::variant<WholeFileJob, JobRefusal> begun = WholeFileJob::Begin(tev, JobKind::kSortedSave);
+  if (const auto* refused = std::get_if<JobRefusal>(&begun)) {
+    return SaveFailure{refused->text, Failure::kJobRecord, true};
+  }
+  WholeFileJob& job = std::get<WholeFileJob>(begun);
+  const ReplacementFile::HostPaths paths =
+      ReplacementFile::PathsOf(tev.files, names.user_file, names.temporary);
+  JobReplacement replacement{paths.path, paths.temporary, tev.files.HostPath(names.backup),
+                             IdentityOf(paths.path), std::nullopt};
+  job.record.steps = {replacement};
+  if (std::optional<std::string> failed = job.Save()) {
+    return SaveFailure{*failed, Failure::kJobRecord};
+  }
   const std::optional<std::uint64_t> length = tev.files.Length(names.user_file);
   if (!length) Fail(Failure::kUserFileOpen);
   const auto count = static_cast<std::int32_t>(*length / tev.rec.Stride);
-  ReplacementFile replacement(tev.files, names.user_file, names.temporary);
-  if (!CopyInShownOrder(tev, count, replacement) || !replacement.Flush()) {
-    return FailureOf(*replacement.failure(), names);
+  ReplacementFile sorted(tev.files, names.user_file, names.temporary);
+  if (!CopyInShownOrder(tev, count, sorted) || !sorted.Flush()) {
+    return FailureOf(*sorted.failure(), names);
   }
-  if (tev.files.Exists(names.index) && !tev.files.Delete(names.index)) {
-    return SaveFailure{"Cannot delete " + names.index + ": " + std::strerror(errno),
-                       Failure::kUserIndexDelete};
+  replacement.fresh = sorted.Identity();
+  job.record.steps = {JobRemoval{tev.files.HostPath(names.index), std::nullopt}, replacement};
+  job.record.phase = JobPhase::kReady;
+  if (std::optional<std::string> failed = job.Save()) {
+    return SaveFailure{*failed, Failure::kJobRecord};
   }
-  if (!replacement.Commit(names.backup)) return FailureOf(*replacement.failure(), names);
-  return count;
+  sorted.HandOver();
+  const Settlement settled = job.Settle();
+  switch (settled.result) {
+    case SettleResult::kFinished:
+      return count;
+    case SettleResult::kUndone:
+      return SaveFailure{settled.text, Failure::kReplacementRename};
+    case SettleResult::kLeft:
+    case SettleResult::kMismatch:
+      break;
+  }
+  return SaveFailure{settled.text + "; " + LeftForNextStart(JobKind::kSortedSave),
+                     Failure::kReplacementRename, false, true};
 }
 
 void ShowMessage(Tev& tev, std::string text) {
@@ -112,8 +145,10 @@ void SaveSortedFile(Tev& tev) {
   PromptBox(tev, PromptKind::kSavingSorted);
   const auto written = WriteSortedFile(tev);
   RedrawCounters(tev);
-  if (const auto* failed = std::get_if<SaveFailure>(&written))
+  if (const auto* failed = std::get_if<SaveFailure>(&written)) {
+    if (failed->left) EndProgram(1, {"  " + failed->text + "."}, kBell);
     return ShowMessage(tev, failed->text);
+  }
   DropSortedOrder(rec);
   rec.LastRecord = std::get<std::int32_t>(written) - 1;
   rec.CurrentRecord = std::min(rec.CurrentRecord, rec.LastRecord);
@@ -134,7 +169,10 @@ void SaveSortedFileInBatch(Tev& tev) {
   }
   tev.out.Line("  Saving sorted " + tev.paths.UserFilePath + " file.", red);
   const auto written = WriteSortedFile(tev);
-  if (const auto* failed = std::get_if<SaveFailure>(&written)) Fail(failed->failure);
+  if (const auto* failed = std::get_if<SaveFailure>(&written)) {
+    if (failed->refused || failed->left) EndProgram(2, {failed->text + "."}, kBell, red);
+    Fail(failed->failure);
+  }
   DropSortedOrder(rec);
   rec.LastRecord = std::get<std::int32_t>(written) - 1;
 }

@@ -4,9 +4,11 @@
 #include <cstring>
 #include <vector>
 
+#include "maintenance/whole_file_job.h"
 #include "platform/failure.h"
 #include "platform/replacement_file.h"
 #include "userfile/free_slots.h"
+#include "userfile/job_files.h"
 #include "userfile/record_reader.h"
 #include "userfile/user_file.h"
 
@@ -98,44 +100,11 @@ Split SplitTagged(const Tev& tev, const UserFileGeometry& user, ReplacementFile&
   return split;
 }
 
-// Where the moved users went, so that they can be taken out again.
-struct Appended {
-  std::uint64_t old_length;
-  std::uint64_t new_length;
-  std::vector<std::uint8_t> partial;  // a partial record the append wrote over
-};
-
-// The moved users behind the last whole record, over any partial record at
-// the end, flushed. Nothing on failure: the file is cut back as it was.
-std::optional<Appended> AppendToUserFile(const Tev& tev, const UserFileGeometry& user,
-                                         const std::vector<std::uint8_t>& moved) {
-  auto file = tev.files.Open(tev.paths.UserFilePath, OpenMode::kReadWrite);
-  if (!file) Fail(Failure::kUserFileOpen);
-  Appended appended;
-  appended.old_length = file->Length();
-  const std::uint64_t offset = appended.old_length / user.stride * user.stride;
-  appended.partial.resize(appended.old_length - offset);
-  ReadOrFail(*file, offset, appended.partial, Failure::kUserFileRead);
-  if (!file->WriteAt(offset, moved) || !file->Flush()) {
-    const int error = errno;
-    file->Truncate(appended.old_length);
-    file->WriteAt(offset, appended.partial);
-    errno = error;
-    return std::nullopt;
-  }
-  appended.new_length = offset + moved.size();
-  return appended;
-}
-
-// Takes the moved users out of the user file again, unless a node has
-// written beyond them since.
-void TakeBack(const Tev& tev, const Appended& appended) {
-  auto file = tev.files.Open(tev.paths.UserFilePath, OpenMode::kReadWrite);
-  if (!file || file->Length() != appended.new_length) return;
-  file->Truncate(appended.old_length);
-  file->WriteAt(appended.old_length - appended.partial.size(), appended.partial);
-  file->Flush();
-}
+// The moved users' growth of the user file, planned from the file as it is
+// now and recorded before the append: the record names the bytes the
+// append puts behind the last whole record. A node that appends a user
+// meanwhile moves the plan behind it.
+constexpr int kPlanTries = 3;
 
 }  // namespace
 
@@ -145,34 +114,54 @@ std::string MoveFileName(const Paths& paths) {
 
 MoveResult MoveTaggedUsers(Tev& tev) {
   const std::string purged = PurgedUsersPath(tev.paths), temporary = MoveFileName(tev.paths);
+  std::variant<WholeFileJob, JobRefusal> begun = WholeFileJob::Begin(tev, JobKind::kRestoreMove);
+  if (const auto* refused = std::get_if<JobRefusal>(&begun)) return {0, refused->text};
+  WholeFileJob& job = std::get<WholeFileJob>(begun);
+  const ReplacementFile::HostPaths paths = ReplacementFile::PathsOf(tev.files, purged, temporary);
+  JobReplacement replacement{paths.path, paths.temporary, "", IdentityOf(paths.path), std::nullopt};
+  job.record.steps = {replacement};
+  if (std::optional<std::string> failed = job.Save()) return {0, *failed};
+
   const UserFileGeometry user = GeometryOf(tev);
   ReplacementFile kept(tev.files, purged, temporary);
   const Split split = SplitTagged(tev, user, kept);
   if (!split.slots_left) return {0, "No unique LR Ptr left: all 65536 are in use!"};
   if (!kept.Flush()) return {0, FailureText(*kept.failure(), temporary)};
 
-  const std::optional<Appended> appended = AppendToUserFile(tev, user, split.moved);
-  if (!appended) return {0, "Cannot write " + tev.paths.UserFilePath + Reason(errno)};
-
+  std::vector<JobStep> steps;
   if (split.kept_count > 0) {
-    if (!kept.Commit()) {
-      TakeBack(tev, *appended);
-      return {0, FailureText(*kept.failure(), temporary)};
-    }
+    replacement.fresh = kept.Identity();
+    steps.push_back(replacement);
   } else {
     kept.Abandon();
-    if (!tev.files.Delete(purged)) {
-      const int error = errno;
-      TakeBack(tev, *appended);
-      return {0, "Cannot delete " + purged + Reason(error)};
-    }
+    if (!replacement.old) return {0, purged + " is gone"};
+    steps.push_back(JobRemoval{replacement.target, replacement.old});
   }
   // The BBS's name index knows nothing of the users moved back.
-  const std::string index = tev.paths.UserFileBase + ".IDX";
-  if (tev.files.Exists(index) && !tev.files.Delete(index)) {
-    return {split.moved_count, "Cannot delete " + index + Reason(errno)};
+  steps.push_back(JobRemoval{tev.files.HostPath(tev.paths.UserFileBase + ".IDX"), std::nullopt});
+  const std::string users = LinkTarget(tev.files.HostPath(tev.paths.UserFilePath));
+  std::optional<GrowFailure> appended = GrowFailure{"", true};
+  for (int tries = 0; tries < kPlanTries && appended && appended->file_changed; ++tries) {
+    const std::optional<JobGrowth> growth = PlanGrowth(users, user.stride, split.moved);
+    if (!growth) return {0, "Cannot read " + tev.paths.UserFilePath + Reason(errno)};
+    job.record.steps = steps;
+    job.record.steps.insert(job.record.steps.begin(), *growth);
+    job.record.phase = JobPhase::kReady;
+    if (std::optional<std::string> failed = job.Save()) return {0, *failed};
+    if (split.kept_count > 0) kept.HandOver();
+    appended = Grow(*growth, split.moved);
   }
-  return {split.moved_count, std::nullopt};
+  const Settlement settled = job.Settle();
+  switch (settled.result) {
+    case SettleResult::kFinished:
+      return {split.moved_count, std::nullopt};
+    case SettleResult::kUndone:
+      return {0, appended ? appended->text : settled.text};
+    case SettleResult::kLeft:
+    case SettleResult::kMismatch:
+      break;
+  }
+  return {0, settled.text + "; " + LeftForNextStart(JobKind::kRestoreMove), true};
 }
 
 }  // namespace tev

@@ -40,6 +40,7 @@ enum class Failure : int {
   kExportWrite = 74,
   kPurgedUsersWrite = 75,  // the purged-users file could not take the purged records
   kPurgeLeavesNoUser = 76,
+  kJobRecord = 77,  // the job record could not be written, or another TEV runs a job
   kTerminal = 90,
   kUnexpected = 99,
 };

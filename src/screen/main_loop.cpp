@@ -7,6 +7,7 @@
 #include "screen/covered_area.h"
 #include "screen/online_user.h"
 #include "screen/record_screen.h"
+#include "toolkit/boxes.h"
 #include "toolkit/key_text.h"
 #include "userfile/user_file.h"
 
@@ -91,6 +92,10 @@ void RunInteractive(Tev& tev, const KeyTable& keys) {
   tev.rec.CurrentRecord = std::clamp(tev.rec.CurrentRecord, 0, std::max(tev.rec.LastRecord, 0));
   LoadCurrent(tev.files, tev.CurrentFile(), tev.rec);
   DrawWholeRecordScreen(tev);
+  if (!tev.StartNote.empty()) {
+    NoticeBox(tev, tev.StartNote);
+    tev.StartNote.clear();
+  }
   for (;;) HandleKey(tev, keys, tev.console.ReadKey());
 }
 

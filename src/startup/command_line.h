@@ -44,6 +44,10 @@ struct RunChoice {
   // normal (no MAXIMUS, no valid parameter file, no user file): 0, but 1 for
   // an export, whose reader must not take them for a file without users.
   int NoticeErrorlevel() const { return Export == ExportFormat::kNone ? 0 : 1; }
+  // Whether the run is the full screen.
+  bool Interactive() const {
+    return !BatchPurge && !BatchSort && !DescribeLastUser && Export == ExportFormat::kNone;
+  }
 
   bool operator==(const RunChoice&) const = default;
 };

@@ -1,5 +1,6 @@
 #include "startup/start_up.h"
 
+#include "maintenance/job_recovery.h"
 #include "platform/failure.h"
 #include "platform/text.h"
 #include "startup/access_classes.h"
@@ -86,6 +87,18 @@ void FindHelpFile(Tev& tev) {
   }
 }
 
+// A whole-file job that a killed run left behind is finished or undone
+// before anything reads the BBS's files. The full screen shows what was
+// done once it is drawn; every other run says it on the error stream.
+void SettleInterruptedJob(Tev& tev, const RunChoice& choice) {
+  std::vector<std::string> note = RecoverInterruptedJob(tev);
+  if (choice.Interactive()) {
+    tev.StartNote = std::move(note);
+    return;
+  }
+  for (const std::string& line : note) tev.out.Complain(line);
+}
+
 }  // namespace
 
 RunChoice StartUp(Tev& tev, const Arguments& arguments) {
@@ -104,6 +117,7 @@ RunChoice StartUp(Tev& tev, const Arguments& arguments) {
   tev.bbs.NewUserLevel = prm.Word(PrmField::kNewUserLevel);
   tev.bbs.SystemPath = prm.HeapString(PrmField::kSystemPath);
   FindUserFile(tev, prm);
+  SettleInterruptedJob(tev, choice);
 
   if (choice.DescribeLastUser) RunDescription(tev, choice);
 

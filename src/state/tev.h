@@ -3,6 +3,7 @@
 // case; nothing lives in hidden statics.
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "platform/files.h"
 #include "platform/line_output.h"
@@ -37,6 +38,9 @@ struct Tev : Ui {
   std::int32_t RestoreReturnRecord = 0;
   std::string SearchText;
   int SearchField = 0;
+  // What start-up has to tell the operator once the screen is drawn (the
+  // recovery of an interrupted job), one line each.
+  std::vector<std::string> StartNote;
 
   // The file the record buffer works on: the user file, or the purged-users
   // file in restore mode, whose users are not on-line.

@@ -113,7 +113,7 @@ TEST(ClearSlots, ZeroesTheSlotsThatLieInTheFileAndNothingElse) {
   }
 }
 
-TEST(PurgeLastReadPointers, WalksTheAreasRelativeToTheSystemPathAndSkipsMissingFiles) {
+TEST(ExistingLastReadFiles, WalkTheAreasRelativeToTheSystemPathAndSkipMissingFiles) {
   testing::ScratchFolder folder;
   std::filesystem::create_directories(folder.Host("bbs/spool/general"));
   testing::WriteBytes(
@@ -123,13 +123,27 @@ TEST(PurgeLastReadPointers, WalksTheAreasRelativeToTheSystemPathAndSkipsMissingF
   testing::WriteBytes(folder.Host("bbs/spool/general/lastread.bbs"), "AABBCC");
   testing::WriteBytes(folder.Host("bbs/spool/public.sql"), "AAAABBBBCCCC");
   const Files files(DosNames(ProcessEnvironment(), folder.Host()));
-  int existing = 0;
-  PurgeLastReadPointers(files, "bbs/marea", "bbs/", std::vector<std::uint16_t>{2, 1},
-                        [&] { ++existing; });
-  EXPECT_EQ(existing, 2);
+  const std::vector<LastReadFile> found = ExistingLastReadFiles(files, "bbs/marea", "bbs/");
+  EXPECT_EQ(found, (std::vector<LastReadFile>{{folder.Host("bbs/spool/general/lastread.bbs"), 2},
+                                              {folder.Host("bbs/spool/public.sql"), 4}}));
+  for (const LastReadFile& file : found) {
+    EXPECT_TRUE(ClearSlots(files, file, std::vector<std::uint16_t>{2, 1}));
+  }
   EXPECT_EQ(testing::FileBytes(folder.Host("bbs/spool/general/lastread.bbs")),
             std::string("AA") + std::string(4, '\0'));
   EXPECT_EQ(testing::FileBytes(folder.Host("bbs/spool/public.sql")), "AAAA" + std::string(8, '\0'));
+}
+
+// A last-read file that is a link could send the zeros into any file the
+// purge (often run as root) can write: it is left alone, and so is its
+// target.
+TEST(ClearSlots, LeavesALinkAndWhatItPointsAt) {
+  testing::ScratchFolder folder;
+  testing::WriteBytes(folder.Host("passwd"), "root:x:0:0");
+  std::filesystem::create_symlink(folder.Host("passwd"), folder.Host("LASTREAD.BBS"));
+  const Files files(DosNames(ProcessEnvironment(), folder.Host()));
+  EXPECT_FALSE(ClearSlots(files, {"LASTREAD.BBS", 2}, std::vector<std::uint16_t>{1, 2}));
+  EXPECT_EQ(testing::FileBytes(folder.Host("passwd")), "root:x:0:0");
 }
 
 }  // namespace

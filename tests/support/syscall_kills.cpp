@@ -1,0 +1,129 @@
+#include "support/syscall_kills.h"
+
+#include <fcntl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+namespace tev::testing {
+namespace {
+
+// The calls of the file work that a job must survive being cut short at;
+// "?" lets strace pass over a call the machine does not have.
+constexpr const char* kCalls[] = {"rename", "renameat", "renameat2", "link",      "linkat",
+                                  "unlink", "unlinkat", "fsync",     "fdatasync", "msync"};
+
+std::string CallList() {
+  std::string list;
+  for (const char* call : kCalls) list += std::string(list.empty() ? "" : ",") + "?" + call;
+  return list;
+}
+
+std::optional<std::string> Strace() {
+  const char* path = std::getenv("PATH");
+  std::stringstream folders(path != nullptr ? path : "/usr/bin:/bin");
+  for (std::string folder; std::getline(folders, folder, ':');) {
+    const std::string candidate = folder + "/strace";
+    if (::access(candidate.c_str(), X_OK) == 0) return candidate;
+  }
+  return std::nullopt;
+}
+
+std::vector<char*> Pointers(std::vector<std::string>& texts) {
+  std::vector<char*> pointers;
+  for (std::string& text : texts) pointers.push_back(text.data());
+  pointers.push_back(nullptr);
+  return pointers;
+}
+
+int Run(const std::string& folder, std::vector<std::string> argv,
+        const std::map<std::string, std::string>& environment) {
+  const pid_t pid = ::fork();
+  if (pid == 0) {
+    const int null_fd = ::open("/dev/null", O_RDWR);
+    for (int fd = 0; fd < 3; ++fd) ::dup2(null_fd, fd);
+    if (::chdir(folder.c_str()) != 0) ::_exit(127);
+    std::vector<std::string> env;
+    for (const auto& [name, value] : environment) env.push_back(name + "=" + value);
+    ::execve(argv[0].c_str(), Pointers(argv).data(), Pointers(env).data());
+    ::_exit(127);
+  }
+  int status = 0;
+  ::waitpid(pid, &status, 0);
+  return status;
+}
+
+std::vector<std::string> Traced(const std::string& strace, const Command& command,
+                                std::vector<std::string> options) {
+  std::vector<std::string> argv = {strace, "-f", "-qq"};
+  argv.insert(argv.end(), options.begin(), options.end());
+  argv.push_back("--");
+  argv.insert(argv.end(), command.argv.begin(), command.argv.end());
+  return argv;
+}
+
+}  // namespace
+
+std::optional<std::string> SyscallKillsUnavailable() {
+  const std::optional<std::string> strace = Strace();
+  if (!strace) return "strace is not installed";
+  const int status =
+      Run("/",
+          {*strace, "-f", "-qq", "-o", "/dev/null", "-e", "trace=" + CallList(), "--", "/bin/true"},
+          {});
+  if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) return "strace may not trace here";
+  return std::nullopt;
+}
+
+std::map<std::string, int> CountKillPoints(const std::string& folder, const Command& command) {
+  const std::string trace =
+      std::filesystem::temp_directory_path() / ("tev-trace-" + std::to_string(::getpid()) + ".txt");
+  Run(folder, Traced(*Strace(), command, {"-o", trace, "-e", "trace=" + CallList()}),
+      command.environment);
+  std::map<std::string, int> counts;
+  std::ifstream lines(trace);
+  for (std::string line; std::getline(lines, line);) {
+    // "4242  rename(...": the pid padded with blanks, then the call's name
+    // up to its bracket.
+    const auto blank = line.find(' ');
+    const auto start = line.find_first_not_of(' ', blank);
+    const auto bracket = line.find('(');
+    if (blank == std::string::npos || start == std::string::npos || bracket == std::string::npos ||
+        bracket < start) {
+      continue;
+    }
+    const std::string name = line.substr(start, bracket - start);
+    for (const char* call : kCalls) {
+      if (name == call) ++counts[name];
+    }
+  }
+  std::filesystem::remove(trace);
+  return counts;
+}
+
+std::vector<std::pair<std::string, int>> KillPoints(const std::string& folder,
+                                                    const Command& command) {
+  std::vector<std::pair<std::string, int>> points;
+  for (const auto& [call, count] : CountKillPoints(folder, command)) {
+    for (int n = 1; n <= count; ++n) points.emplace_back(call, n);
+  }
+  return points;
+}
+
+int RunKilledAt(const std::string& folder, const Command& command, const std::string& call, int n) {
+  return Run(folder,
+             Traced(*Strace(), command,
+                    {"-o", "/dev/null", "-e", "trace=" + call, "-e",
+                     "inject=" + call + ":signal=KILL:when=" + std::to_string(n)}),
+             command.environment);
+}
+
+int RunQuietly(const std::string& folder, const Command& command) {
+  return Run(folder, command.argv, command.environment);
+}
+
+}  // namespace tev::testing
