@@ -11,6 +11,8 @@ tev_require_packages() {
     [ -e /usr/include/gtest/gtest.h ] || missing+=(libgtest-dev)
     command -v tmux >/dev/null || missing+=(tmux)
     command -v groff >/dev/null || missing+=(groff-base)
+    # Kills at chosen system calls, for the tests of interrupted jobs.
+    command -v strace >/dev/null || missing+=(strace)
   fi
   # The fuzzer's runtime comes with Debian's clang.
   if [ "${1:-}" = test ] || [ "${1:-}" = fuzz ]; then

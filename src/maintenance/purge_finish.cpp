@@ -117,8 +117,11 @@ void UndoPurgeLog(const JobLog& log) {
   if (!tail) return;
   for (std::string_view rest = *tail; !rest.empty();) {
     const auto end = rest.find("\r\n");
+    // A piece without a line end at the very end is the rest of a write
+    // that a kill cut short.
+    if (end == std::string_view::npos) break;
     // Something else wrote after the purge: its lines stay where they are.
-    if (end == std::string_view::npos || !IsLogLine(rest.substr(0, end))) return;
+    if (!IsLogLine(rest.substr(0, end))) return;
     rest.remove_prefix(end + 2);
   }
   if (!log.old) {

@@ -52,10 +52,12 @@ void WriteLog(const Tev& tev, char tag, std::span<const std::string> texts) {
     if (!lines.empty()) lines += "\r\n";
     lines += LogLine(tag, text, now);
   }
-  if (!tev.files.AppendLine(name, lines)) {
-    EndProgram(0, {"", "  Error with '" + name + "', valid path/name?"}, kBell,
-               tev.palette.LabelText);
-  }
+  if (!tev.files.AppendLine(name, lines)) LogFailureEnd(tev);
+}
+
+void LogFailureEnd(const Tev& tev) {
+  EndProgram(1, {"", "  Error with '" + tev.config.LogFileName() + "', valid path/name?"}, kBell,
+             tev.palette.LabelText);
 }
 
 }  // namespace tev

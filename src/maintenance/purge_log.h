@@ -19,9 +19,13 @@ std::string LogLine(char tag, std::string_view text, const DateTime& now);
 // empty one: a tag, the stamp and " TEV  ".
 bool IsLogLine(std::string_view line);
 
+// The end of a run whose log cannot be written: the message naming the
+// file, errorlevel 1 (the purge did not happen as asked).
+[[noreturn]] void LogFailureEnd(const Tev& tev);
+
 // Appends the line to the log file (opened and closed for each line);
 // nothing when the configuration names none. A log that cannot be written
-// ends the program with errorlevel 0, naming the file.
+// ends the program (LogFailureEnd).
 void WriteLog(const Tev& tev, char tag, std::string_view text);
 // The same for many lines of one tag, appended in one write.
 void WriteLog(const Tev& tev, char tag, std::span<const std::string> texts);

@@ -271,7 +271,7 @@ class Pass {
         return PurgeFailure{settled.text + "; " + LeftForNextStart(JobKind::kPurge),
                             Failure::kReplacementRename, false, true};
     }
-    if (settled.log_failed) LogFailed();
+    if (settled.log_failed) LogFailureEnd(tev_);
     return outcome_;
   }
 
@@ -323,11 +323,6 @@ class Pass {
   void Abandon() {
     new_users_->Abandon();
     if (descriptions_.Started()) descriptions_.NewFile().Abandon();
-  }
-
-  [[noreturn]] void LogFailed() const {
-    EndProgram(0, {"", "  Error with '" + tev_.config.LogFileName() + "', valid path/name?"}, kBell,
-               tev_.palette.LabelText);
   }
 
   // The first replacement that failed; both are abandoned.

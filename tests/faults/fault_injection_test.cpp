@@ -1,9 +1,17 @@
 // Not run by default: scripts/faults runs it. Each whole-file job and the
 // record write-back, run many times on a 65,000-user BBS, killed at random
-// moments or on a disk that fills up, and the files checked after every
-// trial. The environment sets the run:
+// moments, at each rename, link, unlink and flush of its run, or on a disk
+// that fills up, and the files checked after every trial. A whole-file job
+// is then run again after one start of TEV in between, as a sysop would:
+// the start must leave the files as they were or as one whole run leaves
+// them, and the run again must end exactly where one whole run ends. The
+// environment sets the run:
 //   TEV_FAULT_SEED    seed of the kill moments and the disk room (printed)
-//   TEV_FAULT_TRIALS  trials of each job (a third of them on a full disk)
+//   TEV_FAULT_TRIALS  trials of each job at random moments and on a full
+//                     disk (a third of them on a full disk)
+//   TEV_FAULT_CALLS   "all": a trial for each rename, link, unlink and flush
+//                     of the job's run as well; "renames": for its renames
+//                     alone; "none" (where strace cannot trace, none is made)
 //   TEV_FAULT_DISK    "tmpfs:FOLDER", a small tmpfs mounted there whose free
 //                     room a filler file takes down to what the trial leaves,
 //                     or "fsize", a file size limit in the job's process
@@ -40,9 +48,11 @@
 #include "maintenance/purged_users.h"
 #include "maintenance/tagged_move.h"
 #include "startup/start_up.h"
+#include "state/config.h"
 #include "support/bytes.h"
 #include "support/harness.h"
 #include "support/scratch_folder.h"
+#include "support/syscall_kills.h"
 #include "userfile/description_texts.h"
 #include "userfile/user_file.h"
 
@@ -58,7 +68,10 @@ constexpr int kUsers = 65000;
 constexpr int kPurged = 1000;
 constexpr int kWrittenBack = 32500;
 // The files a job may touch, put back before every trial.
-const char* const kJobFiles[] = {"USER.BBS", "USER.IDX", "USER.EXT", "USER.PRG"};
+const char* const kJobFiles[] = {"USER.BBS", "USER.IDX", "USER.EXT", "USER.PRG", "TEV.LOG"};
+// Names no run may leave behind once TEV has started after it.
+const char* const kLeftovers[] = {"USER.U$$", "USER.E$$", "USER.P$$", "TEV.JOB", "TEV.JOB$",
+                                  "TEV.LCK"};
 
 std::string Environment(const char* name, const std::string& otherwise) {
   const char* value = std::getenv(name);
@@ -134,9 +147,19 @@ int WriteBackBesideANode(const std::string& root) {
   return result == WriteBackResult::kMerged ? 0 : 1;
 }
 
+// What a trial does after the job's run.
+enum class Again {
+  kNo,       // nothing: the job is one write that a second run would repeat
+  kRun,      // the job run again: it changes records in place, and a run
+             // again completes what a killed one began
+  kSettled,  // TEV started, which settles the job's record, then the job run
+             // again
+};
+
 struct Job {
   const char* name;
   JobRun run;
+  Again again;
   // A record the job writes on its way that is neither an original nor in
   // its result: the node's record before the write-back merges it.
   std::function<void(UserRecord&)> passing_change = nullptr;
@@ -145,14 +168,15 @@ struct Job {
 // A new job is one row.
 const std::vector<Job>& Jobs() {
   static const std::vector<Job> jobs = {
-      {"sorted save (tev /sL1)", SortAndSave},
-      {"batch purge (tev /p)", Purge},
-      {"global keys", SetKeyXOfEveryLevel},
-      {"restore move", MoveTaggedUsersBack},
-      {"record write-back", WriteBackBesideANode, NodeCountsACall},
+      {"sorted save (tev /sL1)", SortAndSave, Again::kSettled},
+      {"batch purge (tev /p)", Purge, Again::kSettled},
+      {"global keys", SetKeyXOfEveryLevel, Again::kRun},
+      {"restore move", MoveTaggedUsersBack, Again::kSettled},
+      {"record write-back", WriteBackBesideANode, Again::kNo, NodeCountsACall},
   };
   return jobs;
 }
+
 
 // The job's files of the folder, and the names of all its files.
 struct FolderFiles {
@@ -193,6 +217,7 @@ class FaultRun {
     seed_ = static_cast<std::uint32_t>(
         std::stoul(Environment("TEV_FAULT_SEED", std::to_string(std::random_device{}()))));
     trials_ = std::stoi(Environment("TEV_FAULT_TRIALS", "30"));
+    calls_ = Environment("TEV_FAULT_CALLS", "all");
     const std::string disk = Environment("TEV_FAULT_DISK", "fsize");
     if (disk.rfind("tmpfs:", 0) == 0) tmpfs_ = disk.substr(6);
     root_ = tmpfs_.empty() ? folder_.Host("bbs") : tmpfs_ + "/bbs";
@@ -201,6 +226,14 @@ class FaultRun {
 
   std::uint32_t seed() const { return seed_; }
   int trials() const { return trials_; }
+  std::string calls() const {
+    if (const std::optional<std::string> why = testing::SyscallKillsUnavailable()) {
+      return "none (" + *why + ")";
+    }
+    return calls_ == "all"       ? "each rename, link, unlink and flush of a whole run"
+           : calls_ == "renames" ? "each rename of a whole run"
+                                 : "none";
+  }
   std::string disk() const {
     return tmpfs_.empty() ? "a file size limit (RLIMIT_FSIZE) in the job's process"
                           : "a tmpfs at " + tmpfs_ + " filled to the room left";
@@ -221,6 +254,9 @@ class FaultRun {
       tree.users.push_back(user);
       if (n % 3 == 0) tree.descriptions[n] = "User " + std::to_string(n) + " runs a board.";
     }
+    Config config;
+    config.SetLogFileName("TEV.LOG");
+    tree.config = config.record;
     tree.Write();
     std::vector<UserRecord> purged;
     for (int n = 0; n < kPurged; ++n) {
@@ -238,7 +274,8 @@ class FaultRun {
   }
 
   struct Tally {
-    int trials = 0, killed = 0, full_disk = 0, refused = 0, losses = 0;
+    int trials = 0, killed = 0, at_calls = 0, full_disk = 0, refused = 0, finished = 0,
+        undone = 0, losses = 0;
   };
 
   Tally RunJob(const Job& job) {
@@ -263,25 +300,42 @@ class FaultRun {
       ADD_FAILURE() << job.name << " without faults: " << fault;
     }
 
+    const std::vector<std::pair<std::string, int>> points = KillPoints(job);
     std::uniform_int_distribution<long> moment(0, whole.took.count() * 6 / 5);
-    for (int n = 0; n < trials_; ++n) {
+    const int total = trials_ + static_cast<int>(points.size());
+    for (int n = 0; n < total; ++n) {
       original_.PutBack(root_);
-      const bool full_disk = n % 3 == 2;
+      const bool at_call = n >= trials_;
+      const bool full_disk = !at_call && n % 3 == 2;
       Trial trial;
-      if (full_disk) {
+      if (at_call) {
+        const auto& [call, number] = points[static_cast<std::size_t>(n - trials_)];
+        trial.status = testing::RunKilledAt(root_, JobCommand(job), call, number);
+        ++tally.at_calls;
+      } else if (full_disk) {
         trial = RunOnce(job, Room(job_bytes), std::nullopt);
         ++tally.full_disk;
       } else {
         trial = RunOnce(job, std::nullopt, std::chrono::microseconds(moment(random_)));
       }
       ++tally.trials;
-      if (WIFSIGNALED(trial.status)) ++tally.killed;
+      // strace ends with the status of the job it killed.
+      const bool killed = WIFSIGNALED(trial.status) ||
+                          (at_call && WIFEXITED(trial.status) && WEXITSTATUS(trial.status) == 137);
+      if (killed) ++tally.killed;
       const bool done = WIFEXITED(trial.status) && WEXITSTATUS(trial.status) == 0;
-      if (WIFEXITED(trial.status) && !done) ++tally.refused;
-      const std::vector<std::string> faults = Check(FolderFiles::Of(root_), result, allowed, done);
+      if (WIFEXITED(trial.status) && !done && !killed) ++tally.refused;
+      std::vector<std::string> faults = Check(FolderFiles::Of(root_), result, allowed, done);
+      if (job.again != Again::kNo) {
+        for (std::string& fault : RunAgain(job, result, done, tally)) faults.push_back(fault);
+      }
       if (!faults.empty()) {
         ++tally.losses;
-        ADD_FAILURE() << job.name << ", trial " << n << ": " << faults.front();
+        ADD_FAILURE() << job.name << ", trial " << n
+                      << (at_call ? " (killed at " + points[n - trials_].first + " #" +
+                                        std::to_string(points[n - trials_].second) + ")"
+                                  : "")
+                      << ": " << faults.front();
       }
     }
     original_.PutBack(root_);
@@ -289,6 +343,129 @@ class FaultRun {
   }
 
  private:
+  // The job's process as the trials start it.
+  testing::Command JobCommand(const Job& job) const {
+    return {{fs::read_symlink("/proc/self/exe").string(), "--gtest_also_run_disabled_tests",
+             "--gtest_filter=FaultInjection.DISABLED_OneJob"},
+            {{"TEV_FAULT_JOB", job.name}, {"TEV_FAULT_ROOT", root_}}};
+  }
+
+  // The calls of a whole run of the job to kill it at, as TEV_FAULT_CALLS
+  // asks and where strace can trace.
+  std::vector<std::pair<std::string, int>> KillPoints(const Job& job) {
+    if (job.again == Again::kNo || calls_ == "none" || testing::SyscallKillsUnavailable()) {
+      return {};
+    }
+    original_.PutBack(root_);
+    std::vector<std::pair<std::string, int>> points;
+    for (auto& point : testing::KillPoints(root_, JobCommand(job))) {
+      if (calls_ == "all" || point.first.starts_with("rename")) points.push_back(point);
+    }
+    return points;
+  }
+
+  // After a trial: TEV started once, then the job run again. The start
+  // leaves the files of a job with a record as they were or as one whole
+  // run leaves them; the run again ends exactly where one whole run ends.
+  std::vector<std::string> RunAgain(const Job& job, const FolderFiles& result, bool done,
+                                    Tally& tally) {
+    std::vector<std::string> faults;
+    testing::RunQuietly(root_, {{TEV_BINARY, "--export", "csv"}, {}});
+    if (job.again == Again::kSettled) {
+      const FolderFiles started = FolderFiles::Of(root_);
+      const bool as_before = SameJobFiles(started, original_, true);
+      const bool as_result = SameJobFiles(started, result, true);
+      if (!as_before && !as_result) {
+        faults.push_back("the start after it left the files half done (" +
+                         Difference(started, result) + ")");
+      }
+      if (!done) tally.undone += as_before, tally.finished += as_result && !as_before;
+      if (const std::string left = Leftovers(); !left.empty()) {
+        faults.push_back("the start after it left " + left);
+      }
+    }
+    const Trial again = RunOnce(job, std::nullopt, std::nullopt);
+    if (!WIFEXITED(again.status) || WEXITSTATUS(again.status) != 0) {
+      faults.push_back("the run again did not end with 0: " + std::to_string(again.status));
+    }
+    const FolderFiles ended = FolderFiles::Of(root_);
+    if (!SameJobFiles(ended, result, false)) {
+      faults.push_back("the run again ends elsewhere than one whole run (" +
+                       Difference(ended, result) + ")");
+    }
+    if (const std::string left = Leftovers(); !left.empty()) {
+      faults.push_back("the run again left " + left);
+    }
+    return faults;
+  }
+
+  std::string Leftovers() const {
+    std::string found;
+    for (const char* name : kLeftovers) {
+      if (fs::exists(root_ + "/" + name)) found += std::string(found.empty() ? "" : ", ") + name;
+    }
+    return found;
+  }
+
+  // The log's lines without their stamps and the recovery's notes, and
+  // without the entries of purges that purged nobody when told so (a purge
+  // run again after a whole one).
+  static std::vector<std::string> LogLines(const std::string& log, bool idle_purges_count) {
+    std::vector<std::string> lines;
+    for (std::size_t at = 0, end; (end = log.find("\r\n", at)) != std::string::npos; at = end + 2) {
+      const std::string line = log.substr(at, end - at);
+      if (line.find("TEV  Recovery: ") != std::string::npos) continue;
+      lines.push_back(line.size() > 17 ? line.substr(0, 1) + line.substr(17) : line);
+    }
+    if (idle_purges_count) return lines;
+    std::vector<std::string> kept;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+      if (i + 3 < lines.size() && lines[i].empty() &&
+          lines[i + 1] == "+ TEV  Begin, purging user base." &&
+          lines[i + 2] == "+ TEV  End, no users purged." && lines[i + 3].empty()) {
+        i += 3;
+        continue;
+      }
+      kept.push_back(lines[i]);
+    }
+    return kept;
+  }
+
+  // The job's files alike: the user, description, purged-users and index
+  // files byte for byte, the log line for line (a log of nothing but notes
+  // is no log).
+  static bool SameJobFiles(const FolderFiles& a, const FolderFiles& b, bool idle_purges_count) {
+    for (const char* name : kJobFiles) {
+      const std::string* x = a.Find(name);
+      const std::string* y = b.Find(name);
+      if (std::string(name) == "TEV.LOG") {
+        const auto lines = [&](const std::string* log) {
+          return log ? LogLines(*log, idle_purges_count) : std::vector<std::string>();
+        };
+        if (lines(x) != lines(y)) return false;
+      } else if ((x == nullptr) != (y == nullptr) || (x != nullptr && *x != *y)) {
+        return false;
+      }
+    }
+    return true;
+  }
+
+  // Which of the job's files differ, with their lengths.
+  static std::string Difference(const FolderFiles& now, const FolderFiles& want) {
+    std::string text;
+    for (const char* name : kJobFiles) {
+      const std::string* x = now.Find(name);
+      const std::string* y = want.Find(name);
+      if ((x == nullptr) == (y == nullptr) && (x == nullptr || *x == *y)) continue;
+      const auto length = [](const std::string* f) {
+        return f ? std::to_string(f->size()) + " bytes" : std::string("missing");
+      };
+      text += std::string(text.empty() ? "" : ", ") + name + " " + length(x) + " against " +
+              length(y);
+    }
+    return text.empty() ? "the log's lines" : text;
+  }
+
   static std::span<const std::uint8_t> Span(const std::string& bytes) {
     return {reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()};
   }
@@ -396,9 +573,14 @@ class FaultRun {
     }
     const std::string* ext = now.Find("USER.EXT");
     if (ext != nullptr && ext->rfind("M!", 0) != 0) faults.push_back("USER.EXT lost its head");
+    // Between the renames of the user file and the description file the
+    // offsets point into the new description file under its temporary
+    // name; the job record left beside them has the next start finish the
+    // job, and the run again is checked against one whole run.
+    const bool recorded = now.names.contains("TEV.JOB");
     for (const auto& [name, text] : DescriptionsByName(now)) {
       const auto was = descriptions_.find(name);
-      if (was != descriptions_.end() && was->second != text) {
+      if (!recorded && was != descriptions_.end() && was->second != text) {
         faults.push_back("the description of " + name + " is out of reach");
       }
     }
@@ -473,6 +655,7 @@ class FaultRun {
   std::string tmpfs_, root_;
   std::uint32_t seed_ = 0;
   int trials_ = 0;
+  std::string calls_;
   std::mt19937 random_;
   FolderFiles original_;
   const RecordLayout* layout_ = nullptr;
@@ -512,17 +695,18 @@ TEST(FaultInjection, DISABLED_WholeFileJobsAndTheWriteBack) {
   std::printf("seed %u (TEV_FAULT_SEED=%u repeats the run); %d trials a job\n", run.seed(),
               run.seed(), run.trials());
   std::printf("full disk: %s\n", run.disk().c_str());
+  std::printf("kills at calls: %s\n", run.calls().c_str());
   run.WriteFixture();
   if (::testing::Test::HasFatalFailure()) return;
   std::printf("%d users, %d in the purged-users file, a third described\n\n", kUsers, kPurged);
-  std::printf("%-24s %7s %7s %10s %8s %7s\n", "job", "trials", "killed", "full disk", "refused",
-              "losses");
+  std::printf("%-24s %7s %7s %9s %10s %8s %9s %7s %7s\n", "job", "trials", "killed", "at calls",
+              "full disk", "refused", "finished", "undone", "losses");
   int losses = 0;
   for (const Job& job : Jobs()) {
     const FaultRun::Tally t = run.RunJob(job);
     losses += t.losses;
-    std::printf("%-24s %7d %7d %10d %8d %7d\n", job.name, t.trials, t.killed, t.full_disk,
-                t.refused, t.losses);
+    std::printf("%-24s %7d %7d %9d %10d %8d %9d %7d %7d\n", job.name, t.trials, t.killed,
+                t.at_calls, t.full_disk, t.refused, t.finished, t.undone, t.losses);
     std::fflush(stdout);
   }
   EXPECT_EQ(losses, 0);

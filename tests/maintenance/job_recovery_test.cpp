@@ -162,8 +162,10 @@ TEST_P(JobRecoveryTest, AJobKilledBeforeItsFilesWereWholeIsUndoneToTheByte) {
   record.note_log = Host("PURGE.LOG");
   ASSERT_FALSE(WriteJobRecord(Host("TEV.JOB"), record).has_value());
   testing::WriteBytes(Host("USER.PRG"), prg.substr(0, growth->start) + appended.substr(0, image));
-  testing::WriteBytes(Host("PURGE.LOG"),
-                      log + "\r\n+ 02 Jan 10:00:00 TEV  Begin, purging user base.\r\n");
+  // The purged users' lines were cut short by the kill.
+  testing::WriteBytes(Host("PURGE.LOG"), log +
+                                             "\r\n+ 02 Jan 10:00:00 TEV  Begin, purging user "
+                                             "base.\r\n! 02 Jan 10:00:00 TEV  Linda3 Zim");
 
   const testing::BinaryResult r = testing::RunTevBinary(root, {"/p"});
   EXPECT_NE(
@@ -180,6 +182,7 @@ TEST_P(JobRecoveryTest, AJobKilledBeforeItsFilesWereWholeIsUndoneToTheByte) {
   ASSERT_GE(lines.size(), 3u);
   EXPECT_EQ(lines[0], "an older line");
   EXPECT_EQ(std::count(lines.begin(), lines.end(), "+ TEV  Begin, purging user base."), 1);
+  EXPECT_EQ(File("PURGE.LOG").find("Linda3 Zim\r"), std::string::npos) << "the piece is gone";
   EXPECT_EQ(lines.back(), "");
 }
 

@@ -349,7 +349,7 @@ TEST_F(PurgeTest, ALogThatCannotBeWrittenEndsTheRunNamingIt) {
   root = tree.Write();
   const auto before = testing::FolderBytes(root);
   const auto r = testing::RunTevBinary(root, {"/p"});
-  EXPECT_EQ(r.errorlevel, 0);
+  EXPECT_EQ(r.errorlevel, 1) << "a purge that did not run is no success";
   EXPECT_TRUE(r.output.ends_with("\n  Error with 'NOWHERE\\PURGE.LOG', valid path/name?\n"))
       << r.output;
   EXPECT_EQ(testing::FolderBytes(root), before);

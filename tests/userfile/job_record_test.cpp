@@ -16,7 +16,7 @@ JobRecord FullRecord() {
   const FileIdentity users{2049, 131073, 29'900'000}, fresh{2049, 131080, 26'000'000};
   record.steps = {
       JobGrowth{"/srv/bbs/USER.PRG", FileIdentity{2049, 7, 930}, 920,
-                std::string("\0\x01\xFF rest", 10), 3450, "9e107d9d372bb6826bd81d3542a419d6"},
+                std::string("\0\x01\xFF rest", 8), 3450, "9e107d9d372bb6826bd81d3542a419d6"},
       JobGrowth{"/srv/bbs/NEW.PRG", std::nullopt, 0, "", 460, "d41d8cd98f00b204e9800998ecf8427e"},
       JobRemoval{"/srv/bbs/USER.IDX", std::nullopt},
       JobRemoval{"/srv/bbs/USER.P RG", FileIdentity{1, 2, 3}},
