@@ -9,9 +9,11 @@
 namespace tev {
 namespace {
 
-std::string ProcessText(const std::optional<StoredJobRecord>& stored) {
-  if (!stored || !stored->record) return "another TEV";
-  return "TEV process " + std::to_string(stored->record->process);
+// Who holds the lock and for what, short enough for a message box.
+std::string Holder(const std::optional<StoredJobRecord>& stored) {
+  if (!stored || !stored->record) return "Another TEV is running a job";
+  return "TEV process " + std::to_string(stored->record->process) + " is running a " +
+         std::string(JobName(stored->record->kind));
 }
 
 Settlement Undo(const std::string& record_path, const JobRecord& record, std::string why) {
@@ -69,9 +71,7 @@ std::variant<WholeFileJob, JobRefusal> WholeFileJob::Begin(const Tev& tev, JobKi
   std::variant<FileLock, FileLock::Refusal> lock = FileLock::Take(place.lock);
   if (const auto* refused = std::get_if<FileLock::Refusal>(&lock)) {
     if (refused->held_elsewhere) {
-      return JobRefusal{ProcessText(ReadJobRecord(place.record)) +
-                            " is running a whole-file job: try again when it has finished",
-                        true};
+      return JobRefusal{Holder(ReadJobRecord(place.record)) + ": try again later", true};
     }
     return JobRefusal{"Cannot lock " + place.lock + ": " + std::strerror(refused->error)};
   }

@@ -229,8 +229,7 @@ TEST_P(JobRecoveryTest, AJobThatAnotherTevHoldsIsLeftToIt) {
         << start.errors;
     const testing::BinaryResult purge = testing::RunTevBinary(root, {"/p"});
     EXPECT_EQ(purge.errorlevel, 0);
-    EXPECT_NE(purge.output.find(" is running a whole-file job: try again when it has finished."),
-              std::string::npos)
+    EXPECT_NE(purge.output.find(" is running a purge: try again later."), std::string::npos)
         << purge.output;
     const testing::BinaryResult sort = testing::RunTevBinary(root, {"/sL1"});
     EXPECT_EQ(sort.errorlevel, 2);
