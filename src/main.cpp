@@ -2,6 +2,7 @@
 // joins them into the DOS command tail unless they are options.
 #include <unistd.h>
 
+#include <csignal>
 #include <iostream>
 #include <string>
 
@@ -22,6 +23,11 @@ std::string CurrentDirectory() {
 }  // namespace
 
 int main(int argc, char** argv) {
+  // A full disk under a file size limit and a reader of the report that
+  // went away are failures to handle, not reasons to die with a job half
+  // done: writes report EFBIG and EPIPE instead.
+  std::signal(SIGXFSZ, SIG_IGN);
+  std::signal(SIGPIPE, SIG_IGN);
   tev::Files files(tev::DosNames(tev::ProcessEnvironment(), CurrentDirectory()));
   tev::LineOutput out(std::cout, ::isatty(1));
   tev::SystemClock clock;

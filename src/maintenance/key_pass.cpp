@@ -102,7 +102,7 @@ class KeyPass {
   void Write(std::uint64_t at, std::span<const std::uint8_t> bytes, const ChangedRun& run) {
     if (run.Empty()) return;
     if (!file_.WriteAt(at + run.from, bytes.subspan(run.from, run.to - run.from))) {
-      Fail(Failure::kUserFileWrite);
+      Fail(Failure::kUserFileWrite, FileFailure("Cannot write", file_.Path()));
     }
   }
 
@@ -121,7 +121,7 @@ std::int64_t ApplyKeyChanges(const Files& files, const std::string& path,
                              const RecordLayout& layout, std::uint32_t stride,
                              const KeyChanges& changes, KeyPassWay way) {
   auto file = files.Open(path, OpenMode::kReadWrite);
-  if (!file) Fail(Failure::kUserFileOpen);
+  if (!file) Fail(Failure::kUserFileOpen, FileFailure("Cannot open", path));
   if (way == KeyPassWay::kMapped) {
     if (const auto changed = ChangeMapped(*file, layout, stride, changes)) return *changed;
   }

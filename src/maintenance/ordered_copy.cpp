@@ -13,7 +13,7 @@ bool CopyInOrder(const File& from, std::uint32_t stride, std::span<const std::in
                  ReplacementFile& to) {
   const std::size_t count = order.size();
   const std::optional<MappedFile> mapped = MappedFile::Map(from, count * stride);
-  if (!mapped) Fail(Failure::kUserFileRead);
+  if (!mapped) Fail(Failure::kUserFileRead, FileFailure("Cannot read", from.Path()));
   const std::span<const std::uint8_t> old = mapped->bytes();
   // Just over the replacement file's block, so that it writes every block
   // straight to the file rather than gathering it first.
@@ -24,7 +24,7 @@ bool CopyInOrder(const File& from, std::uint32_t stride, std::span<const std::in
     for (std::size_t i = 0; i < records; ++i) {
       const std::int32_t physical = order[first + i];
       if (physical < 0 || static_cast<std::size_t>(physical) >= count) {
-        Fail(Failure::kUserFileRead);
+        Fail(Failure::kUserFileRead, from.Path() + " is shorter than the order to copy it in");
       }
       std::memcpy(&block[i * stride], &old[static_cast<std::size_t>(physical) * stride], stride);
     }

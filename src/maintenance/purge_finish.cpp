@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <string_view>
 
 #include "maintenance/last_read_purge.h"
@@ -53,13 +54,14 @@ void DeleteTagFiles(const Files& files, const std::string& folder,
   }
 }
 
-bool LogEnd(const Files& files, const JobLog& log, std::int32_t purged, const DateTime& now) {
+int LogEnd(const Files& files, const JobLog& log, std::int32_t purged, const DateTime& now) {
   const std::optional<FileIdentity> current = IdentityOf(log.path);
   // A log that grew beyond the purged users' lines holds the end line of a
   // run killed after writing it.
   const bool same = current && (!log.old || current->SameFile(*log.old));
-  if (same && log.end && current->size > *log.end) return true;
-  return files.AppendLine(log.path, LogLine('+', PurgeEndText(purged), now) + "\r\n");
+  if (same && log.end && current->size > *log.end) return 0;
+  if (files.AppendLine(log.path, LogLine('+', PurgeEndText(purged), now) + "\r\n")) return 0;
+  return errno != 0 ? errno : EIO;
 }
 
 }  // namespace
@@ -87,9 +89,9 @@ std::string PurgeEndText(std::int32_t purged) {
                     : "End, purged " + std::to_string(purged) + " user(s).";
 }
 
-bool FinishPurge(const Files& files, const JobRecord& record, const DateTime& now,
-                 const PurgeFinishProgress& progress) {
-  if (!record.purge) return true;
+int FinishPurge(const Files& files, const JobRecord& record, const DateTime& now,
+                const PurgeFinishProgress& progress) {
+  if (!record.purge) return 0;
   const JobPurge& purge = *record.purge;
   std::vector<std::uint16_t> pointers = PurgedPointers(record);
   if (!pointers.empty()) {
@@ -105,7 +107,7 @@ bool FinishPurge(const Files& files, const JobRecord& record, const DateTime& no
     if (progress.deleting_tags) progress.deleting_tags();
     DeleteTagFiles(files, purge.tag_folder, pointers);
   }
-  return !purge.log || LogEnd(files, *purge.log, purge.purged, now);
+  return purge.log ? LogEnd(files, *purge.log, purge.purged, now) : 0;
 }
 
 void UndoPurgeLog(const JobLog& log) {

@@ -15,6 +15,7 @@
 namespace tev {
 
 struct PurgeFinishProgress {
+  std::function<void()> files_in_place;  // once the new files have taken the old ones' places
   std::function<void()> clearing_slots;  // before the last-read files, when there are pointers
   std::function<void()> slot_file;       // before each last-read file
   std::function<void()> deleting_tags;   // before the message-tag files
@@ -29,9 +30,10 @@ std::string PurgeEndText(std::int32_t purged);
 
 // Clears the slots, deletes the tag files and logs the end line (unless
 // the log already holds more than the record says, which is the end line
-// of a run killed after it). False when the end line could not be written.
-bool FinishPurge(const Files& files, const JobRecord& record, const DateTime& now,
-                 const PurgeFinishProgress& progress = {});
+// of a run killed after it). The system's error number when the end line
+// could not be written, else 0.
+int FinishPurge(const Files& files, const JobRecord& record, const DateTime& now,
+                const PurgeFinishProgress& progress = {});
 
 // Takes the purge's lines out of its log again: the log is cut back to its
 // length before the purge (a log the purge created is removed), unless

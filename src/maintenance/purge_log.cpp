@@ -1,6 +1,8 @@
 #include "maintenance/purge_log.h"
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 
 #include "platform/failure.h"
 
@@ -52,12 +54,18 @@ void WriteLog(const Tev& tev, char tag, std::span<const std::string> texts) {
     if (!lines.empty()) lines += "\r\n";
     lines += LogLine(tag, text, now);
   }
-  if (!tev.files.AppendLine(name, lines)) LogFailureEnd(tev);
+  if (!tev.files.AppendLine(name, lines)) LogFailureEnd(tev, errno != 0 ? errno : EIO);
 }
 
-void LogFailureEnd(const Tev& tev) {
-  EndProgram(1, {"", "  Error with '" + tev.config.LogFileName() + "', valid path/name?"}, kBell,
-             tev.palette.LabelText);
+void LogFailureEnd(const Tev& tev, int error) {
+  const std::string name = tev.config.LogFileName();
+  // A name that leads nowhere is the sysop's to mend; a full disk is not.
+  const bool bad_name = error == ENOENT || error == ENOTDIR || error == EISDIR || error == EACCES ||
+                        error == ELOOP || error == ENAMETOOLONG || error == EINVAL;
+  const std::string line =
+      bad_name ? "  Error with '" + name + "', valid path/name? (" + std::strerror(error) + ")"
+               : "  Error writing '" + name + "': " + std::strerror(error);
+  EndProgram(1, {"", line}, kBell, tev.palette.LabelText);
 }
 
 }  // namespace tev

@@ -20,8 +20,9 @@ std::string LogLine(char tag, std::string_view text, const DateTime& now);
 bool IsLogLine(std::string_view line);
 
 // The end of a run whose log cannot be written: the message naming the
-// file, errorlevel 1 (the purge did not happen as asked).
-[[noreturn]] void LogFailureEnd(const Tev& tev);
+// file and the system's reason, errorlevel 1 (the purge did not happen as
+// asked).
+[[noreturn]] void LogFailureEnd(const Tev& tev, int error);
 
 // Appends the line to the log file (opened and closed for each line);
 // nothing when the configuration names none. A log that cannot be written

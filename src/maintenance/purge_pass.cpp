@@ -107,7 +107,7 @@ class DescriptionCompaction {
  private:
   void Start() {
     const std::optional<File> file = tev_.files.Open(names_.description, OpenMode::kRead);
-    if (!file) Fail(Failure::kDescriptionFileRead);
+    if (!file) Fail(Failure::kDescriptionFileRead, FileFailure("Cannot open", names_.description));
     old_.resize(file->Length());
     old_.resize(ReadOrFail(*file, 0, old_, Failure::kDescriptionFileRead));
     new_file_.emplace(tev_.files, names_.description, names_.new_description);
@@ -133,10 +133,27 @@ class Pass {
         rules_(tev.bbs, tev.config, tev.console.clock().Now()),
         descriptions_(tev, names_) {}
 
+  // The run from the log's begin line to its end line. A run that fails
+  // after its begin line is undone, and its log entry says why it purged
+  // nobody, so that no user is logged as purged who was not.
   std::variant<PurgeOutcome, PurgeFailure> Run() {
     if (std::optional<std::string> failed = Prepare()) {
       return PurgeFailure{*failed, Failure::kJobRecord};
     }
+    std::variant<PurgeOutcome, PurgeFailure> result = Steps();
+    if (const auto* failed = std::get_if<PurgeFailure>(&result); failed && !failed->left) {
+      job_.Settle();
+      WriteLog(tev_, ' ', "");
+      WriteLog(tev_, '+',
+               std::vector<std::string>{"Begin, purging user base.",
+                                        "End, failed: " + failed->text + "."});
+      WriteLog(tev_, ' ', "");
+    }
+    return result;
+  }
+
+ private:
+  std::variant<PurgeOutcome, PurgeFailure> Steps() {
     WriteLog(tev_, ' ', "");
     WriteLog(tev_, '+', "Begin, purging user base.");
     new_users_.emplace(tev_.files, names_.user_file, names_.new_user_file);
@@ -163,7 +180,6 @@ class Pass {
     return Replace();
   }
 
- private:
   // The job record before the first file is written: what an undo removes
   // and cuts back.
   std::optional<std::string> Prepare() {
@@ -188,7 +204,7 @@ class Pass {
   bool ReadAll() {
     const RecordBuffer& rec = tev_.rec;
     const std::optional<File> from = tev_.files.Open(names_.user_file, OpenMode::kRead);
-    if (!from) Fail(Failure::kUserFileOpen);
+    if (!from) Fail(Failure::kUserFileOpen, FileFailure("Cannot open", names_.user_file));
     const std::uint64_t count = from->Length() / rec.Stride;
     const std::uint64_t per_block = std::max<std::uint64_t>(kBlockBytes / rec.Stride, 1);
     std::vector<std::uint8_t> block(per_block * rec.Stride);
@@ -196,7 +212,7 @@ class Pass {
       const std::uint64_t records = std::min(per_block, count - first);
       const std::span<std::uint8_t> bytes = std::span(block).first(records * rec.Stride);
       if (ReadOrFail(*from, first * rec.Stride, bytes, Failure::kUserFileRead) != bytes.size()) {
-        Fail(Failure::kUserFileRead);
+        Fail(Failure::kUserFileRead, names_.user_file + " is shorter than it was");
       }
       for (std::uint64_t i = 0; i < records; ++i) {
         if (progress_.record_read) progress_.record_read(static_cast<std::int32_t>(first + i + 1));
@@ -230,8 +246,8 @@ class Pass {
 
   void Purge(const RecordView& view, const std::string& reason) {
     const PurgedUser user{NameOf(view), reason};
-    if (progress_.purged) progress_.purged(user);
     log_lines_.push_back(FitText(user.name, 36) + reason);
+    purged_users_.push_back(user);
     UserRecord record(view);
     record.setRecordState(kStateDeleted);
     record.setDescriptionOffset(0);
@@ -260,7 +276,13 @@ class Pass {
       job_.Settle();
       return PurgeFailure{failed->text, Failure::kPurgedUsersWrite};
     }
-    const Settlement settled = job_.Settle(progress_.finish);
+    // The purged users are reported once they are out of the user file.
+    PurgeFinishProgress finish = progress_.finish;
+    finish.files_in_place = [&] {
+      if (!progress_.purged) return;
+      for (const PurgedUser& user : purged_users_) progress_.purged(user);
+    };
+    const Settlement settled = job_.Settle(finish);
     switch (settled.result) {
       case SettleResult::kFinished:
         break;
@@ -271,7 +293,7 @@ class Pass {
         return PurgeFailure{settled.text + "; " + LeftForNextStart(JobKind::kPurge),
                             Failure::kReplacementRename, false, true};
     }
-    if (settled.log_failed) LogFailureEnd(tev_);
+    if (settled.log_error != 0) LogFailureEnd(tev_, settled.log_error);
     return outcome_;
   }
 
@@ -347,6 +369,7 @@ class Pass {
   DescriptionCompaction descriptions_;
   std::vector<std::uint8_t> purged_images_;
   std::vector<std::string> log_lines_;
+  std::vector<PurgedUser> purged_users_;
   PurgeOutcome outcome_;
 };
 

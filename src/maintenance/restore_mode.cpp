@@ -26,6 +26,9 @@ void ShowReadingNotice(Tev& tev) {
   const bool mono = tev.config.ColourScheme == kMono;
   tev.screen.SetColours(tev.palette[15], mono ? 0 : tev.palette.BackInput);
   tev.screen.PrintAt(14, 31, " Reading Purged Users. ");
+  // Reading a large file takes a moment: the notice is on the terminal
+  // before it starts.
+  tev.console.Flush();
 }
 
 // The whole records of the purged-users file, in images of the user file's

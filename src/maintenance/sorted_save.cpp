@@ -63,7 +63,7 @@ SaveFailure FailureOf(const ReplaceFailure& failed, const SaveNames& names) {
 // the records appended since it was built, in file order.
 bool CopyInShownOrder(Tev& tev, std::int32_t count, ReplacementFile& to) {
   auto from = tev.files.Open(tev.paths.UserFilePath, OpenMode::kRead);
-  if (!from) Fail(Failure::kUserFileOpen);
+  if (!from) Fail(Failure::kUserFileOpen, FileFailure("Cannot open", tev.paths.UserFilePath));
   std::vector<std::int32_t> order(static_cast<std::size_t>(count));
   for (std::int32_t k = 0; k < count; ++k) {
     order[static_cast<std::size_t>(k)] = PhysicalRecord(tev.rec, k);
@@ -93,7 +93,7 @@ std::variant<std::int32_t, SaveFailure> WriteSortedFile(Tev& tev) {
     return SaveFailure{*failed, Failure::kJobRecord};
   }
   const std::optional<std::uint64_t> length = tev.files.Length(names.user_file);
-  if (!length) Fail(Failure::kUserFileOpen);
+  if (!length) Fail(Failure::kUserFileOpen, FileFailure("Cannot open", names.user_file));
   const auto count = static_cast<std::int32_t>(*length / tev.rec.Stride);
   ReplacementFile sorted(tev.files, names.user_file, names.temporary);
   if (!CopyInShownOrder(tev, count, sorted) || !sorted.Flush()) {
@@ -171,7 +171,7 @@ void SaveSortedFileInBatch(Tev& tev) {
   const auto written = WriteSortedFile(tev);
   if (const auto* failed = std::get_if<SaveFailure>(&written)) {
     if (failed->refused || failed->left) EndProgram(2, {failed->text + "."}, kBell, red);
-    Fail(failed->failure);
+    Fail(failed->failure, failed->text);
   }
   DropSortedOrder(rec);
   rec.LastRecord = std::get<std::int32_t>(written) - 1;

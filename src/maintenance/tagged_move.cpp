@@ -71,7 +71,7 @@ Split SplitTagged(const Tev& tev, const UserFileGeometry& user, ReplacementFile&
   const std::string purged = PurgedUsersPath(tev.paths);
   const std::size_t image = user.layout->recordSize;
   const std::optional<std::uint64_t> length = tev.files.Length(purged);
-  if (!length) Fail(Failure::kUserFileOpen);
+  if (!length) Fail(Failure::kUserFileOpen, FileFailure("Cannot open", purged));
   const auto count = static_cast<std::int32_t>(*length / image);
   RecordReader reader(tev.files, purged, *user.layout, static_cast<std::uint32_t>(image),
                       RecordReader::BlockFor(static_cast<std::uint32_t>(image)));

@@ -36,8 +36,9 @@ Settlement Finish(const Tev& tev, const std::string& record_path, const JobRecor
     if (!now.begun && now.mismatches.empty()) return Undo(record_path, record, *failed);
     return {SettleResult::kLeft, *failed};
   }
+  if (progress.files_in_place) progress.files_in_place();
   Settlement settled;
-  settled.log_failed = !FinishPurge(tev.files, record, tev.console.clock().Now(), progress);
+  settled.log_error = FinishPurge(tev.files, record, tev.console.clock().Now(), progress);
   if (std::optional<std::string> failed = RemoveJobRecord(record_path)) {
     return {SettleResult::kLeft, *failed};
   }

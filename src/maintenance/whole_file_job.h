@@ -31,8 +31,8 @@ enum class SettleResult {
 
 struct Settlement {
   SettleResult result = SettleResult::kFinished;
-  std::string text;         // what failed or does not match
-  bool log_failed = false;  // the purge's end line could not be written
+  std::string text;   // what failed or does not match
+  int log_error = 0;  // why the purge's end line could not be written; 0: it was
 };
 
 // Settles a record: finished where every new file is whole and recorded

@@ -2,8 +2,11 @@
 // The ways the program ends. Every layer may end it, so this sits at the
 // bottom: the failure exit and the ends with a message unwind to the entry
 // point, which restores the terminal, prints and returns the errorlevel.
+#include <cerrno>
+#include <cstring>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace tev {
@@ -45,12 +48,22 @@ enum class Failure : int {
   kUnexpected = 99,
 };
 
+// The failure and, where known, what failed in words: the file (or the
+// terminal) and the system's reason, printed above the error code.
 struct FailureExit {
   Failure failure;
+  std::string what;
 };
 
-[[noreturn]] inline void Fail(Failure failure) {
-  throw FailureExit{failure};
+[[noreturn]] inline void Fail(Failure failure, std::string what = {}) {
+  throw FailureExit{failure, std::move(what)};
+}
+
+// "Cannot read USER.BBS: Input/output error": the step, the file and the
+// system's reason for the last call that failed.
+inline std::string FileFailure(std::string_view step, std::string_view name) {
+  const int error = errno != 0 ? errno : EIO;
+  return std::string(step) + " " + std::string(name) + ": " + std::strerror(error);
 }
 
 // An end with an errorlevel. The lines, if any, are printed after the full

@@ -20,6 +20,7 @@ File& File::operator=(File&& other) noexcept {
   if (this != &other) {
     if (fd_ >= 0) ::close(fd_);
     fd_ = other.fd_;
+    path_ = std::move(other.path_);
     other.fd_ = -1;
   }
   return *this;
@@ -76,7 +77,7 @@ bool File::ZeroSlots(std::span<const std::uint64_t> offsets, std::size_t width) 
 std::size_t ReadOrFail(const File& file, std::uint64_t offset, std::span<std::uint8_t> buffer,
                        Failure failure) {
   const auto got = file.ReadAt(offset, buffer);
-  if (!got) Fail(failure);
+  if (!got) Fail(failure, FileFailure("Cannot read", file.Path()));
   return *got;
 }
 
@@ -182,7 +183,7 @@ std::optional<File> Files::Open(const std::string& dos_name, OpenMode mode, Link
     return std::nullopt;
   }
   ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
-  return File(fd);
+  return File(fd, dos_name);
 }
 
 std::optional<std::uint64_t> Files::Length(const std::string& dos_name) const {

@@ -29,8 +29,9 @@ enum class Links { kFollow, kRefuse };
 // An open file; closed when it goes out of scope.
 class File {
  public:
-  explicit File(int fd) : fd_(fd) {}
-  File(File&& other) noexcept : fd_(other.fd_) { other.fd_ = -1; }
+  // The path names the file in messages about it.
+  explicit File(int fd, std::string path = {}) : fd_(fd), path_(std::move(path)) {}
+  File(File&& other) noexcept : fd_(other.fd_), path_(std::move(other.path_)) { other.fd_ = -1; }
   File& operator=(File&& other) noexcept;
   File(const File&) = delete;
   File& operator=(const File&) = delete;
@@ -53,13 +54,16 @@ class File {
   bool Flush();
   // For the few system calls this class does not wrap.
   int Descriptor() const { return fd_; }
+  const std::string& Path() const { return path_; }
 
  private:
   int fd_;
+  std::string path_;
 };
 
 // ReadAt for a reader that cannot go on without the bytes: a read that fails
-// ends through the failure exit with the failure given.
+// ends through the failure exit with the failure given, naming the file and
+// the system's reason.
 std::size_t ReadOrFail(const File& file, std::uint64_t offset, std::span<std::uint8_t> buffer,
                        Failure failure);
 

@@ -1,5 +1,6 @@
 #include "platform/line_output.h"
 
+#include <cerrno>
 #include <string>
 
 #include "platform/cp437.h"
@@ -30,6 +31,12 @@ void LineOutput::EndLine() {
   }
   *messages_ << '\n';
   messages_->flush();
+  Check();
+}
+
+void LineOutput::Check() {
+  if (*messages_ || lost_error_ != 0) return;
+  lost_error_ = errno != 0 ? errno : EIO;
 }
 
 void LineOutput::Alert(char alert_character) {

@@ -44,6 +44,11 @@ class LineOutput {
 
   // Whether messages reach a terminal, in colour and with the bell.
   bool Terminal() const { return terminal_ && messages_ == &out_; }
+  // Whether a message could not be written (a full disk, a closed pipe):
+  // a run whose report is lost has not told what it did. The reason is the
+  // system's.
+  bool Lost() const { return lost_error_ != 0; }
+  int LostError() const { return lost_error_; }
   // On a terminal: clears it, or puts the cursor at the start of a line the
   // rows above; elsewhere nothing, so that plain output stays plain lines.
   void ClearScreen();
@@ -53,8 +58,12 @@ class LineOutput {
   std::ostream& out_;
   std::ostream& errors_;
   std::ostream* messages_;  // out_, or errors_ for a run whose output is data
+  // Notes the first failure of the messages' stream.
+  void Check();
+
   bool terminal_;
   bool coloured_ = false;
+  int lost_error_ = 0;
 };
 
 }  // namespace tev

@@ -133,7 +133,11 @@ std::vector<std::pair<std::string, std::string>> TerminalDisplay::TerminalKeys()
 
 void TerminalDisplay::Start() {
   std::optional<TerminalCapabilities> caps = LoadCapabilities(term_, out_fd_);
-  if (!caps) Fail(Failure::kTerminal);
+  if (!caps) {
+    Fail(Failure::kTerminal,
+         "No terminfo description of the terminal: " +
+             (term_.empty() ? std::string("TERM is not set") : "TERM=" + term_));
+  }
   session_ = std::make_unique<Session>(std::move(*caps), in_fd_, out_fd_);
   ReadSize();
   fresh_ = true;

@@ -13,9 +13,12 @@ termios ProgramModes(termios modes) {
 }
 
 TerminalModes::TerminalModes(int fd) : fd_(fd) {
-  if (tcgetattr(fd_, &user_) != 0) Fail(Failure::kTerminal);
+  if (tcgetattr(fd_, &user_) != 0)
+    Fail(Failure::kTerminal, FileFailure("Cannot use", "the terminal"));
   program_ = ProgramModes(user_);
-  if (tcsetattr(fd_, TCSANOW, &program_) != 0) Fail(Failure::kTerminal);
+  if (tcsetattr(fd_, TCSANOW, &program_) != 0) {
+    Fail(Failure::kTerminal, FileFailure("Cannot set up", "the terminal"));
+  }
 }
 
 TerminalModes::~TerminalModes() {

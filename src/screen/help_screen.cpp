@@ -63,7 +63,7 @@ void ShowHelp(Tev& tev) {
   }
   // Found but unreadable is a failure, not a missing file.
   const auto lines = tev.files.ReadLines(tev.paths.HelpPath);
-  if (!lines) Fail(Failure::kHelpFileRead);
+  if (!lines) Fail(Failure::kHelpFileRead, FileFailure("Cannot read", tev.paths.HelpPath));
   ClearToBlack(tev);
   DrawHeader(tev);
   DrawLines(tev, *lines);

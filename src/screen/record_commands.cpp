@@ -41,13 +41,15 @@ struct Appended {
 // BBS never finds a partial user.
 Appended WriteNewRecord(Tev& tev, std::uint16_t slot) {
   auto file = tev.files.Open(tev.paths.UserFilePath, OpenMode::kReadWrite);
-  if (!file) Fail(Failure::kUserFileOpen);
+  if (!file) Fail(Failure::kUserFileOpen, FileFailure("Cannot open", tev.paths.UserFilePath));
   const std::uint32_t stride = tev.rec.Stride;
   const std::uint64_t old_length = file->Length();
   const std::uint64_t count = old_length / stride;
   const std::uint64_t offset = count * stride;
   std::vector<std::uint8_t> partial(old_length - offset);
-  if (file->ReadAt(offset, partial) != partial.size()) Fail(Failure::kUserFileRead);
+  if (file->ReadAt(offset, partial) != partial.size()) {
+    Fail(Failure::kUserFileRead, FileFailure("Cannot read", tev.paths.UserFilePath));
+  }
 
   UserRecord& record = tev.rec.record;
   record = UserRecord(*tev.rec.Layout);
@@ -55,9 +57,10 @@ Appended WriteNewRecord(Tev& tev, std::uint16_t slot) {
   std::vector<std::uint8_t> image(stride, 0);
   std::ranges::copy(record.image(), image.begin());
   if (!file->WriteAt(offset, image)) {
+    const std::string why = FileFailure("Cannot write", tev.paths.UserFilePath);
     file->Truncate(old_length);
     file->WriteAt(offset, partial);
-    Fail(Failure::kUserFileWrite);
+    Fail(Failure::kUserFileWrite, why);
   }
   return {static_cast<std::int32_t>(count), static_cast<std::int32_t>(file->Length() / stride) - 1};
 }

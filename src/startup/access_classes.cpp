@@ -22,7 +22,7 @@ template <std::size_t N>
 std::array<std::uint8_t, N> ReadWhole(const File& file, std::uint64_t offset) {
   std::array<std::uint8_t, N> bytes{};
   if (ReadOrFail(file, offset, bytes, Failure::kAccessFileRead) != N) {
-    Fail(Failure::kAccessFileTruncated);
+    Fail(Failure::kAccessFileTruncated, file.Path() + " is cut short");
   }
   return bytes;
 }
@@ -32,7 +32,7 @@ std::array<std::uint8_t, N> ReadWhole(const File& file, std::uint64_t offset) {
 std::string ReadName(const File& file, std::uint64_t offset) {
   std::array<std::uint8_t, kNameRead> bytes{};
   const std::size_t read = ReadOrFail(file, offset, bytes, Failure::kAccessFileRead);
-  if (read == 0) Fail(Failure::kAccessFileTruncated);
+  if (read == 0) Fail(Failure::kAccessFileTruncated, file.Path() + " is cut short");
   auto end = std::find(bytes.begin(), bytes.begin() + read, std::uint8_t{0});
   return std::string(bytes.begin(), end);
 }
@@ -41,12 +41,15 @@ std::string ReadName(const File& file, std::uint64_t offset) {
 
 void LoadAccessClasses(const Files& files, const std::string& path, BbsTables& tables) {
   auto file = files.Open(path, OpenMode::kRead);
-  if (!file) Fail(Failure::kAccessFileRead);
+  if (!file) Fail(Failure::kAccessFileRead, FileFailure("Cannot open", path));
   const auto header = ReadWhole<kHeaderSize>(*file, 0);
   const std::uint64_t first = LoadWord(header, 4);
   const std::uint16_t count = LoadWord(header, 6);
   const std::uint64_t size = LoadWord(header, 8);
-  if (count > kMaxAccessClasses) Fail(Failure::kTooManyAccessClasses);
+  if (count > kMaxAccessClasses) {
+    Fail(Failure::kTooManyAccessClasses,
+         path + " holds more than " + std::to_string(kMaxAccessClasses) + " classes");
+  }
 
   const std::uint64_t names = first + count * size;
   tables.AccessClasses.clear();

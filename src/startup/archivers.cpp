@@ -33,7 +33,7 @@ std::optional<std::string> ArchiverName(const std::string& raw_line, std::string
 void LoadArchivers(const Files& files, const std::string& path, std::string_view system_tag,
                    BbsTables& tables) {
   auto lines = files.ReadLines(path);
-  if (!lines) Fail(Failure::kCompressionConfigRead);
+  if (!lines) Fail(Failure::kCompressionConfigRead, FileFailure("Cannot read", path));
   const int slots = static_cast<int>(tables.ArchiverNames.size()) - 1;
   tables.ArchiverCount = 0;
   for (const std::string& line : *lines) {

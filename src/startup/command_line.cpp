@@ -23,7 +23,9 @@ void ApplyDescriptionSwitch(Tev& tev, const std::string& argument, RunChoice& ch
     MessageEnd(tev, {"  No file name passed!"}, 1, kBell);
   }
   auto blank = argument.find(' ');
-  if (blank == std::string::npos) Fail(Failure::kDescriptionSwitchWithoutBlank);
+  if (blank == std::string::npos) {
+    Fail(Failure::kDescriptionSwitchWithoutBlank, "The /A switch has no blank before its file");
+  }
   ChooseDescriptionRun(tev, argument.substr(2, blank - 2), Trim(argument.substr(blank + 1)),
                        choice);
 }
@@ -129,7 +131,10 @@ RunChoice ParseCommandLine(Tev& tev, const std::string& tail) {
     EndProgram(0);
   }
   std::vector<std::string> arguments = SplitCommandTail(tail);
-  if (arguments.size() > kMaxSwitchArguments) Fail(Failure::kTooManyArguments);
+  if (arguments.size() > kMaxSwitchArguments) {
+    Fail(Failure::kTooManyArguments,
+         "More than " + std::to_string(kMaxSwitchArguments) + " switches");
+  }
   for (const std::string& argument : arguments) ApplySwitch(tev, argument, choice);
   return choice;
 }

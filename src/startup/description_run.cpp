@@ -4,6 +4,7 @@
 #include <array>
 
 #include "platform/failure.h"
+#include "platform/little_endian.h"
 #include "platform/text.h"
 #include "startup/endings.h"
 #include "userfile/user_file.h"
@@ -16,20 +17,40 @@ constexpr std::size_t kLineWidth = 55;
 // The one record of the last-user file, in the layout its own bytes name.
 UserRecord ReadLastUser(Tev& tev, const std::string& path) {
   auto file = tev.files.Open(path, OpenMode::kRead);
-  if (!file) Fail(Failure::kLastUserFileRead);
+  if (!file) Fail(Failure::kLastUserFileRead, FileFailure("Cannot open", path));
   std::array<std::uint8_t, kLargestRecordSize> bytes{};
   const std::size_t got = ReadOrFail(*file, 0, bytes, Failure::kLastUserFileRead);
   const LayoutProbe probe = ProbeLayout(std::span(bytes).first(got));
   if (probe.layout == nullptr) UnknownLayoutEnd(tev, path, probe);
-  if (got < probe.layout->recordSize) Fail(Failure::kLastUserFileRead);
+  if (got < probe.layout->recordSize) {
+    Fail(Failure::kLastUserFileRead, path + " holds no whole record");
+  }
   return UserRecord(RecordView(*probe.layout, std::span(bytes).first(probe.layout->recordSize)));
+}
+
+// A description appended for a record that could not be written back points
+// nowhere: it is cut off again, as long as nothing was appended after it.
+void TakeBackDescription(Tev& tev, std::int32_t offset) {
+  if (offset <= 0) return;
+  auto file =
+      tev.files.Open(DescriptionFileName(tev.files, tev.paths.UserFileBase), OpenMode::kReadWrite);
+  if (!file) return;
+  const std::uint64_t length = file->Length();
+  const auto at = static_cast<std::uint64_t>(offset);
+  std::array<std::uint8_t, 4> head{};
+  if (at + head.size() > length || file->ReadAt(at, head) != head.size()) return;
+  if (at + head.size() + LoadWord(head, 2) == length) file->Truncate(at);
 }
 
 // The record image goes back whole: only descriptionOffset has changed, and
 // every other byte is the one read.
 void WriteLastUser(Tev& tev, const std::string& path, const UserRecord& record) {
   auto file = tev.files.Open(path, OpenMode::kWrite);
-  if (!file || !file->WriteAt(0, record.image())) Fail(Failure::kLastUserFileWrite);
+  if (!file || !file->WriteAt(0, record.image())) {
+    const std::string why = FileFailure("Cannot write", path);
+    TakeBackDescription(tev, record.descriptionOffset());
+    Fail(Failure::kLastUserFileWrite, why);
+  }
 }
 
 }  // namespace
@@ -64,7 +85,9 @@ void RunDescription(Tev& tev, const RunChoice& choice) {
   RecordBuffer& rec = tev.rec;
   rec.record = ReadLastUser(tev, path);
   const auto text_lines = tev.files.ReadLines(choice.DescriptionSource);
-  if (!text_lines) Fail(Failure::kDescriptionSourceRead);
+  if (!text_lines) {
+    Fail(Failure::kDescriptionSourceRead, FileFailure("Cannot read", choice.DescriptionSource));
+  }
   rec.DescriptionLines = LayOutDescription(*text_lines);
   const std::string text =
       rec.DescriptionLines[0] + rec.DescriptionLines[1] + rec.DescriptionLines[2];

@@ -54,6 +54,7 @@ std::optional<ParameterFile> ParameterFile::Load(const Files& files, const std::
   auto file = files.Open(path, OpenMode::kRead);
   if (!file) return std::nullopt;
   ParameterFile prm;
+  prm.name_ = path;
   prm.bytes_.resize(kReachableLength);
   const auto got = file->ReadAt(0, prm.bytes_);
   if (!got) return std::nullopt;
@@ -84,12 +85,14 @@ std::uint16_t ParameterFile::Word(PrmField field, int index) const {
 
 std::string ParameterFile::HeapString(PrmField field, int index) const {
   std::size_t start = std::size_t{HeapOffset()} + Word(field, index);
-  if (start >= bytes_.size()) Fail(Failure::kHeapOffsetBeyondFile);
+  if (start >= bytes_.size()) {
+    Fail(Failure::kHeapOffsetBeyondFile, name_ + " names a text beyond its end");
+  }
   auto first = bytes_.begin() + static_cast<std::ptrdiff_t>(start);
   auto last =
       first + static_cast<std::ptrdiff_t>(std::min(kHeapStringLimit, bytes_.size() - start));
   auto nul = std::find(first, last, std::uint8_t{0});
-  if (nul == last) Fail(Failure::kHeapStringUnterminated);
+  if (nul == last) Fail(Failure::kHeapStringUnterminated, name_ + " holds a text without its end");
   return std::string(first, nul);
 }
 

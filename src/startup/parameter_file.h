@@ -44,6 +44,7 @@ class ParameterFile {
 
  private:
   std::vector<std::uint8_t> bytes_;
+  std::string name_;  // for the messages about a damaged file
 };
 
 // Protocol names (scan bounded by the language table) and language names.

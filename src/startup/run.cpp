@@ -1,6 +1,7 @@
 #include "startup/run.h"
 
 #include <cstdio>
+#include <cstring>
 #include <exception>
 
 #include "platform/failure.h"
@@ -16,12 +17,15 @@
 namespace tev {
 namespace {
 
-// The failure exit: the screen is put away first, then the report.
-int ReportFailure(Tev& tev, Failure failure, const std::function<void()>& put_away_screen) {
+// The failure exit: the screen is put away first, then the report: what
+// failed, where it is known, and the error code.
+int ReportFailure(Tev& tev, const FailureExit& failed,
+                  const std::function<void()>& put_away_screen) {
   put_away_screen();
   char number[8];
-  std::snprintf(number, sizeof number, "%03d", static_cast<int>(failure));
+  std::snprintf(number, sizeof number, "%03d", static_cast<int>(failed.failure));
   tev.out.Line();
+  if (!failed.what.empty()) tev.out.Line("  " + failed.what, tev.palette[12]);
   tev.out.Print(std::string("  Exiting with errorlevel 1, error code = D") + number + ".",
                 tev.palette[12]);
   tev.out.Alert(tev.config.AlertChar);
@@ -49,16 +53,22 @@ int RunToErrorlevel(Tev& tev, const Arguments& arguments,
   } catch (const ProgramEnd& end) {
     put_away_screen();
     tev.out.Lines(end.lines, end.alert, end.colour);
+    // A run whose report is lost has not said what it did.
+    if (end.errorlevel == 0 && tev.out.Lost()) {
+      tev.out.Complain(std::string("tev: the report could not be written: ") +
+                       std::strerror(tev.out.LostError()));
+      return 1;
+    }
     return end.errorlevel;
   } catch (const UsageError& error) {
     put_away_screen();
     tev.out.Complain(UsageErrorLine(error));
     return 1;
   } catch (const FailureExit& failure) {
-    return ReportFailure(tev, failure.failure, put_away_screen);
-  } catch (const std::exception&) {
+    return ReportFailure(tev, failure, put_away_screen);
+  } catch (const std::exception& unexpected) {
     // Whatever else goes wrong still restores the terminal and reports.
-    return ReportFailure(tev, Failure::kUnexpected, put_away_screen);
+    return ReportFailure(tev, {Failure::kUnexpected, unexpected.what()}, put_away_screen);
   }
 }
 

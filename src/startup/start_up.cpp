@@ -38,7 +38,7 @@ void FindParameterFile(Tev& tev, const RunChoice& choice) {
 ParameterFile ReadParameterFile(Tev& tev, const RunChoice& choice) {
   if (!tev.files.Exists(tev.paths.PrmPath)) MissingFileEnd(tev, tev.paths.PrmPath);
   auto prm = ParameterFile::Load(tev.files, tev.paths.PrmPath);
-  if (!prm) Fail(Failure::kParameterFileRead);
+  if (!prm) Fail(Failure::kParameterFileRead, FileFailure("Cannot read", tev.paths.PrmPath));
   if (!prm->Valid()) {
     MessageEnd(tev, {"  " + tev.paths.PrmPath + " is not a valid Maximus .PRM file!"},
                choice.NoticeErrorlevel(), kBell);

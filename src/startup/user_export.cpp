@@ -351,7 +351,7 @@ void ExportUsers(Tev& tev, ExportFormat format) {
   char* at = buffer.data();
   auto flush = [&] {
     if (!tev.out.Data({buffer.data(), static_cast<std::size_t>(at - buffer.data())})) {
-      Fail(Failure::kExportWrite);
+      Fail(Failure::kExportWrite, FileFailure("Cannot write the export to", "standard output"));
     }
     at = buffer.data();
   };

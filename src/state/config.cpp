@@ -71,7 +71,7 @@ bool Config::Descending(bool primary) const {
 
 void LoadConfig(const Files& files, const std::string& path, Config& config) {
   auto file = files.Open(path, OpenMode::kRead);
-  if (!file) Fail(Failure::kConfigRead);
+  if (!file) Fail(Failure::kConfigRead, FileFailure("Cannot open", path));
   config.record.fill(0);
   ReadOrFail(*file, 0, config.record, Failure::kConfigRead);
   const auto& r = config.record;
@@ -102,7 +102,7 @@ void SaveConfig(const Files& files, const std::string& path, Config& config) {
   std::vector<std::uint8_t> bytes(r.begin(), r.end());
   if (files.Exists(path)) {
     auto old = files.Open(path, OpenMode::kRead);
-    if (!old) Fail(Failure::kConfigRead);
+    if (!old) Fail(Failure::kConfigRead, FileFailure("Cannot open", path));
     const std::uint64_t length = old->Length();
     if (length > bytes.size()) {
       std::vector<std::uint8_t> beyond(length - bytes.size());
@@ -110,7 +110,9 @@ void SaveConfig(const Files& files, const std::string& path, Config& config) {
       bytes.insert(bytes.end(), beyond.begin(), beyond.end());
     }
   }
-  if (!files.Replace(path, TemporaryName(path), bytes)) Fail(Failure::kConfigWrite);
+  if (!files.Replace(path, TemporaryName(path), bytes)) {
+    Fail(Failure::kConfigWrite, FileFailure("Cannot write", path));
+  }
   config.AsStored = now;
   config.ConfigChanged = false;
 }

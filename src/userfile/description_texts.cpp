@@ -28,7 +28,7 @@ DescriptionTexts::DescriptionTexts(const Files& files, const std::string& user_f
   const std::string name = DescriptionFileName(files, user_file_base);
   if (!files.Exists(name)) return;
   auto file = files.Open(name, OpenMode::kRead);
-  if (!file) Fail(Failure::kDescriptionFileRead);
+  if (!file) Fail(Failure::kDescriptionFileRead, FileFailure("Cannot open", name));
   // Read to the end rather than to a length taken first: a node may append
   // meanwhile, and a file that fails to read must fail even when it shows
   // no length.

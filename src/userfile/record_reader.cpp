@@ -12,7 +12,7 @@ constexpr std::size_t kBlockBytes = 64 * 1024;
 
 File OpenForReading(const Files& files, const std::string& path) {
   auto file = files.Open(path, OpenMode::kRead);
-  if (!file) Fail(Failure::kUserFileOpen);
+  if (!file) Fail(Failure::kUserFileOpen, FileFailure("Cannot open", path));
   return std::move(*file);
 }
 
@@ -32,7 +32,10 @@ std::size_t RecordReader::BlockFor(std::uint32_t stride) {
 
 RecordView RecordReader::Read(std::int32_t physical) {
   if (physical < first_ || physical >= first_ + held_) Fetch(physical);
-  if (physical < first_ || physical >= first_ + held_) Fail(Failure::kUserFileRead);
+  if (physical < first_ || physical >= first_ + held_) {
+    Fail(Failure::kUserFileRead, file_.Path() + " is shorter than it was: record " +
+                                     std::to_string(physical + 1) + " is gone");
+  }
   const auto at = static_cast<std::size_t>(physical - first_) * stride_;
   return RecordView(layout_, std::span(block_).subspan(at, layout_.recordSize));
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cerrno>
 #include <vector>
 
 #include "platform/failure.h"
@@ -21,7 +22,7 @@ constexpr std::size_t kLineWidth = 55;
 
 File OpenUserFile(const Files& files, const std::string& path, OpenMode mode) {
   auto file = files.Open(path, mode);
-  if (!file) Fail(Failure::kUserFileOpen);
+  if (!file) Fail(Failure::kUserFileOpen, FileFailure("Cannot open", path));
   return std::move(*file);
 }
 
@@ -32,7 +33,9 @@ std::uint64_t RecordOffset(const RecordBuffer& buffer, std::int32_t physical) {
 // The record image at the offset, in the file's layout.
 UserRecord ReadRecordAt(const File& file, std::uint64_t offset, const RecordLayout& layout) {
   UserRecord read(layout);
-  if (file.ReadAt(offset, read.image()) != layout.recordSize) Fail(Failure::kUserFileRead);
+  if (file.ReadAt(offset, read.image()) != layout.recordSize) {
+    Fail(Failure::kUserFileRead, FileFailure("Cannot read a whole record of", file.Path()));
+  }
   return read;
 }
 
@@ -49,7 +52,7 @@ struct RecordZero {
 };
 
 RecordZero ReadRecordZero(const File& file) {
-  if (file.Length() == 0) Fail(Failure::kUserFileEmpty);
+  if (file.Length() == 0) Fail(Failure::kUserFileEmpty, file.Path() + " holds no user");
   RecordZero zero;
   const std::size_t got = ReadOrFail(file, 0, zero.image, Failure::kUserFileRead);
   zero.probe = ProbeLayout(std::span(zero.image).first(got));
@@ -89,7 +92,7 @@ std::string DescriptionAt(const Files& files, const std::string& user_file_base,
   const std::string name = DescriptionFileName(files, user_file_base);
   if (!files.Exists(name)) return {};
   auto file = files.Open(name, OpenMode::kRead);
-  if (!file) Fail(Failure::kDescriptionFileRead);
+  if (!file) Fail(Failure::kDescriptionFileRead, FileFailure("Cannot open", name));
   std::array<std::uint8_t, kLongestDescriptionEntry> entry;
   const std::size_t got =
       ReadOrFail(*file, static_cast<std::uint64_t>(offset), entry, Failure::kDescriptionFileRead);
@@ -150,7 +153,9 @@ LayoutProbe ProbeUserFile(const Files& files, const std::string& path) {
 std::int32_t CountRecords(const Files& files, const std::string& path, RecordBuffer& buffer) {
   const File file = OpenUserFile(files, path, OpenMode::kRead);
   const RecordZero zero = ReadRecordZero(file);
-  if (zero.probe.layout == nullptr) Fail(Failure::kUserFileUnknownLayout);
+  if (zero.probe.layout == nullptr) {
+    Fail(Failure::kUserFileUnknownLayout, path + " holds records of neither layout");
+  }
   buffer.Layout = zero.probe.layout;
   buffer.Stride = zero.probe.stride;
   buffer.record = UserRecord(
@@ -158,7 +163,7 @@ std::int32_t CountRecords(const Files& files, const std::string& path, RecordBuf
   buffer.loaded = buffer.record;
   // A file too short for one whole record holds no record to edit.
   const std::uint64_t count = file.Length() / buffer.Stride;
-  if (count == 0) Fail(Failure::kUserFileEmpty);
+  if (count == 0) Fail(Failure::kUserFileEmpty, path + " holds no whole record");
   return static_cast<std::int32_t>(count - 1);
 }
 
@@ -260,10 +265,21 @@ bool AppendDescription(const Files& files, const std::string& user_file_base,
   // An empty file gets its head too, so that no entry lands on offset 0,
   // which means "no description".
   static constexpr std::array<std::uint8_t, 2> kHead = {'M', '!'};
-  if (file->Length() == 0 && !file->WriteAt(0, kHead)) return false;
+  const std::uint64_t before = file->Length();
+  // A write that goes in part (a full disk) is cut off again: the BBS must
+  // never find half an entry at the end of the file.
+  const auto cut_back = [&] {
+    const int error = errno;
+    file->Truncate(before);
+    errno = error;
+    return false;
+  };
+  if (before == 0 && !file->WriteAt(0, kHead)) return cut_back();
   const std::uint64_t at = file->Length();
   const std::string stored = text.ends_with('\0') ? text : trimmed + '\0';
-  if (!file->WriteAt(at, DescriptionEntry(buffer.record.lastReadIndex(), stored))) return false;
+  if (!file->WriteAt(at, DescriptionEntry(buffer.record.lastReadIndex(), stored))) {
+    return cut_back();
+  }
   buffer.record.setDescriptionOffset(static_cast<std::int32_t>(at));
   return true;
 }

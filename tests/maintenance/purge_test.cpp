@@ -341,6 +341,47 @@ TEST_F(PurgeTest, APurgeOfEveryUserIsRefused) {
   EXPECT_EQ(after, before);
 }
 
+// A purge that does not happen logs nobody as purged: its entry ends with a
+// line that says why, and the run ends non-zero.
+TEST_F(PurgeTest, AFailedPurgeLogsNobodyAsPurgedAndSaysWhy) {
+  struct Case {
+    const char* name;
+    std::function<void()> spoil;
+    std::string why;
+  } cases[] = {
+      {"no room for the purged users",
+       [&] { fs::create_directories(root + "/USER.PRG/in the way"); },
+       "Cannot write " + folder.Host("USER.PRG") + ": File exists"},
+      {"every user would go",
+       [&] {
+         std::string users = File("USER.BBS");
+         for (std::size_t at = 0; at < users.size(); at += kStride) users[at + kStateAt] = 1;
+         testing::WriteBytes(root + "/USER.BBS", users);
+       },
+       "Nothing purged: USER.BBS would be left empty"},
+  };
+  for (const Case& c : cases) {
+    root.clear();
+    fs::remove_all(folder.path());
+    root = tree.Write();
+    c.spoil();
+    const auto before = testing::FolderBytes(root);
+    const auto r = testing::RunTevBinary(root, {"/p"});
+    EXPECT_EQ(r.errorlevel, 1) << c.name << ": " << r.output;
+    EXPECT_NE(r.output.find(" " + c.why + "\n"), std::string::npos) << c.name << ": " << r.output;
+    for (const Sample& user : kUsers) {
+      EXPECT_EQ(r.output.find(std::string(" ") + user.name + " "), std::string::npos)
+          << c.name << ": nobody is reported as purged";
+    }
+    EXPECT_EQ(LogLines(), (Names{"", "+ TEV  Begin, purging user base.",
+                                 "+ TEV  End, failed: " + c.why + ".", ""}))
+        << c.name;
+    auto after = testing::FolderBytes(root);
+    after.erase(root + "/PURGE.LOG");
+    EXPECT_EQ(after, before) << c.name;
+  }
+}
+
 TEST_F(PurgeTest, ALogThatCannotBeWrittenEndsTheRunNamingIt) {
   Config config;
   config.record = *tree.config;
@@ -350,7 +391,8 @@ TEST_F(PurgeTest, ALogThatCannotBeWrittenEndsTheRunNamingIt) {
   const auto before = testing::FolderBytes(root);
   const auto r = testing::RunTevBinary(root, {"/p"});
   EXPECT_EQ(r.errorlevel, 1) << "a purge that did not run is no success";
-  EXPECT_TRUE(r.output.ends_with("\n  Error with 'NOWHERE\\PURGE.LOG', valid path/name?\n"))
+  EXPECT_TRUE(r.output.ends_with(
+      "\n  Error with 'NOWHERE\\PURGE.LOG', valid path/name? (No such file or directory)\n"))
       << r.output;
   EXPECT_EQ(testing::FolderBytes(root), before);
 }

@@ -76,6 +76,21 @@ TEST_F(PurgedUsersTest, EnteringCountsTheTagsOfAnEarlierVisitAndShowsTheFirstPur
   EXPECT_TRUE(h->tev.rec.RestoreMode);
 }
 
+// Reading a large purged-users file takes a moment: the notice is on the
+// display before the reading starts, not only drawn into the buffer.
+TEST_F(PurgedUsersTest, TheReadingNoticeReachesTheDisplayBeforeTheFileIsRead) {
+  WritePurged({kStateDeleted, kStateTagged});
+  h = std::make_unique<testing::Harness>(root);
+  bool shown = false;
+  h->display.on_show = [&](const Screen& screen) {
+    shown = shown || screen.Text(14, 31, 23) == " Reading Purged Users. ";
+  };
+  testing::Script(h->keys, {kCtrlR, "y"});
+  EXPECT_EQ(h->Run(), testing::kScriptFinished);
+  EXPECT_TRUE(h->tev.rec.RestoreMode);
+  EXPECT_TRUE(shown);
+}
+
 TEST_F(PurgedUsersTest, TheModeIsNotEnteredWhenDeclinedOrWithoutPurgedUsers) {
   struct Case {
     const char* name;

@@ -96,7 +96,9 @@ TEST_F(HelpScreenTest, AFileThatCannotBeReadEndsThroughTheFailureExit) {
   h = std::make_unique<testing::Harness>(root);
   h->keys.Press(ExtendedKey(scan::kF1));
   EXPECT_EQ(h->Run(), 1);
-  EXPECT_EQ(h->output.str(), "\n  Exiting with errorlevel 1, error code = D050.\n");
+  EXPECT_EQ(h->output.str(),
+            "\n  Cannot read TEV.HLP: Input/output error\n"
+            "  Exiting with errorlevel 1, error code = D050.\n");
 }
 
 TEST_F(HelpScreenTest, AMissingFileIsReportedAndChangesNothing) {

@@ -189,14 +189,18 @@ TEST_P(DescriptionRunTest, FailuresEndWithErrorlevelOne) {
       {{"/a2 caller.txt"}, ""},
       {{"/a1 missing.txt"}, "\n  Error: \"MISSING.TXT\" not found!\n"},
       {{"/a"}, "\n  No file name passed!\n"},
-      {{"/a1"}, "\n  Exiting with errorlevel 1, error code = D002.\n"},
+      {{"/a1"},
+       "\n  The /A switch has no blank before its file\n"
+       "  Exiting with errorlevel 1, error code = D002.\n"},
       {{"-a", "1", "caller.txt", "-u", "gone/user"},
        "\n  Error: gone/user.Ext, Bad path or name?\n"},
       {{"/a3 caller.txt"},
        "\n  Error: \"./LASTUS03.BBS\" is not a user file TEV can read:\n"
        "  its record 0 holds 0 at byte 161 and 0 at byte 163, where the BBS keeps 23\n"
        "  (byte 161 in records of 460 bytes, byte 163 in the Linux build's of 468).\n"},
-      {{"/a4 caller.txt"}, "\n  Exiting with errorlevel 1, error code = D060.\n"},
+      {{"/a4 caller.txt"},
+       "\n  ./LASTUS04.BBS holds no whole record\n  Exiting with errorlevel 1, error code = "
+       "D060.\n"},
   };
   const auto before = testing::FolderBytes(folder.path());
   for (const Case& c : cases) {

@@ -226,7 +226,11 @@ TEST(StartUpBinary, UnreadableFilesEndThroughTheFailureExit) {
     testing::MakeUnreadable(root + "/" + c.file);
     auto r = RunTevBinary(root, {});
     EXPECT_EQ(r.errorlevel, 1) << c.file << ": " << r.output;
-    EXPECT_EQ(r.output, "\n  Exiting with errorlevel 1, error code = " + c.code + "\n") << c.file;
+    // What failed, in words, then the code.
+    EXPECT_EQ(r.output, "\n  Cannot read " + c.file +
+                            ": Input/output error\n  Exiting with errorlevel 1, error code = " +
+                            c.code + "\n")
+        << c.file;
   }
 }
 

@@ -2,9 +2,11 @@
 
 #include <fcntl.h>
 #include <poll.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 
@@ -21,7 +23,8 @@ std::vector<char*> Pointers(std::vector<std::string>& texts) {
 }  // namespace
 
 BinaryResult RunTevBinary(const std::string& folder, const std::vector<std::string>& arguments,
-                          const std::map<std::string, std::string>& environment) {
+                          const std::map<std::string, std::string>& environment,
+                          const RunOptions& options) {
   int out_fds[2], error_fds[2];
   if (::pipe(out_fds) != 0) return {};
   if (::pipe(error_fds) != 0) {
@@ -31,9 +34,34 @@ BinaryResult RunTevBinary(const std::string& folder, const std::vector<std::stri
   }
   pid_t pid = ::fork();
   if (pid == 0) {
-    ::dup2(out_fds[1], 1);
+    for (int signal = 1; signal < NSIG; ++signal) std::signal(signal, SIG_DFL);
+    if (options.file_size_limit) {
+      const rlimit limit{static_cast<rlim_t>(*options.file_size_limit), RLIM_INFINITY};
+      ::setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    switch (options.output) {
+      case StandardOutput::kPipe:
+        ::dup2(out_fds[1], 1);
+        break;
+      case StandardOutput::kFull:
+        ::dup2(::open("/dev/full", O_WRONLY), 1);
+        break;
+      case StandardOutput::kClosed:
+        ::close(1);
+        break;
+      case StandardOutput::kBrokenPipe: {
+        int broken[2];
+        if (::pipe(broken) != 0) ::_exit(127);
+        ::close(broken[0]);
+        ::dup2(broken[1], 1);
+        ::close(broken[1]);
+        break;
+      }
+    }
     ::dup2(error_fds[1], 2);
-    for (int fd : {out_fds[0], out_fds[1], error_fds[0], error_fds[1]}) ::close(fd);
+    for (int fd : {out_fds[0], out_fds[1], error_fds[0], error_fds[1]}) {
+      if (fd != 1 && fd != 2) ::close(fd);
+    }
     int null_fd = ::open("/dev/null", 0);
     ::dup2(null_fd, 0);
     if (::chdir(folder.c_str()) != 0) ::_exit(127);
