@@ -8,6 +8,7 @@
 #include "maintenance/whole_file_job.h"
 #include "platform/failure.h"
 #include "platform/file_identity.h"
+#include "platform/text.h"
 #include "userfile/job_files.h"
 
 namespace tev {
@@ -17,22 +18,7 @@ constexpr std::size_t kLineWidth = 74;
 
 // The text cut at blanks into lines that fit the notice box.
 std::vector<std::string> Wrapped(const std::string& text) {
-  std::vector<std::string> lines;
-  std::string line;
-  std::size_t at = 0;
-  while (at < text.size()) {
-    std::size_t blank = text.find(' ', at);
-    if (blank == std::string::npos) blank = text.size();
-    const std::string word = text.substr(at, blank - at);
-    if (!line.empty() && line.size() + 1 + word.size() > kLineWidth) {
-      lines.push_back(line);
-      line.clear();
-    }
-    line += (line.empty() ? "" : " ") + word;
-    at = blank + 1;
-  }
-  if (!line.empty()) lines.push_back(line);
-  return lines;
+  return WrapText(text, kLineWidth);
 }
 
 [[noreturn]] void Stop(const std::string& record_path, const std::string& found,

@@ -41,6 +41,9 @@ std::optional<std::int64_t> ChangeMapped(const File& file, const RecordLayout& l
   for (std::uint64_t r = 0; r < count; ++r) {
     changed += ChangeKeys(layout, changes, bytes.subspan(r * stride, layout.recordSize));
   }
+  if (changed > 0 && !mapped->Flush()) {
+    Fail(Failure::kUserFileWrite, FileFailure("Cannot flush", file.Path()));
+  }
   return changed;
 }
 
@@ -125,7 +128,12 @@ std::int64_t ApplyKeyChanges(const Files& files, const std::string& path,
   if (way == KeyPassWay::kMapped) {
     if (const auto changed = ChangeMapped(*file, layout, stride, changes)) return *changed;
   }
-  return KeyPass(*file, layout, stride, changes).Apply();
+  const std::int64_t changed = KeyPass(*file, layout, stride, changes).Apply();
+  // "Finished" means on the disk, as for every other job.
+  if (changed > 0 && !file->Flush()) {
+    Fail(Failure::kUserFileWrite, FileFailure("Cannot flush", path));
+  }
+  return changed;
 }
 
 }  // namespace tev

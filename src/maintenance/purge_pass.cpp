@@ -13,6 +13,7 @@
 #include "platform/replacement_file.h"
 #include "platform/text.h"
 #include "userfile/job_files.h"
+#include "userfile/user_file.h"
 #include "userfile/user_record.h"
 
 namespace tev {
@@ -125,10 +126,13 @@ class DescriptionCompaction {
 
 class Pass {
  public:
-  Pass(Tev& tev, const PurgeProgress& progress, WholeFileJob& job)
+  // The purged users are appended in the purged-users file's own layout.
+  Pass(Tev& tev, const PurgeProgress& progress, WholeFileJob& job,
+       const RecordLayout& purged_layout)
       : tev_(tev),
         progress_(progress),
         job_(job),
+        purged_layout_(purged_layout),
         names_(NamesOf(tev)),
         rules_(tev.bbs, tev.config, tev.console.clock().Now()),
         descriptions_(tev, names_) {}
@@ -191,7 +195,7 @@ class Pass {
                                            names_.description_backup));
     }
     JobPurge purge;
-    purge.image_size = static_cast<std::uint32_t>(tev_.rec.Layout->recordSize);
+    purge.image_size = static_cast<std::uint32_t>(purged_layout_.recordSize);
     const std::string log = tev_.config.LogFileName();
     if (!log.empty()) {
       const std::string path = tev_.files.HostPath(log);
@@ -248,9 +252,14 @@ class Pass {
     const PurgedUser user{NameOf(view), reason};
     log_lines_.push_back(FitText(user.name, 36) + reason);
     purged_users_.push_back(user);
-    UserRecord record(view);
+    UserRecord record = UserRecord::InLayout(view, purged_layout_);
     record.setRecordState(kStateDeleted);
     record.setDescriptionOffset(0);
+    // The Linux layout keeps its length byte at 23 whatever stride the user
+    // file had: its records always lie back to back.
+    if (&purged_layout_ != &view.layout() && &purged_layout_ == &kLinuxLayout) {
+      record.setRecordLength20(kRecordLength20);
+    }
     purged_images_.insert(purged_images_.end(), record.image().begin(), record.image().end());
     ++outcome_.purged;
     if (record.lastReadIndex() > 0) outcome_.pointers.push_back(record.lastReadIndex());
@@ -264,7 +273,7 @@ class Pass {
     if (descriptions_.Started() && !descriptions_.NewFile().Flush()) return Failed();
     const std::string purged = tev_.files.HostPath(names_.purged);
     const std::optional<JobGrowth> growth =
-        PlanGrowth(LinkTarget(purged), tev_.rec.Layout->recordSize, purged_images_);
+        PlanGrowth(LinkTarget(purged), purged_layout_.recordSize, purged_images_);
     if (!growth) {
       return PurgeFailure{"Cannot read " + names_.purged + Because(errno),
                           Failure::kPurgedUsersWrite};
@@ -363,6 +372,7 @@ class Pass {
   Tev& tev_;
   const PurgeProgress& progress_;
   WholeFileJob& job_;
+  const RecordLayout& purged_layout_;
   const PurgeNames names_;
   const PurgeRules rules_;
   std::optional<ReplacementFile> new_users_;
@@ -376,11 +386,16 @@ class Pass {
 }  // namespace
 
 std::variant<PurgeOutcome, PurgeFailure> PurgeUserFile(Tev& tev, const PurgeProgress& progress) {
+  // Nothing is written beside a purged-users file whose records cannot be
+  // told: appending in the wrong layout would lose its last user.
+  const PurgedUsersLayout purged =
+      ProbePurgedUsers(tev.files, PurgedUsersPath(tev.paths), *tev.rec.Layout);
+  if (purged.layout == nullptr) return PurgeFailure{purged.refusal, Failure::kPurgedUsersLayout};
   std::variant<WholeFileJob, JobRefusal> job = WholeFileJob::Begin(tev, JobKind::kPurge);
   if (const auto* refused = std::get_if<JobRefusal>(&job)) {
     return PurgeFailure{refused->text, Failure::kJobRecord, true};
   }
-  return Pass(tev, progress, std::get<WholeFileJob>(job)).Run();
+  return Pass(tev, progress, std::get<WholeFileJob>(job), *purged.layout).Run();
 }
 
 }  // namespace tev

@@ -7,6 +7,7 @@
 #include "maintenance/sort_order.h"
 #include "maintenance/tagged_move.h"
 #include "platform/failure.h"
+#include "platform/text.h"
 #include "screen/main_loop.h"
 #include "screen/record_screen.h"
 #include "toolkit/boxes.h"
@@ -17,6 +18,7 @@ namespace tev {
 namespace {
 
 constexpr double kMessageSeconds = 3;
+constexpr std::size_t kNoticeWidth = 74;
 
 void ShowMessage(Tev& tev, std::string text) {
   MessageBox(tev, text, 1, kMessageSeconds);
@@ -31,12 +33,12 @@ void ShowReadingNotice(Tev& tev) {
   tev.console.Flush();
 }
 
-// The whole records of the purged-users file, in images of the user file's
-// layout; nothing when the file is missing or holds no whole record (a
-// purge that removed nobody may leave it empty).
-std::optional<std::int32_t> PurgedRecords(const Tev& tev) {
+// The whole records of the purged-users file, in images of its layout;
+// nothing when the file is missing or holds no whole record (a purge that
+// removed nobody may leave it empty).
+std::optional<std::int32_t> PurgedRecords(const Tev& tev, const RecordLayout& layout) {
   const std::optional<std::uint64_t> length = tev.files.Length(PurgedUsersPath(tev.paths));
-  const std::uint64_t count = length ? *length / tev.rec.Layout->recordSize : 0;
+  const std::uint64_t count = length ? *length / layout.recordSize : 0;
   if (count == 0) return std::nullopt;
   return static_cast<std::int32_t>(count);
 }
@@ -67,7 +69,14 @@ RestoreEntry EnterRestoreMode(Tev& tev) {
   }
   ShowReadingNotice(tev);
   tev.TagCount = 0;
-  const std::optional<std::int32_t> count = PurgedRecords(tev);
+  const PurgedUsersLayout purged =
+      ProbePurgedUsers(tev.files, PurgedUsersPath(tev.paths), *rec.Layout);
+  if (purged.layout == nullptr) {
+    DrawWholeRecordScreen(tev);
+    NoticeBox(tev, WrapText(purged.refusal, kNoticeWidth));
+    return RestoreEntry::kDone;
+  }
+  const std::optional<std::int32_t> count = PurgedRecords(tev, *purged.layout);
   if (!count) {
     ShowMessage(tev, PurgedUsersPath(tev.paths) + " file not found!");
     DrawWholeRecordScreen(tev);
@@ -78,8 +87,10 @@ RestoreEntry EnterRestoreMode(Tev& tev) {
   tev.RestoreReturnRecord = PhysicalRecord(rec, rec.CurrentRecord);
   DropSortedOrder(rec);
   rec.RestoreMode = true;
-  // The purged-users file holds bare images back to back, whatever stride
-  // the user file has.
+  // The purged-users file holds bare images back to back in its own
+  // layout, whatever the user file's stride and layout are; leaving the
+  // mode counts the user file's records again, which takes its layout back.
+  rec.Layout = purged.layout;
   rec.Stride = static_cast<std::uint32_t>(rec.Layout->recordSize);
   rec.LastRecord = *count - 1;
   tev.TagCount = CountTags(tev, *count);

@@ -66,14 +66,17 @@ struct Split {
   bool slots_left = true;
 };
 
-Split SplitTagged(const Tev& tev, const UserFileGeometry& user, ReplacementFile& kept) {
+// Each moved user converted field by field from the purged-users file's
+// layout into the user file's; the users who stay keep their images.
+Split SplitTagged(const Tev& tev, const UserFileGeometry& user, const RecordLayout& layout,
+                  ReplacementFile& kept) {
   FreeSlots slots(UsedSlots(tev, user));
   const std::string purged = PurgedUsersPath(tev.paths);
-  const std::size_t image = user.layout->recordSize;
+  const std::size_t image = layout.recordSize;
   const std::optional<std::uint64_t> length = tev.files.Length(purged);
   if (!length) Fail(Failure::kUserFileOpen, FileFailure("Cannot open", purged));
   const auto count = static_cast<std::int32_t>(*length / image);
-  RecordReader reader(tev.files, purged, *user.layout, static_cast<std::uint32_t>(image),
+  RecordReader reader(tev.files, purged, layout, static_cast<std::uint32_t>(image),
                       RecordReader::BlockFor(static_cast<std::uint32_t>(image)));
   Split split;
   for (std::int32_t n = 0; n < count; ++n) {
@@ -88,13 +91,13 @@ Split SplitTagged(const Tev& tev, const UserFileGeometry& user, ReplacementFile&
       split.slots_left = false;
       return split;
     }
-    UserRecord record(view);
+    UserRecord record = UserRecord::InLayout(view, *user.layout);
     record.setRecordState(kStateNormal);
     record.setLastReadIndex(*slot);
     record.setRecordLength20(user.length20);
     const auto bytes = record.image();
     split.moved.insert(split.moved.end(), bytes.begin(), bytes.end());
-    split.moved.resize(split.moved.size() + (user.stride - image), 0);
+    split.moved.resize(split.moved.size() + (user.stride - bytes.size()), 0);
     ++split.moved_count;
   }
   return split;
@@ -123,8 +126,10 @@ MoveResult MoveTaggedUsers(Tev& tev) {
   if (std::optional<std::string> failed = job.Save()) return {0, *failed};
 
   const UserFileGeometry user = GeometryOf(tev);
+  const PurgedUsersLayout layout = ProbePurgedUsers(tev.files, purged, *user.layout);
+  if (layout.layout == nullptr) return {0, layout.refusal};
   ReplacementFile kept(tev.files, purged, temporary);
-  const Split split = SplitTagged(tev, user, kept);
+  const Split split = SplitTagged(tev, user, *layout.layout, kept);
   if (!split.slots_left) return {0, "No unique LR Ptr left: all 65536 are in use!"};
   if (!kept.Flush()) return {0, FailureText(*kept.failure(), temporary)};
 

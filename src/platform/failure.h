@@ -44,6 +44,7 @@ enum class Failure : int {
   kPurgedUsersWrite = 75,  // the purged-users file could not take the purged records
   kPurgeLeavesNoUser = 76,
   kJobRecord = 77,  // the job record could not be written, or another TEV runs a job
+  kPurgedUsersLayout = 78,  // the purged-users file's records are of neither layout
   kTerminal = 90,
   kUnexpected = 99,
 };

@@ -19,6 +19,10 @@ MappedFile::MappedFile(MappedFile&& other) noexcept : data_(other.data_), size_(
   other.size_ = 0;
 }
 
+bool MappedFile::Flush() const {
+  return size_ == 0 || ::msync(data_, size_, MS_SYNC) == 0;
+}
+
 MappedFile::~MappedFile() {
   if (data_ != nullptr) ::munmap(data_, size_);
 }

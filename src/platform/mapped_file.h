@@ -32,6 +32,9 @@ class MappedFile {
   // Of a mapping for writing: a store changes those bytes of the file, and
   // only those, as other programs reading or writing the file see it.
   std::span<std::uint8_t> writable() const { return {data_, size_}; }
+  // Of a mapping for writing: the stored bytes written to the disk before
+  // this returns. False when they could not be.
+  bool Flush() const;
 
  private:
   MappedFile(std::uint8_t* data, std::size_t size) : data_(data), size_(size) {}

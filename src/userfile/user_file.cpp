@@ -150,6 +150,25 @@ LayoutProbe ProbeUserFile(const Files& files, const std::string& path) {
   return ReadRecordZero(OpenUserFile(files, path, OpenMode::kRead)).probe;
 }
 
+PurgedUsersLayout ProbePurgedUsers(const Files& files, const std::string& path,
+                                   const RecordLayout& user_layout) {
+  if (files.Missing(path)) return {&user_layout, ""};
+  const std::optional<File> file = files.Open(path, OpenMode::kRead);
+  if (!file) return {nullptr, FileFailure("Cannot open", path)};
+  std::array<std::uint8_t, kLargestRecordSize> first{};
+  const std::size_t got = ReadOrFail(*file, 0, first, Failure::kUserFileRead);
+  if (got < kDosLayout.recordSize) return {&user_layout, ""};
+  const LayoutProbe probe = ProbeLayout(std::span(first).first(got));
+  // Its records are bare images, whatever stride the user file they came
+  // from has; a length byte below 23 names no layout.
+  if (probe.layout != nullptr && probe.stride >= probe.layout->recordSize) {
+    return {probe.layout, ""};
+  }
+  return {nullptr, path + " holds records of neither layout: its first holds " +
+                       std::to_string(probe.dosLengthByte) + " at byte 161 and " +
+                       std::to_string(probe.linuxLengthByte) + " at byte 163"};
+}
+
 std::int32_t CountRecords(const Files& files, const std::string& path, RecordBuffer& buffer) {
   const File file = OpenUserFile(files, path, OpenMode::kRead);
   const RecordZero zero = ReadRecordZero(file);

@@ -28,6 +28,18 @@ std::int32_t PhysicalRecord(const RecordBuffer& buffer, std::int32_t display_pos
 // ends through the failure exit.
 LayoutProbe ProbeUserFile(const Files& files, const std::string& path);
 
+// The layout of a purged-users file, told by its own first record as the
+// user file's is: a board moved from one BBS build to the other keeps its
+// old file. A file that is missing or shorter than one record takes the
+// user file's layout, in which a purge starts it. A first record of
+// neither layout gives no layout and the reason, naming the file.
+struct PurgedUsersLayout {
+  const RecordLayout* layout = nullptr;
+  std::string refusal;
+};
+PurgedUsersLayout ProbePurgedUsers(const Files& files, const std::string& path,
+                                   const RecordLayout& user_layout);
+
 // Reads record 0 into the buffer, sets Layout and Stride from it and returns
 // the highest record number. An empty file, or one whose record 0 names
 // neither layout, ends through the failure exit (start-up says why first).

@@ -4,11 +4,17 @@
 #include "maintenance/key_pass.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include <cstdlib>
+#include <filesystem>
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "support/bytes.h"
 #include "support/scratch_folder.h"
+#include "support/syscall_kills.h"
 #include "userfile/user_file_fixture.h"
 
 namespace tev::testing {
@@ -124,15 +130,50 @@ TEST_P(KeyPassTest, AnEndWithoutAWholeRecordIsLeftAlone) {
   EXPECT_EQ(ReadBytes(folder / "USER.BBS"), expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    BothLayouts, KeyPassTest,
-    ::testing::Values(Geometry{"Dos460Mapped", &kDosLayout, 460, KeyPassWay::kMapped},
-                      Geometry{"Dos480Mapped", &kDosLayout, 480, KeyPassWay::kMapped},
-                      Geometry{"Linux468Mapped", &kLinuxLayout, 468, KeyPassWay::kMapped},
-                      Geometry{"Dos460Written", &kDosLayout, 460, KeyPassWay::kWritten},
-                      Geometry{"Dos480Written", &kDosLayout, 480, KeyPassWay::kWritten},
-                      Geometry{"Linux468Written", &kLinuxLayout, 468, KeyPassWay::kWritten}),
-    [](const auto& param_info) { return std::string(param_info.param.name); });
+const Geometry kGeometries[] = {
+    {"Dos460Mapped", &kDosLayout, 460, KeyPassWay::kMapped},
+    {"Dos480Mapped", &kDosLayout, 480, KeyPassWay::kMapped},
+    {"Linux468Mapped", &kLinuxLayout, 468, KeyPassWay::kMapped},
+    {"Dos460Written", &kDosLayout, 460, KeyPassWay::kWritten},
+    {"Dos480Written", &kDosLayout, 480, KeyPassWay::kWritten},
+    {"Linux468Written", &kLinuxLayout, 468, KeyPassWay::kWritten},
+};
+
+// The pass of a child process, on the folder of TEV_KEY_PASS_FOLDER in the
+// geometry TEV_KEY_PASS_GEOMETRY names: run by the test below under strace.
+TEST(KeyPassChild, DISABLED_SetsKeyAOfLevel30) {
+  const char* folder = std::getenv("TEV_KEY_PASS_FOLDER");
+  const char* name = std::getenv("TEV_KEY_PASS_GEOMETRY");
+  if (folder == nullptr || name == nullptr) GTEST_SKIP() << "a run of TheChangesAreOnTheDisk";
+  for (const Geometry& g : kGeometries) {
+    if (std::string(g.name) != name) continue;
+    ApplyKeyChanges(FilesIn(folder), "USER.BBS", *g.layout, g.stride, Changes({30}, kKeyA, 0),
+                    g.way);
+    ::_exit(0);
+  }
+  ::_exit(1);
+}
+
+// "Finished" means on the disk: the pass flushes the file after its last
+// change, whichever way it stores the keys.
+TEST_P(KeyPassTest, TheChangesAreOnTheDiskWhenItReturns) {
+  if (const std::optional<std::string> why = SyscallKillsUnavailable()) {
+    GTEST_SKIP() << "no trace of the calls: " << *why;
+  }
+  const Command child{
+      {std::filesystem::read_symlink("/proc/self/exe").string(), "--gtest_also_run_disabled_tests",
+       "--gtest_filter=KeyPassChild.DISABLED_SetsKeyAOfLevel30"},
+      {{"TEV_KEY_PASS_FOLDER", folder.Host()}, {"TEV_KEY_PASS_GEOMETRY", GetParam().name}}};
+  const std::vector<std::string> calls =
+      TracedCalls(folder.Host(), child, {"pwrite64", "msync", "fsync", "fdatasync"});
+  ASSERT_FALSE(calls.empty());
+  EXPECT_TRUE(calls.back() == "msync" || calls.back() == "fsync" || calls.back() == "fdatasync")
+      << calls.back() << " after the last flush";
+  EXPECT_NE(ReadBytes(folder / "USER.BBS"), before) << "the keys changed";
+}
+
+INSTANTIATE_TEST_SUITE_P(BothLayouts, KeyPassTest, ::testing::ValuesIn(kGeometries),
+                         [](const auto& param_info) { return std::string(param_info.param.name); });
 
 }  // namespace
 }  // namespace tev::testing

@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "maintenance/sort_order.h"
+#include "purged_users.h"
 #include "platform/keyboard.h"
 #include "platform/text.h"
 #include "state/purge_rule.h"
@@ -347,18 +348,25 @@ TEST_F(PurgeTest, AFailedPurgeLogsNobodyAsPurgedAndSaysWhy) {
   struct Case {
     const char* name;
     std::function<void()> spoil;
+    std::optional<std::uint64_t> file_size_limit;
     std::string why;
   } cases[] = {
+      // Ten purged users there already: the new user file fits under the
+      // limit, the purged-users file cannot grow past it.
       {"no room for the purged users",
-       [&] { fs::create_directories(root + "/USER.PRG/in the way"); },
-       "Cannot write " + folder.Host("USER.PRG") + ": File exists"},
+       [&] {
+         std::vector<UserRecord> earlier;
+         for (int n = 0; n < 10; ++n) earlier.push_back(testing::PurgedUser(n, kStride / 20));
+         testing::WriteBytes(root + "/USER.PRG", testing::PurgedImages(earlier));
+       },
+       10 * kImage + 100, "Cannot write " + folder.Host("USER.PRG") + ": File too large"},
       {"every user would go",
        [&] {
          std::string users = File("USER.BBS");
          for (std::size_t at = 0; at < users.size(); at += kStride) users[at + kStateAt] = 1;
          testing::WriteBytes(root + "/USER.BBS", users);
        },
-       "Nothing purged: USER.BBS would be left empty"},
+       std::nullopt, "Nothing purged: USER.BBS would be left empty"},
   };
   for (const Case& c : cases) {
     root.clear();
@@ -366,7 +374,8 @@ TEST_F(PurgeTest, AFailedPurgeLogsNobodyAsPurgedAndSaysWhy) {
     root = tree.Write();
     c.spoil();
     const auto before = testing::FolderBytes(root);
-    const auto r = testing::RunTevBinary(root, {"/p"});
+    const auto r = testing::RunTevBinary(root, {"/p"}, {},
+                                         {testing::StandardOutput::kPipe, c.file_size_limit});
     EXPECT_EQ(r.errorlevel, 1) << c.name << ": " << r.output;
     EXPECT_NE(r.output.find(" " + c.why + "\n"), std::string::npos) << c.name << ": " << r.output;
     for (const Sample& user : kUsers) {

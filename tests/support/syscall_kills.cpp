@@ -66,6 +66,33 @@ std::vector<std::string> Traced(const std::string& strace, const Command& comman
   return argv;
 }
 
+// The names of the calls the trace file holds, in order, among those given.
+std::vector<std::string> CallsIn(const std::string& trace, const std::vector<std::string>& calls) {
+  std::vector<std::string> names;
+  std::ifstream lines(trace);
+  for (std::string line; std::getline(lines, line);) {
+    // "4242  rename(...": the pid padded with blanks, then the call's name
+    // up to its bracket.
+    const auto blank = line.find(' ');
+    const auto start = line.find_first_not_of(' ', blank);
+    const auto bracket = line.find('(');
+    if (blank == std::string::npos || start == std::string::npos || bracket == std::string::npos ||
+        bracket < start) {
+      continue;
+    }
+    const std::string name = line.substr(start, bracket - start);
+    for (const std::string& call : calls) {
+      if (name == call) names.push_back(name);
+    }
+  }
+  return names;
+}
+
+std::string TraceFile() {
+  return std::filesystem::temp_directory_path() /
+         ("tev-trace-" + std::to_string(::getpid()) + ".txt");
+}
+
 }  // namespace
 
 std::optional<std::string> SyscallKillsUnavailable() {
@@ -79,29 +106,24 @@ std::optional<std::string> SyscallKillsUnavailable() {
   return std::nullopt;
 }
 
-std::map<std::string, int> CountKillPoints(const std::string& folder, const Command& command) {
-  const std::string trace =
-      std::filesystem::temp_directory_path() / ("tev-trace-" + std::to_string(::getpid()) + ".txt");
-  Run(folder, Traced(*Strace(), command, {"-o", trace, "-e", "trace=" + CallList()}),
+std::vector<std::string> TracedCalls(const std::string& folder, const Command& command,
+                                     const std::vector<std::string>& calls) {
+  const std::string trace = TraceFile();
+  std::string list;
+  for (const std::string& call : calls) list += (list.empty() ? "?" : ",?") + call;
+  Run(folder, Traced(*Strace(), command, {"-o", trace, "-e", "trace=" + list}),
       command.environment);
-  std::map<std::string, int> counts;
-  std::ifstream lines(trace);
-  for (std::string line; std::getline(lines, line);) {
-    // "4242  rename(...": the pid padded with blanks, then the call's name
-    // up to its bracket.
-    const auto blank = line.find(' ');
-    const auto start = line.find_first_not_of(' ', blank);
-    const auto bracket = line.find('(');
-    if (blank == std::string::npos || start == std::string::npos || bracket == std::string::npos ||
-        bracket < start) {
-      continue;
-    }
-    const std::string name = line.substr(start, bracket - start);
-    for (const char* call : kCalls) {
-      if (name == call) ++counts[name];
-    }
-  }
+  std::vector<std::string> names = CallsIn(trace, calls);
   std::filesystem::remove(trace);
+  return names;
+}
+
+std::map<std::string, int> CountKillPoints(const std::string& folder, const Command& command) {
+  std::map<std::string, int> counts;
+  for (const std::string& name : TracedCalls(
+           folder, command, std::vector<std::string>(std::begin(kCalls), std::end(kCalls)))) {
+    ++counts[name];
+  }
   return counts;
 }
 

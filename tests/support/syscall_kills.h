@@ -28,6 +28,11 @@ std::map<std::string, int> CountKillPoints(const std::string& folder, const Comm
 std::vector<std::pair<std::string, int>> KillPoints(const std::string& folder,
                                                     const Command& command);
 
+// The names of the calls of the run among those given (strace's names, such
+// as "pwrite64", "msync", "fsync"), in the order the run made them.
+std::vector<std::string> TracedCalls(const std::string& folder, const Command& command,
+                                     const std::vector<std::string>& calls);
+
 // The run killed as it enters the nth call of the name; its wait status.
 int RunKilledAt(const std::string& folder, const Command& command, const std::string& call, int n);
 
