@@ -10,10 +10,12 @@
 
 #include "maintenance/job_refusal.h"
 #include "maintenance/ordered_copy.h"
+#include "maintenance/sort_keys.h"
 #include "maintenance/sort_order.h"
 #include "maintenance/whole_file_job.h"
 #include "platform/failure.h"
 #include "platform/replacement_file.h"
+#include "platform/text.h"
 #include "screen/main_loop.h"
 #include "toolkit/boxes.h"
 #include "userfile/user_file.h"
@@ -42,6 +44,7 @@ struct SaveFailure {
   Failure failure;
   bool refused = false;
   bool left = false;
+  bool order_gone = false;  // the file no longer holds every user the order names
 };
 
 SaveFailure FailureOf(const ReplaceFailure& failed, const SaveNames& names) {
@@ -79,6 +82,13 @@ bool CopyInShownOrder(Tev& tev, std::int32_t count, ReplacementFile& to) {
 // new file gone.
 std::variant<std::int32_t, SaveFailure> WriteSortedFile(Tev& tev) {
   const SaveNames names = NamesOf(tev);
+  // A file cut shorter since the sort (a restored backup, another tool)
+  // holds fewer users than the order names: saving it would drop some.
+  const std::optional<std::uint64_t> now = tev.files.Length(names.user_file);
+  if (now && *now / tev.rec.Stride < tev.rec.RecordOrder.size()) {
+    return SaveFailure{names.user_file + " was cut short since the sort: not saved",
+                       Failure::kUserFileRead, false, false, true};
+  }
   std::variant<WholeFileJob, JobRefusal> begun = WholeFileJob::Begin(tev, JobKind::kSortedSave);
   if (const auto* refused = std::get_if<JobRefusal>(&begun)) {
     return SaveFailure{refused->text, Failure::kJobRecord, true};
@@ -124,6 +134,33 @@ void ShowMessage(Tev& tev, std::string text) {
   MessageBox(tev, text, 1, kMessageSeconds);
 }
 
+// The record numbers count in file order from here on: the user shown stays
+// the one shown, by its place in the file, and is loaded again, so that no
+// edit lands on another user.
+void LeaveTheSortedView(Tev& tev) {
+  RecordBuffer& rec = tev.rec;
+  rec.CurrentRecord = PhysicalRecord(rec, rec.CurrentRecord);
+  DropSortedOrder(rec);
+  rec.LastRecord = CountRecords(tev.files, tev.paths.UserFilePath, rec);
+  rec.CurrentRecord = std::min(rec.CurrentRecord, rec.LastRecord);
+  ShowCurrentRecord(tev);
+}
+
+std::string FieldName(int field) {
+  return Trim(SortFieldLabels()[static_cast<std::size_t>(field)].label);
+}
+
+// What the save did, said once it is done: the users, the order, the
+// backup.
+std::vector<std::string> SavedNotice(const Tev& tev, std::int32_t users) {
+  const RecordBuffer& rec = tev.rec;
+  std::string order = "sorted by " + FieldName(rec.PrimarySortKey);
+  if (rec.SecondarySortKey > 0) order += ", then by " + FieldName(rec.SecondarySortKey);
+  return {"Saved " + std::to_string(users) + (users == 1 ? " user" : " users") + " to " +
+              tev.paths.UserFilePath + ", " + order + ".",
+          "The file as it was is " + NamesOf(tev).backup + "."};
+}
+
 }  // namespace
 
 void SaveSortedFile(Tev& tev) {
@@ -135,10 +172,7 @@ void SaveSortedFile(Tev& tev) {
       return ShowMessage(tev, tev.paths.UserFilePath + " NOT Found! ");
     case Refusal::kBbsActive:
       ShowMessage(tev, kActiveFileFound);
-      // The record numbers count in file order from here on: the record in
-      // the buffer is loaded again, so that no edit lands on another user.
-      DropSortedOrder(rec);
-      return ShowCurrentRecord(tev);
+      return LeaveTheSortedView(tev);
     case Refusal::kNone:
       break;
   }
@@ -147,12 +181,17 @@ void SaveSortedFile(Tev& tev) {
   RedrawCounters(tev);
   if (const auto* failed = std::get_if<SaveFailure>(&written)) {
     if (failed->left) EndProgram(1, {"  " + failed->text + "."}, kBell);
-    return ShowMessage(tev, failed->text);
+    ShowMessage(tev, failed->text);
+    if (failed->order_gone) LeaveTheSortedView(tev);
+    return;
   }
+  const std::int32_t count = std::get<std::int32_t>(written);
+  const std::vector<std::string> saved = SavedNotice(tev, count);
   DropSortedOrder(rec);
-  rec.LastRecord = std::get<std::int32_t>(written) - 1;
+  rec.LastRecord = count - 1;
   rec.CurrentRecord = std::min(rec.CurrentRecord, rec.LastRecord);
   ShowCurrentRecord(tev);
+  NoticeBox(tev, saved);
 }
 
 void SaveSortedFileInBatch(Tev& tev) {
@@ -170,7 +209,9 @@ void SaveSortedFileInBatch(Tev& tev) {
   tev.out.Line("  Saving sorted " + tev.paths.UserFilePath + " file.", red);
   const auto written = WriteSortedFile(tev);
   if (const auto* failed = std::get_if<SaveFailure>(&written)) {
-    if (failed->refused || failed->left) EndProgram(2, {failed->text + "."}, kBell, red);
+    if (failed->refused || failed->left || failed->order_gone) {
+      EndProgram(2, {failed->text + "."}, kBell, red);
+    }
     Fail(failed->failure, failed->text);
   }
   DropSortedOrder(rec);

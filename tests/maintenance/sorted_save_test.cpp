@@ -96,7 +96,14 @@ TEST_F(SortedSaveTest, TheNewFileHoldsTheRecordsWholeInTheShownOrderAndTheBackup
     EXPECT_EQ(tev.rec.CurrentRecord, 2) << c.name;
     EXPECT_EQ(ShownName(), "mary evans") << c.name;
     EXPECT_EQ(tev.rec.LastRecord, 5) << c.name;
+    // The save says what it did and waits for a key.
+    EXPECT_NE(h->Row(18).find("Saved 6 users to USER.BBS, sorted by Last Name."), std::string::npos)
+        << c.name << "\n"
+        << h->Dump();
+    EXPECT_NE(h->Row(19).find("The file as it was is USER.BAK."), std::string::npos) << c.name;
     // "SaVe As Sorted" waits for the next sort.
+    keys.push_back(" ");
+    Press(keys);
     EXPECT_EQ(h->Foreground(7, 53), tev.palette[8]) << c.name;
     EXPECT_EQ(h->Background(c.selected_row, 50), tev.palette.BackInput) << c.name;
   }
@@ -123,6 +130,7 @@ TEST_F(SortedSaveTest, AnOnLineBbsRefusesTheSaveAndEndsTheSortedView) {
   const Keys keys = {kCtrlS, "l", kDown, kDown, kDown, kEsc, "g", "v"};
   Press(keys);
   EXPECT_EQ(Trim(h->Text(19, 4, 52)), "Active File Found!  Sort/Save Later...");
+  const std::string shown = ShownName();
   const auto before = testing::FolderBytes(root);
 
   Keys dismissed = keys;
@@ -130,9 +138,11 @@ TEST_F(SortedSaveTest, AnOnLineBbsRefusesTheSaveAndEndsTheSortedView) {
   Tev& tev = Press(dismissed);
   EXPECT_EQ(testing::FolderBytes(root), before);
   EXPECT_EQ(tev.rec.PrimarySortKey, 0);
-  // Record 3 now counts in file order, and the record shown is that one.
-  EXPECT_EQ(tev.rec.CurrentRecord, 3);
-  EXPECT_EQ(ShownName(), "Ann Smith");
+  // The user shown before the refusal, fourth by last name, is still the one
+  // shown, now by its place in the file.
+  EXPECT_EQ(ShownName(), shown);
+  EXPECT_EQ(shown, "Prince");
+  EXPECT_EQ(tev.rec.CurrentRecord, 5);
 }
 
 class SortedSaveFailureTest : public SortedSaveTest {
@@ -160,6 +170,24 @@ TEST_F(SortedSaveFailureTest, AFailedWriteLeavesTheUserFileAsItWas) {
   EXPECT_EQ(MessageOfSave(tev, 1000), "Cannot write USER.U$$: File too large");
   EXPECT_EQ(testing::FolderBytes(root), before) << "no temporary file, no backup, the index kept";
   EXPECT_EQ(tev.rec.PrimarySortKey, 2) << "the sorted view stays, to be saved later";
+}
+
+// Users the order names are gone: the save would drop them, so it says so
+// and ends the sorted view instead, TEV running on.
+TEST_F(SortedSaveFailureTest, AFileCutShorterSinceTheSortIsNotSaved) {
+  Tev& tev = StartSorted();
+  tev.rec.CurrentRecord = 1;
+  const int shown = PhysicalRecord(tev.rec, 1);
+  fs::resize_file(root + "/USER.BBS", 4 * kStride);
+  const auto before = testing::FolderBytes(root);
+  EXPECT_EQ(MessageOfSave(tev), "USER.BBS was cut short since the sort: not saved");
+  EXPECT_EQ(testing::FolderBytes(root), before);
+  // With the message read, the save returns, TEV running on.
+  testing::Script(*h, {" "});
+  EXPECT_FALSE(testing::RunUntilKeysRunOut([&] { SaveSortedFile(tev); }));
+  EXPECT_EQ(tev.rec.PrimarySortKey, 0);
+  EXPECT_EQ(tev.rec.LastRecord, 3);
+  EXPECT_EQ(tev.rec.CurrentRecord, std::min(shown, 3)) << "the user shown, by its place";
 }
 
 TEST_F(SortedSaveFailureTest, AMissingUserFileIsNamed) {
