@@ -31,10 +31,10 @@ struct PurgeNames {
 
 PurgeNames NamesOf(const Tev& tev) {
   const std::string& base = tev.paths.UserFileBase;
-  return {tev.paths.UserFilePath, base + ".U$$",
-          base + ".BAK",          PurgedUsersPath(tev.paths),
-          base + ".IDX",          DescriptionFileName(tev.files, base),
-          base + ".E$$",          base + ".EXB"};
+  return {tev.paths.UserFilePath,      CompanionName(base, ".U$$"),
+          CompanionName(base, ".BAK"), PurgedUsersPath(tev.paths),
+          CompanionName(base, ".IDX"), DescriptionFileName(tev.files, base),
+          CompanionName(base, ".E$$"), CompanionName(base, ".EXB")};
 }
 
 std::string Because(int error) {

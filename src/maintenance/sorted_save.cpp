@@ -32,7 +32,8 @@ struct SaveNames {
 
 SaveNames NamesOf(const Tev& tev) {
   const std::string& base = tev.paths.UserFileBase;
-  return {tev.paths.UserFilePath, base + ".U$$", base + ".BAK", base + ".IDX"};
+  return {tev.paths.UserFilePath, CompanionName(base, ".U$$"), CompanionName(base, ".BAK"),
+          CompanionName(base, ".IDX")};
 }
 
 // Why the save did not end as a whole run: the operator's message and the

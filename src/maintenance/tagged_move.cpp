@@ -112,7 +112,7 @@ constexpr int kPlanTries = 3;
 }  // namespace
 
 std::string MoveFileName(const Paths& paths) {
-  return paths.UserFileBase + ".P$$";
+  return CompanionName(paths.UserFileBase, ".P$$");
 }
 
 MoveResult MoveTaggedUsers(Tev& tev) {
@@ -143,7 +143,8 @@ MoveResult MoveTaggedUsers(Tev& tev) {
     steps.push_back(JobRemoval{replacement.target, replacement.old});
   }
   // The BBS's name index knows nothing of the users moved back.
-  steps.push_back(JobRemoval{tev.files.HostPath(tev.paths.UserFileBase + ".IDX"), std::nullopt});
+  steps.push_back(
+      JobRemoval{tev.files.HostPath(CompanionName(tev.paths.UserFileBase, ".IDX")), std::nullopt});
   const std::string users = LinkTarget(tev.files.HostPath(tev.paths.UserFilePath));
   std::optional<GrowFailure> appended = GrowFailure{"", true};
   for (int tries = 0; tries < kPlanTries && appended && appended->file_changed; ++tries) {

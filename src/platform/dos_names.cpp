@@ -3,6 +3,7 @@
 #include <dirent.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <cctype>
 #include <cstdlib>
 #include <vector>
@@ -146,6 +147,19 @@ bool MatchesWildcard(const std::string& pattern, const std::string& name) {
   }
   while (p < pattern.size() && pattern[p] == '*') ++p;
   return p == pattern.size();
+}
+
+std::string CompanionName(std::string_view base, std::string_view extension) {
+  const std::size_t cut = base.find_last_of("\\/:");
+  const std::string_view last = cut == std::string_view::npos ? base : base.substr(cut + 1);
+  const bool lower =
+      std::any_of(last.begin(), last.end(), [](char c) { return c >= 'a' && c <= 'z'; }) &&
+      std::none_of(last.begin(), last.end(), [](char c) { return c >= 'A' && c <= 'Z'; });
+  std::string name(base);
+  for (const char c : extension) {
+    name += lower && c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+  }
+  return name;
 }
 
 }  // namespace tev

@@ -6,6 +6,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace tev {
 
@@ -40,6 +41,12 @@ class DosNames {
   Environment environment_;
   std::string current_directory_;
 };
+
+// The name of a file beside the user file: its base and an extension such
+// as ".BAK", the extension in lower case when the base's last component is
+// written in lower case (a tree the BBS's Linux build wrote), so that new
+// files take the case of the files around them.
+std::string CompanionName(std::string_view base, std::string_view extension);
 
 // Case-insensitive match of a name against a DOS pattern with * and ?.
 bool MatchesWildcard(const std::string& pattern, const std::string& name);

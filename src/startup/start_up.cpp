@@ -2,6 +2,7 @@
 
 #include "maintenance/job_recovery.h"
 #include "platform/failure.h"
+#include "platform/file_identity.h"
 #include "platform/text.h"
 #include "startup/access_classes.h"
 #include "startup/archivers.h"
@@ -87,6 +88,19 @@ void FindHelpFile(Tev& tev) {
   }
 }
 
+// The base spelled as the user file is on disk ("USER" for "user.bbs"), so
+// that the files made beside it take its case.
+void TakeTheUserFilesCase(Tev& tev) {
+  std::string& base = tev.paths.UserFileBase;
+  const std::string host = tev.files.HostPath(base + ".BBS");
+  if (host.empty() || !tev.files.Exists(base + ".BBS")) return;
+  const std::string name = LastComponent(host);
+  const std::string stem = name.substr(0, name.rfind('.'));
+  const std::size_t cut = base.find_last_of("\\/:");
+  const std::size_t from = cut == std::string::npos ? 0 : cut + 1;
+  if (UpperCase(base.substr(from)) == UpperCase(stem)) base.replace(from, std::string::npos, stem);
+}
+
 // A whole-file job that a killed run left behind is finished or undone
 // before anything reads the BBS's files. The full screen shows what was
 // done once it is drawn; every other run says it on the error stream.
@@ -117,6 +131,7 @@ RunChoice StartUp(Tev& tev, const Arguments& arguments) {
   tev.bbs.NewUserLevel = prm.Word(PrmField::kNewUserLevel);
   tev.bbs.SystemPath = prm.HeapString(PrmField::kSystemPath);
   FindUserFile(tev, prm);
+  TakeTheUserFilesCase(tev);
   SettleInterruptedJob(tev, choice);
 
   if (choice.DescribeLastUser) RunDescription(tev, choice);
@@ -125,7 +140,7 @@ RunChoice StartUp(Tev& tev, const Arguments& arguments) {
   if (paths.HelpPath.empty()) FindHelpFile(tev);
   paths.TagDataPath = prm.HeapString(PrmField::kTagDataDirectory) + "Dats\\";
   paths.AreaDataPath = prm.HeapString(PrmField::kAreaDataFile);
-  paths.UserFilePath = paths.UserFileBase + ".BBS";
+  paths.UserFilePath = CompanionName(paths.UserFileBase, ".BBS");
   if (!tev.files.Exists(paths.UserFilePath)) {
     MessageEnd(tev, {"  \"" + paths.UserFilePath + "\" not found!  Run 'Max -U' to create it."},
                choice.NoticeErrorlevel(), tev.config.AlertChar);

@@ -2,6 +2,8 @@
 // The file names found at start-up (DOS names, as the BBS wrote them).
 #include <string>
 
+#include "platform/dos_names.h"
+
 namespace tev {
 
 struct Paths {
@@ -21,7 +23,7 @@ struct Paths {
 // out, back to back without a header, each an image of the user file's
 // layout (460 bytes for the DOS layout, 468 for the Linux one).
 inline std::string PurgedUsersPath(const Paths& paths) {
-  return paths.UserFileBase + ".PRG";
+  return CompanionName(paths.UserFileBase, ".PRG");
 }
 
 }  // namespace tev

@@ -230,7 +230,7 @@ WriteBackOutcome WriteBack(const Files& files, const UserFileNames& names, Recor
   // same bytes, at the next try.
   if (!buffer.RestoreMode && NamesDiffer(loaded, edited) &&
       !UpdateIndexEntry(files, names.base, physical, written)) {
-    return Failed(names.base + ".IDX");
+    return Failed(CompanionName(names.base, ".IDX"));
   }
   TakeRecord(buffer, written);
   if (outcome.result == WriteBackResult::kMerged && !buffer.RestoreMode) {
@@ -306,7 +306,7 @@ bool AppendDescription(const Files& files, const std::string& user_file_base,
 std::string DescriptionFileName(const Files& files, const std::string& user_file_base) {
   // The name lookup ignores case, so this finds "USER.Ext" as well; the
   // spelling on disk is kept so that renames leave it as it was.
-  const std::string name = user_file_base + ".EXT";
+  const std::string name = CompanionName(user_file_base, ".EXT");
   if (!files.Exists(name)) return name;
   const std::string host = files.HostPath(name);
   return DosFolder(user_file_base) + host.substr(host.rfind('/') + 1);

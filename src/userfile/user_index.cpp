@@ -33,7 +33,7 @@ std::uint32_t NameHash(const std::string& text, IndexHashBytes bytes) {
 
 bool UpdateIndexEntry(const Files& files, const std::string& user_file_base,
                       std::int32_t physical_record, const UserRecord& record) {
-  const std::string name = user_file_base + ".IDX";
+  const std::string name = CompanionName(user_file_base, ".IDX");
   const std::uint64_t at = static_cast<std::uint64_t>(physical_record) * kEntrySize;
   // Only a missing index means "no index": one that is there but cannot be
   // opened would go stale without a word. An index that ends before this

@@ -61,10 +61,10 @@ TEST_P(PurgeRealTreeTest, TheDeletedUserLeavesAndTheOthersStayByteForByte) {
 
   const std::string users = File("etc/user.bbs");
   EXPECT_EQ(users, old.substr(0, 2 * size) + old.substr(3 * size)) << "John out, the rest whole";
-  EXPECT_EQ(File("etc/user.BAK"), old);
+  EXPECT_EQ(File("etc/user.bak"), old);
   EXPECT_FALSE(std::filesystem::exists(folder.Host("etc/user.idx"))) << "the BBS rebuilds it";
 
-  std::string purged = File("etc/user.PRG");
+  std::string purged = File("etc/user.prg");
   ASSERT_EQ(purged.size(), size) << "an image of the file's own layout";
   const std::size_t state = (*build.layout)[UserField::recordState].offset;
   EXPECT_EQ(WordAt(purged, state), 1u);

@@ -121,5 +121,23 @@ TEST_F(DosNamesTest, MatchingNamesKeepTheFolderGivenAndTheSpellingOnDisk) {
   EXPECT_EQ(files.Matching("C:\\NOWHERE\\ACTIVE*.BBS"), std::vector<std::string>{});
 }
 
+// A file made beside the user file takes the case its name is written in.
+TEST(CompanionName, TheExtensionTakesTheCaseOfTheBase) {
+  const struct {
+    const char* base;
+    const char* extension;
+    const char* name;
+  } cases[] = {
+      {"USER", ".BAK", "USER.BAK"},
+      {"./etc/user", ".BAK", "./etc/user.bak"},
+      {"C:\\MAX\\User", ".PRG", "C:\\MAX\\User.PRG"},
+      {"data/users2", ".P$$", "data/users2.p$$"},
+      {"c:\\max\\USER", ".EXT", "c:\\max\\USER.EXT"},
+      {"d:users", ".IDX", "d:users.idx"},
+      {"2024", ".BAK", "2024.BAK"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(CompanionName(c.base, c.extension), c.name) << c.base;
+}
+
 }  // namespace
 }  // namespace tev

@@ -149,7 +149,7 @@ TEST_P(BatchSortBuildTest, SortsTheFileOfEitherRecordLayout) {
   EXPECT_EQ(records, (std::vector<std::string>{before[0], before[1], before[3], before[2]}));
   // The parameter file names the user file "./etc/user": the backup gets the
   // extension as the program spells it, as a new description file does.
-  EXPECT_EQ(FileBytes(folder.Host("etc/user.BAK")), old);
+  EXPECT_EQ(FileBytes(folder.Host("etc/user.bak")), old);
   EXPECT_FALSE(fs::exists(folder.Host("etc/user.idx")));
 }
 

@@ -148,7 +148,7 @@ TEST_P(BbsBuildTest, OpensInTheLayoutOfItsBuild) {
   EXPECT_EQ(harness.tev.rec.Layout, GetParam().layout);
   EXPECT_EQ(harness.tev.rec.Stride, GetParam().stride);
   EXPECT_EQ(harness.tev.rec.LastRecord, 3);
-  EXPECT_EQ(harness.tev.paths.UserFilePath, "./etc/user.BBS");
+  EXPECT_EQ(harness.tev.paths.UserFilePath, "./etc/user.bbs");
   const BbsTables& bbs = harness.tev.bbs;
   EXPECT_EQ(std::vector<std::string>(bbs.ArchiverNames.begin() + 1,
                                      bbs.ArchiverNames.begin() + 1 + bbs.ArchiverCount),

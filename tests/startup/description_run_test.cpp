@@ -144,7 +144,7 @@ TEST_P(DescriptionRunTest, DescribesTheLastCallerOfNodeOne) {
     ExpectOnlyTheOffsetChanged("lastus01.bbs");
   }
   // Both runs appended an entry owned by the caller's slot (the sysop, 0).
-  const testing::Bytes entries = folder.Read("etc/user.EXT");
+  const testing::Bytes entries = folder.Read("etc/user.ext");
   ASSERT_GT(entries.size(), 2u);
   EXPECT_EQ(std::string(entries.begin(), entries.begin() + 2), "M!");
   const std::uint32_t second =

@@ -232,7 +232,7 @@ TEST_F(HostPaths, EveryPathOptionTakesUnixPathsAsTheyStand) {
        "C:\\TEV.CFG",
        2,
        2},
-      {"Srv/Bbs", {"-u", "d:\\members.bbs"}, "MAX.PRM", "d:\\members", "C:\\TEV.CFG", 2, 2},
+      {"Srv/Bbs", {"-u", "d:\\members.bbs"}, "MAX.PRM", "d:\\Members", "C:\\TEV.CFG", 2, 2},
       {"Srv/Bbs", {"-c", blue}, "MAX.PRM", "C:\\Users", blue, 4, 1},
       {"Work/Here",
        {"-m", "../../Srv/Bbs/Max.Prm", "--config", "../../Settings/Blue.Cfg"},

@@ -150,7 +150,7 @@ TEST(RunLimits, ADescriptionWhoseRecordCannotBeWrittenIsTakenBack) {
     EXPECT_NE(r.output.find("Cannot write ./LASTUS01.BBS: File too large"), std::string::npos)
         << r.output;
     auto after = testing::FolderBytes(folder.path());
-    const std::string ext = folder.Host("etc/user.EXT");
+    const std::string ext = folder.Host("etc/user.ext");
     if (after.contains(ext)) {
       EXPECT_EQ(after[ext], "M!") << build << ": the entry is gone, the new file's head stays";
       after.erase(ext);

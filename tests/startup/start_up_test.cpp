@@ -160,7 +160,7 @@ TEST(StartUpBinary, AUserFileOfNeitherLayoutIsRefusedWithWhatItHolds) {
   } cases[] = {
       {small_root, "USER.BBS", "0 at byte 161 and 5 at byte 163", {}},
       {written.Host(),
-       "./etc/user.BBS",
+       "./etc/user.bbs",
        "0 at byte 161 and 24 at byte 163",
        {{"MAXIMUS", "etc/max.prm"}}},
   };
@@ -415,8 +415,11 @@ TEST_F(StartUpTest, RealParameterFileOfTheBbs) {
   }
   testing::WriteBytes(root + "/user.bbs", users);
   Start(root);
-  // The parameter file names "./user": the same file, found first as USER.BBS here.
-  EXPECT_EQ(tev().paths.UserFileBase, "USER");
+  // The parameter file names "./user": the same file, found first as USER.BBS
+  // here, and spelled as it is on disk, so that the files made beside it take
+  // its case.
+  EXPECT_EQ(tev().paths.UserFileBase, "user");
+  EXPECT_EQ(PurgedUsersPath(tev().paths), "user.prg");
   EXPECT_EQ(tev().bbs.SystemPath, "./");
   EXPECT_EQ(tev().bbs.NewUserLevel, 20);
   EXPECT_EQ(tev().bbs.AccessClasses.size(), 12u);

@@ -319,7 +319,7 @@ TEST(ExportBinary, StandardOutputHoldsTheDataAlone) {
   } cases[] = {
       {{"--export", "json", "-u", "nobody"},
        environment,
-       "\n  \"nobody.BBS\" not found!  Run 'Max -U' to create it.\n"},
+       "\n  \"nobody.bbs\" not found!  Run 'Max -U' to create it.\n"},
       {{"--export=csv"},
        {},
        "\n  Environment 'MAXIMUS' was not found!  Use the /? command\n"
