@@ -5,6 +5,7 @@
 // failed and why.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <filesystem>
 #include <map>
 #include <string>
@@ -134,28 +135,38 @@ TEST(RunLimits, EveryFailureSaysWhatFailedAndWhy) {
   }
 }
 
-// The description run under a limit that lets the description in but not
-// the record that would point at it: the description is taken out again,
-// and the last-user file is as it was.
-TEST(RunLimits, ADescriptionWhoseRecordCannotBeWrittenIsTakenBack) {
+// The description run under a limit: one that stops the description entry
+// halfway, and one that lets the description in but not the record that
+// would point at it. Neither leaves a part of an entry or an entry nobody
+// points at, and the last-user file is as it was.
+TEST(RunLimits, TheDescriptionRunLeavesNoPartOfADescription) {
+  const struct {
+    std::uint64_t limit;
+    std::string says;
+  } cases[] = {
+      {20, "  Error: ./etc/user.Ext, Bad path or name?"},
+      {200, "  Cannot write ./LASTUS01.BBS: File too large"},
+  };
   for (const char* build : {"unix", "packed"}) {
-    testing::ScratchFolder folder;
-    testing::CopyRealFiles(testing::kRealBbsWritten / build, folder);
-    folder.Write("caller.txt", "A caller from the north\r\n");
-    const auto before = testing::FolderBytes(folder.path());
-    const testing::BinaryResult r =
-        testing::RunTevBinary(folder.Host(), {"/a1 caller.txt"}, {{"MAXIMUS", "etc/max.prm"}},
-                              RunOptions{StandardOutput::kPipe, 200});
-    EXPECT_EQ(r.errorlevel, 1) << build << ": " << r.output;
-    EXPECT_NE(r.output.find("Cannot write ./LASTUS01.BBS: File too large"), std::string::npos)
-        << r.output;
-    auto after = testing::FolderBytes(folder.path());
-    const std::string ext = folder.Host("etc/user.ext");
-    if (after.contains(ext)) {
-      EXPECT_EQ(after[ext], "M!") << build << ": the entry is gone, the new file's head stays";
-      after.erase(ext);
+    for (const auto& c : cases) {
+      testing::ScratchFolder folder;
+      testing::CopyRealFiles(testing::kRealBbsWritten / build, folder);
+      folder.Write("caller.txt", "A caller from the north\r\n");
+      const auto before = testing::FolderBytes(folder.path());
+      const testing::BinaryResult r =
+          testing::RunTevBinary(folder.Host(), {"/a1 caller.txt"}, {{"MAXIMUS", "etc/max.prm"}},
+                                RunOptions{StandardOutput::kPipe, c.limit});
+      SCOPED_TRACE(std::string(build) + ", limit " + std::to_string(c.limit));
+      EXPECT_EQ(r.errorlevel, 1) << r.output;
+      EXPECT_NE(r.output.find(c.says), std::string::npos) << r.output;
+      auto after = testing::FolderBytes(folder.path());
+      const std::string ext = folder.Host("etc/user.ext");
+      if (after.contains(ext)) {
+        EXPECT_TRUE(after[ext].empty() || after[ext] == "M!") << "no entry, whole or in part";
+        after.erase(ext);
+      }
+      EXPECT_EQ(after, before);
     }
-    EXPECT_EQ(after, before) << build;
   }
 }
 
