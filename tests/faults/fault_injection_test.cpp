@@ -407,9 +407,9 @@ class FaultRun {
     return found;
   }
 
-  // The log's lines without their stamps and the recovery's notes, and
-  // without the entries of purges that purged nobody when told so (a purge
-  // run again after a whole one).
+  // The log's lines without their stamps and the recovery's notes, without
+  // the entries of purges that failed, and without those of purges that
+  // purged nobody when told so (a purge run again after a whole one).
   static std::vector<std::string> LogLines(const std::string& log, bool idle_purges_count) {
     std::vector<std::string> lines;
     for (std::size_t at = 0, end; (end = log.find("\r\n", at)) != std::string::npos; at = end + 2) {
@@ -417,12 +417,14 @@ class FaultRun {
       if (line.find("TEV  Recovery: ") != std::string::npos) continue;
       lines.push_back(line.size() > 17 ? line.substr(0, 1) + line.substr(17) : line);
     }
-    if (idle_purges_count) return lines;
     std::vector<std::string> kept;
     for (std::size_t i = 0; i < lines.size(); ++i) {
-      if (i + 3 < lines.size() && lines[i].empty() &&
-          lines[i + 1] == "+ TEV  Begin, purging user base." &&
-          lines[i + 2] == "+ TEV  End, no users purged." && lines[i + 3].empty()) {
+      // The entry of a purge that failed and changed nothing (a full disk).
+      const bool entry = i + 3 < lines.size() && lines[i].empty() &&
+                         lines[i + 1] == "+ TEV  Begin, purging user base." && lines[i + 3].empty();
+      const bool failed = entry && lines[i + 2].starts_with("+ TEV  End, failed: ");
+      const bool idle = entry && lines[i + 2] == "+ TEV  End, no users purged.";
+      if (failed || (idle && !idle_purges_count)) {
         i += 3;
         continue;
       }
