@@ -48,7 +48,7 @@ int RunToErrorlevel(Tev& tev, const Arguments& arguments,
     RunTev(tev, arguments);
   } catch (const ProgramEnd& end) {
     put_away_screen();
-    tev.out.Lines(end.lines, end.alert, end.colour);
+    tev.out.Lines(end.lines, end.alert, end.colour, end.background);
     return end.errorlevel;
   } catch (const UsageError& error) {
     put_away_screen();
