@@ -1,9 +1,9 @@
 #pragma once
-// The screen buffer on a real terminal: the 80x25 DOS screen at the top
-// left, drawn with the terminal's own sequences from terminfo and every
-// byte as its code page 437 glyph in UTF-8, so no byte of data ever reaches
-// the terminal as a control character. The display keeps its own copy of
-// what the terminal shows and sends only the cells that changed.
+// The screen buffer on a real terminal: the 80x25 DOS screen in the middle
+// of the terminal, drawn with the terminal's own sequences from terminfo
+// and every byte as its code page 437 glyph in UTF-8, so no byte of data
+// ever reaches the terminal as a control character. The display keeps its
+// own copy of what the terminal shows and sends only the cells that changed.
 // Only one display may be active at a time: it owns the process's signal
 // handlers while it is.
 #include <array>
@@ -84,6 +84,8 @@ class TerminalDisplay : public Display {
   // What the terminal shows; positions are 0-based, -1 when unknown.
   int rows_ = kScreenRows;
   int columns_ = kScreenColumns;
+  // Where the screen's first cell stands on the terminal.
+  int top_ = 0, left_ = 0;
   bool fresh_ = true;  // the terminal must be cleared and drawn in full
   bool note_shown_ = false;
   std::array<Cell, kScreenRows * kScreenColumns> drawn_{};

@@ -106,11 +106,16 @@ TEST_F(RecordScreenEndToEnd, SmallTerminalGetsAMessage) {
   EXPECT_EQ(all.find("Tevaros"), std::string::npos);
 }
 
-TEST_F(RecordScreenEndToEnd, LargeTerminalShowsTheScreenTopLeft) {
+TEST_F(RecordScreenEndToEnd, LargeTerminalShowsTheScreenInItsMiddle) {
   TmuxSession tmux(root, "", 100, 40);
   ASSERT_TRUE(tmux.WaitFor("Tevaros User Editor"));
   auto lines = tmux.Lines();
-  EXPECT_EQ(lines[0].substr(0, 3), "\xE2\x94\x8C");
+  ASSERT_GE(lines.size(), 33u);
+  // Seven rows above and ten columns left of it.
+  EXPECT_EQ(lines[6].find_first_not_of(' '), std::string::npos) << lines[6];
+  EXPECT_EQ(lines[7].substr(0, 13), std::string(10, ' ') + "\xE2\x94\x8C") << lines[7];
+  EXPECT_EQ(lines[30].substr(0, 13), std::string(10, ' ') + "\xE2\x94\x94") << lines[30];
+  EXPECT_EQ(lines[32].find_first_not_of(' '), std::string::npos) << lines[32];
 }
 
 }  // namespace
