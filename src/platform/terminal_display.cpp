@@ -71,7 +71,10 @@ std::vector<std::string> WrapPhrases(const std::vector<Phrase>& phrases, int wid
 
 struct TerminalDisplay::Session {
   Session(TerminalCapabilities capabilities, int in_fd, int out_fd)
-      : caps(std::move(capabilities)), enter(caps.smcup), leave(LeaveString(caps)) {
+      : caps(std::move(capabilities)),
+        enter(caps.smcup),
+        leave(LeaveString(caps)),
+        coloured(caps.colours >= 8 && !caps.setab.empty()) {
     // Bright foregrounds are colours 8-15 where the terminal has them, and
     // bold over the dark colour elsewhere.
     const bool sixteen = caps.colours >= 16;
@@ -89,6 +92,7 @@ struct TerminalDisplay::Session {
   TerminalCapabilities caps;
   std::string enter;
   std::string leave;
+  bool coloured;
   std::array<std::string, 16> foreground;
   std::array<std::string, 8> background;
   std::optional<TerminalModes> modes;
@@ -138,6 +142,13 @@ void TerminalDisplay::ServiceSignals() {
     EndProgram(128 + signal_number);
   }
   if (session_->signals->TakeRedraw()) Redraw();
+}
+
+void TerminalDisplay::SetSelectionBackground(int background) {
+  if (background == selection_background_) return;
+  selection_background_ = background;
+  // Cells shown on the old background would keep their look.
+  if (session_ && !session_->coloured) fresh_ = true;
 }
 
 bool TerminalDisplay::TooSmall() const {
@@ -269,13 +280,21 @@ void TerminalDisplay::SetPen(std::string& out, std::uint8_t attr) {
   const int bg = (attr >> 4) & 0x07;
   const int old_fg = pen_ & 0x0F;
   const int old_bg = (pen_ >> 4) & 0x07;
-  // Bold cannot be switched off alone: only sgr0 does, with everything else.
-  const bool reset = pen_ < 0 || (bold_for_bright && old_fg >= 8 && fg < 8);
+  const bool reverse = Reversed(attr), was_reverse = pen_ >= 0 && Reversed(pen_);
+  // Bold and reverse video cannot be switched off alone: only sgr0 does,
+  // with everything else.
+  const bool reset =
+      pen_ < 0 || (bold_for_bright && old_fg >= 8 && fg < 8) || (was_reverse && !reverse);
   if (reset) out += caps.sgr0;
   if (bold_for_bright && fg >= 8 && (reset || old_fg < 8)) out += caps.bold;
+  if (reverse && (reset || !was_reverse)) out += caps.rev;
   if (reset || fg != old_fg) out += session_->foreground[fg];
   if (reset || bg != old_bg) out += session_->background[bg];
   pen_ = attr;
+}
+
+bool TerminalDisplay::Reversed(int attr) const {
+  return !session_->coloured && ((attr >> 4) & 0x07) == selection_background_;
 }
 
 void TerminalDisplay::Send(const std::string& bytes) {

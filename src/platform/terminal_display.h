@@ -34,6 +34,11 @@ class TerminalDisplay : public Display {
   // be driven.
   void Show(Screen& screen) override;
 
+  // A terminal without colours shows the cells on this DOS background in
+  // reverse video, so that the cursor of a list or an input stands out from
+  // the bright hot keys; none is reversed until one is set.
+  void SetSelectionBackground(int background) override;
+
   // Gives the terminal back as it was found: normal screen, cursor,
   // colours, echo and line editing. A later Show takes it over again.
   void Close();
@@ -67,6 +72,7 @@ class TerminalDisplay : public Display {
   void DrawCursor(std::string& out);
   void MoveTo(std::string& out, int row, int column);
   void SetPen(std::string& out, std::uint8_t attr);
+  bool Reversed(int attr) const;
   void Send(const std::string& bytes);
 
   int in_fd_;
@@ -93,6 +99,7 @@ class TerminalDisplay : public Display {
   int at_row_ = -1;
   int at_column_ = -1;
   int pen_ = -1;  // the attribute in effect
+  int selection_background_ = -1;
 };
 
 }  // namespace tev

@@ -16,6 +16,7 @@ namespace {
 
 using testing::FileBytes;
 
+using testing::PaneCell;
 using testing::TmuxSession;
 
 class RecordScreenEndToEnd : public ::testing::Test {
@@ -94,6 +95,39 @@ TEST_F(RecordScreenEndToEnd, CtrlCAndCtrlBackslashEndAtOnceWithoutWriting) {
           << mode << " is off after " << key;
     }
     EXPECT_EQ(FileBytes(root + "/USER.BBS"), before) << key;
+  }
+}
+
+// A terminal without colours: the cursor row of a pick list is in reverse
+// video, the hot keys of the other rows only bold, in a colour scheme and
+// in Mono.
+TEST_F(RecordScreenEndToEnd, WithoutColoursThePickListCursorIsInReverseVideo) {
+  for (const std::string& arguments : {std::string(""), std::string("/b")}) {
+    SCOPED_TRACE(arguments);
+    TmuxSession tmux(root, arguments, 80, 25, {{"TERM", "vt100"}});
+    ASSERT_TRUE(tmux.WaitFor("Tevaros User Editor")) << ::testing::PrintToString(tmux.Lines());
+    tmux.SendText("a");
+    std::string top_line = "\xE2\x94\x8C";  // the list's frame: "┌", 12 "─", "┐"
+    for (int i = 0; i < 12; ++i) top_line += "\xE2\x94\x80";
+    ASSERT_TRUE(tmux.WaitFor(top_line + "\xE2\x94\x90")) << ::testing::PrintToString(tmux.Lines());
+    const auto cells = tmux.Cells();
+    int cursor_rows = 0;
+    for (int row = 6; row <= 17; ++row) {  // the list's item rows, columns 25-36
+      const std::vector<PaneCell>& line = cells[static_cast<std::size_t>(row - 1)];
+      ASSERT_GE(line.size(), 36u) << "row " << row;
+      const bool cursor = line[24].reverse;
+      cursor_rows += cursor;
+      for (int column = 25; column <= 36; ++column) {
+        EXPECT_EQ(line[static_cast<std::size_t>(column - 1)].reverse, cursor)
+            << "row " << row << ", column " << column;
+      }
+      if (!cursor && line[25].glyph != " ") {
+        EXPECT_GE(line[25].foreground, 8) << "the hot key is bold, row " << row;
+      }
+    }
+    EXPECT_EQ(cursor_rows, 1);
+    tmux.SendKeys("C-c");
+    EXPECT_TRUE(tmux.WaitUntilDead());
   }
 }
 

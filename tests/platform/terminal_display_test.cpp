@@ -148,6 +148,54 @@ TEST(TerminalDisplay, BrightColoursAreBoldOnEightColourTerminals) {
   }
 }
 
+// Without colours a list's cursor (white on red in the colour schemes,
+// black on light grey in Mono) would be bold like the hot keys beside it:
+// the selection's background shows in reverse video instead.
+TEST(TerminalDisplay, WithoutColoursTheSelectionBackgroundIsReverseVideo) {
+  struct Piece {
+    int foreground, background;
+    bool bold, reverse;  // in the scheme whose selection background is red
+  };
+  const Piece pieces[] = {
+      {15, 4, true, true},   // the cursor row of a pick list
+      {11, 7, true, false},  // a hot key on a plain row
+      {1, 7, false, false},  // the rest of a plain row
+      {0, 7, false, false},  // black on light grey
+      {14, 1, true, false},  // a value on the record screen
+      {7, 4, false, true},   // red again after the others
+      {7, 0, false, false},  // plain text after the reversed cell
+  };
+  Screen screen;
+  for (std::size_t i = 0; i < std::size(pieces); ++i) {
+    screen.SetColours(pieces[i].foreground, pieces[i].background);
+    screen.PrintAt(3, static_cast<int>(i) + 1, "x");
+  }
+  Terminal t("vt100");
+  t.display.SetSelectionBackground(4);
+  t.Show(screen);
+  for (std::size_t i = 0; i < std::size(pieces); ++i) {
+    const EmulatedCell& cell = t.emulator.At(3, static_cast<int>(i) + 1);
+    EXPECT_EQ(cell.reverse, pieces[i].reverse) << "cell " << i;
+    EXPECT_EQ(cell.bold, pieces[i].bold) << "cell " << i;
+    EXPECT_EQ(cell.foreground, -1) << "no colours are sent, cell " << i;
+  }
+
+  // Mono: the selection stands on light grey.
+  t.display.SetSelectionBackground(7);
+  t.Show(screen);
+  for (std::size_t i = 0; i < std::size(pieces); ++i) {
+    EXPECT_EQ(t.emulator.At(3, static_cast<int>(i) + 1).reverse, pieces[i].background == 7)
+        << "cell " << i;
+  }
+
+  // A terminal with colours shows them.
+  Terminal coloured("xterm");
+  coloured.display.SetSelectionBackground(4);
+  coloured.Show(screen);
+  EXPECT_FALSE(coloured.emulator.At(3, 1).reverse);
+  EXPECT_EQ(coloured.emulator.At(3, 1).background, 1);
+}
+
 TEST(TerminalDisplay, SendsOnlyTheCellsThatChanged) {
   Terminal t;
   Screen screen;
