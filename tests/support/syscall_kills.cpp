@@ -126,4 +126,19 @@ int RunQuietly(const std::string& folder, const Command& command) {
   return Run(folder, command.argv, command.environment);
 }
 
+std::vector<std::string> TracedCalls(const std::string& folder, const Command& command,
+                                     const std::vector<std::string>& calls) {
+  const std::string trace =
+      std::filesystem::temp_directory_path() / ("tev-calls-" + std::to_string(::getpid()) + ".txt");
+  std::string list;
+  for (const std::string& call : calls) list += (list.empty() ? "?" : ",?") + call;
+  Run(folder, Traced(*Strace(), command, {"-y", "-o", trace, "-e", "trace=" + list}),
+      command.environment);
+  std::vector<std::string> lines;
+  std::ifstream in(trace);
+  for (std::string line; std::getline(in, line);) lines.push_back(line);
+  std::filesystem::remove(trace);
+  return lines;
+}
+
 }  // namespace tev::testing

@@ -34,4 +34,9 @@ int RunKilledAt(const std::string& folder, const Command& command, const std::st
 // The run as it is; its wait status. The output goes nowhere.
 int RunQuietly(const std::string& folder, const Command& command);
 
+// The run's calls of the names in the order made, a line each as strace
+// writes it, a descriptor followed by its path ("fsync(3</srv/bbs/TEV.C$$>)").
+std::vector<std::string> TracedCalls(const std::string& folder, const Command& command,
+                                     const std::vector<std::string>& calls);
+
 }  // namespace tev::testing
