@@ -189,7 +189,7 @@ class GlobalKeysScreen {
     // The current user may be one of those changed: its keys right of the
     // box show the file's.
     LoadCurrent(tev_.files, tev_.CurrentFile(), tev_.rec);
-    tev_.RedrawBeneath({{11, 61, 11, 78}});
+    global_keys::DrawKeysRightOfBox(tev_);
     Notice(" Finished processing keys.  ");
   }
 

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "maintenance/key_settings.h"
+#include "platform/text.h"
 #include "toolkit/box_drawing.h"
 #include "userfile/record_text.h"
 
@@ -185,6 +186,14 @@ void DrawSmallBox(Tev& tev, std::string_view text, std::string_view hint) {
   s.Print(hint);
   UseFrameColours(tev);
   s.Print(" ");
+}
+
+void DrawKeysRightOfBox(Tev& tev) {
+  constexpr int kKeysRow = 11, kFirstColumn = 61, kFirstKey = 14;
+  const int background = tev.config.ColourScheme == kColor2 ? kBlack : tev.palette.BackScreen;
+  tev.screen.SetColours(tev.palette[14], background);
+  tev.screen.PrintAt(kKeysRow, kFirstColumn,
+                     FitText(tev.rec.KeysText, kKeyCount).substr(kFirstKey));
 }
 
 }  // namespace tev::global_keys

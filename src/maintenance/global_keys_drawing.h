@@ -35,4 +35,9 @@ void DrawHelpLines(Tev& tev);
 // then the hint in the hint's colour.
 void DrawSmallBox(Tev& tev, std::string_view text, std::string_view hint = "");
 
+// The current user's keys that stand right of the box on the record
+// screen (row 11 from column 61, keys 15 to 32), in palette colour 14 on
+// the screen's background (Color2: on black), as a run left them.
+void DrawKeysRightOfBox(Tev& tev);
+
 }  // namespace tev::global_keys

@@ -135,15 +135,17 @@ class ListScreen {
     DrawRows();
   }
 
-  // The window from the record, or ending with it near the end of the file.
+  // The window from the record, or ending with it near the end of the file;
+  // a file of a few more users than the window holds may leave no room
+  // above it, and the window then starts with the first user.
   void Fill(std::int32_t from) {
     std::int32_t top = from, bottom = from + kWindow;
     if (Last() < kWindow) {
       top = 0;
       bottom = std::max(Last(), 0);
     } else if (bottom > Last()) {
-      bottom = from;
-      top = from - kWindow;
+      top = std::max(from - kWindow, 0);
+      bottom = top + kWindow;
     }
     rows_.clear();
     RecordReader reader = Reader();

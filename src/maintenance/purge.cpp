@@ -47,10 +47,11 @@ void ShowMessage(Tev& tev, std::string text) {
 }  // namespace
 
 PurgeStart PackUserFile(Tev& tev) {
-  if (PromptBox(tev, PromptKind::kPackUserFile) != PromptAnswer::kYes) {
-    tev.RedrawAllBeneath();
-    return PurgeStart::kDeclined;
-  }
+  const PromptAnswer answer = PromptBox(tev, PromptKind::kPackUserFile);
+  // The question goes once answered, before a refusal, a write-back's notice
+  // or a record read again is drawn where it stood.
+  tev.RedrawAllBeneath();
+  if (answer != PromptAnswer::kYes) return PurgeStart::kDeclined;
   switch (CheckUserFileJob(tev)) {
     case Refusal::kNoUserFile:
       ShowMessage(tev, tev.paths.UserFilePath + " NOT Found! ");

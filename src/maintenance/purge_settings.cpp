@@ -146,7 +146,7 @@ class PurgeSettingsTable {
     std::string key;
     for (;;) {
       DrawCell(cell_, true);
-      key = UpperKey(tev_.console.ReadKey());
+      key = TypedKey();
       if (key == " " || key == "\r") {
         EditCell(key == "\r");
       } else if (key == ExtendedKey(scan::kLeft) || key == ExtendedKey(scan::kRight)) {
@@ -159,6 +159,15 @@ class PurgeSettingsTable {
     DrawCell(cell_, false);
     if (PurgeRuleOf(tev_.config, Class()) != started) tev_.config.ConfigChanged = true;
     return key;
+  }
+
+  // The reader hands back no key while none is waiting; the editor waits
+  // for one, so that each key a person types does not start a new edit.
+  std::string TypedKey() {
+    for (;;) {
+      std::string key = UpperKey(tev_.console.ReadKey());
+      if (!key.empty()) return key;
+    }
   }
 
   void EditCell(bool enter) {

@@ -28,6 +28,14 @@ std::string NumberKey(std::uint32_t value, std::size_t width) {
   return ZeroPadded(std::to_string(value), width);
 }
 
+// A negative count gets a "-", which orders before every digit, and then
+// its distance from the lowest count, so that -10 orders before -5.
+std::string SignedNumberKey(std::int32_t value, std::size_t width) {
+  if (value >= 0) return NumberKey(static_cast<std::uint32_t>(value), width);
+  constexpr std::uint32_t kLowest = std::uint32_t{1} << 31;
+  return "-" + NumberKey(static_cast<std::uint32_t>(value) - kLowest, width);
+}
+
 std::string_view FirstName(std::string_view name) {
   return name.substr(0, name.find(' '));
 }
@@ -84,9 +92,11 @@ std::string UntrimmedKey(RecordView record, SortField field) {
     case SortField::kCalls:
       return NumberKey(record.Word(F::callCount), 5);
     case SortField::kDownloaded:
-      return NumberKey(record.Long(F::kbDownloaded), kKilobyteKeyWidth);
+      return SignedNumberKey(static_cast<std::int32_t>(record.Long(F::kbDownloaded)),
+                             kKilobyteKeyWidth);
     case SortField::kUploaded:
-      return NumberKey(record.Long(F::kbUploaded), kKilobyteKeyWidth);
+      return SignedNumberKey(static_cast<std::int32_t>(record.Long(F::kbUploaded)),
+                             kKilobyteKeyWidth);
   }
   return {};
 }

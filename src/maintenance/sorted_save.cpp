@@ -199,11 +199,12 @@ void SaveSortedFileInBatch(Tev& tev) {
   RecordBuffer& rec = tev.rec;
   if (rec.PrimarySortKey == 0) return;
   const int red = tev.palette[12];
+  constexpr int kBlack = 0;
   switch (CheckUserFileJob(tev)) {
     case Refusal::kNoUserFile:
-      EndProgram(2, {tev.paths.UserFilePath + " NOT Found!"}, kBell, red);
+      EndProgram(2, {tev.paths.UserFilePath + " NOT Found!"}, kBell, red, kBlack);
     case Refusal::kBbsActive:
-      EndProgram(2, {kActiveFileFound}, kBell, red);
+      EndProgram(2, {kActiveFileFound}, kBell, red, kBlack);
     case Refusal::kNone:
       break;
   }

@@ -72,7 +72,7 @@ bool ColourSchemeBox(Tev& tev) {
   }
   config.ColourScheme = scheme;
   config.ConfigChanged = true;
-  tev.palette = ComputePalette(scheme);
+  tev.UsePalette(scheme);
   return true;
 }
 

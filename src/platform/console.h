@@ -32,6 +32,8 @@ class Console {
   void ShowProgress();
   // Shows the screen now.
   void Flush();
+  // See Display::SetSelectionBackground.
+  void SetSelectionBackground(int background) { display_.SetSelectionBackground(background); }
 
   static constexpr int kIdleWaitMs = 10;
   static constexpr int kProgressIntervalMs = 40;

@@ -12,6 +12,9 @@ class Display {
   virtual ~Display() = default;
   // Brings the visible screen up to date with the buffer, bells included.
   virtual void Show(Screen& screen) = 0;
+  // The DOS background that inputs and selections stand on, for a display
+  // that shows no colours and marks them in reverse video instead.
+  virtual void SetSelectionBackground(int /*background*/) {}
 };
 
 class HeadlessDisplay : public Display {
@@ -22,8 +25,10 @@ class HeadlessDisplay : public Display {
     screen.MarkClean();
     ++shows_;
   }
+  void SetSelectionBackground(int background) override { selection_background_ = background; }
   int Bells() const { return bells_; }
   int Shows() const { return shows_; }
+  int SelectionBackground() const { return selection_background_; }
 
   // Called at every show with the screen as shown, so that a test can see
   // what reached the display while a job was still running.
@@ -32,6 +37,7 @@ class HeadlessDisplay : public Display {
  private:
   int bells_ = 0;
   int shows_ = 0;
+  int selection_background_ = -1;
 };
 
 }  // namespace tev

@@ -68,18 +68,20 @@ inline std::string FileFailure(std::string_view step, std::string_view name) {
 }
 
 // An end with an errorlevel. The lines, if any, are printed after the full
-// screen has been put away, in one colour, every byte as its glyph; the
-// alert, if any, follows the last line.
+// screen has been put away, in one colour (and background, if one is
+// given), every byte as its glyph; the alert, if any, follows the last line.
 struct ProgramEnd {
   int errorlevel = 0;
   std::vector<std::string> lines;
   std::optional<char> alert;
   int colour = -1;
+  int background = -1;
 };
 
 [[noreturn]] inline void EndProgram(int errorlevel, std::vector<std::string> lines = {},
-                                    std::optional<char> alert = {}, int colour = -1) {
-  throw ProgramEnd{errorlevel, std::move(lines), alert, colour};
+                                    std::optional<char> alert = {}, int colour = -1,
+                                    int background = -1) {
+  throw ProgramEnd{errorlevel, std::move(lines), alert, colour, background};
 }
 
 }  // namespace tev

@@ -7,18 +7,25 @@
 #include "platform/dos_colours.h"
 
 namespace tev {
-void LineOutput::Print(std::string_view cp437, int colour) {
-  if (Terminal() && colour >= 0) {
-    int ansi = kAnsiOfDos[colour & 7];
-    out_ << "\x1b[" << ((colour & 8) ? "1;" : "22;") << (30 + ansi) << 'm';
+void LineOutput::Print(std::string_view cp437, int colour, int background) {
+  if (Terminal() && (colour >= 0 || background >= 0)) {
+    std::string pen;
+    if (colour >= 0) {
+      pen += std::string((colour & 8) ? "1;" : "22;") + std::to_string(30 + kAnsiOfDos[colour & 7]);
+    }
+    if (background >= 0) {
+      pen += std::string(pen.empty() ? "" : ";") + std::to_string(40 + kAnsiOfDos[background & 7]);
+    }
+    out_ << "\x1b[" << pen << 'm';
     coloured_ = true;
   }
   *messages_ << Cp437ToUtf8(cp437);
 }
 
-void LineOutput::Lines(std::span<const std::string> lines, std::optional<char> alert, int colour) {
+void LineOutput::Lines(std::span<const std::string> lines, std::optional<char> alert, int colour,
+                       int background) {
   for (std::size_t i = 0; i < lines.size(); ++i) {
-    Print(lines[i], colour);
+    Print(lines[i], colour, background);
     if (alert && i + 1 == lines.size()) Alert(*alert);
     EndLine();
   }

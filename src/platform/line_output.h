@@ -25,16 +25,18 @@ class LineOutput {
   // when the output failed (a full disk).
   bool Data(std::string_view bytes);
 
-  // Text in a DOS colour 0-15; a negative colour keeps the current one.
-  // Every byte is its glyph: a file name holding a bell or a line feed
-  // shows it and neither rings nor breaks the line.
-  void Print(std::string_view cp437, int colour = -1);
+  // Text in a DOS colour 0-15, on a DOS background 0-7 where one is given;
+  // a negative colour or background keeps the current one. Every byte is
+  // its glyph: a file name holding a bell or a line feed shows it and
+  // neither rings nor breaks the line.
+  void Print(std::string_view cp437, int colour = -1, int background = -1);
   void Line(std::string_view cp437 = {}, int colour = -1) {
     Print(cp437, colour);
     EndLine();
   }
   // The texts as lines of their own; the alert, if any, ends the last one.
-  void Lines(std::span<const std::string> lines, std::optional<char> alert, int colour = -1);
+  void Lines(std::span<const std::string> lines, std::optional<char> alert, int colour = -1,
+             int background = -1);
   void EndLine();
   // The configured alert character: the bell, which rings on a terminal and
   // is left out of plain output, or else a blank (the sound is off).

@@ -64,6 +64,7 @@ TerminalCapabilities ReadCurrentEntry() {
   caps.rmcup = StringCapability("rmcup");
   caps.sgr0 = StringCapability("sgr0");
   caps.bold = StringCapability("bold");
+  caps.rev = StringCapability("rev");
   caps.civis = StringCapability("civis");
   caps.cnorm = StringCapability("cnorm");
   caps.cvvis = StringCapability("cvvis");

@@ -16,7 +16,7 @@ struct TerminalCapabilities {
   std::string ss;     // cursor style (DECSCUSR), absent on many terminals
   std::string clear;
   std::string smcup, rmcup;  // alternate screen on and off
-  std::string sgr0, bold;
+  std::string sgr0, bold, rev;
   std::string civis, cnorm, cvvis;  // cursor hidden, normal, very visible
   std::string se;                   // cursor style back to the terminal's own
   std::string bel;

@@ -27,22 +27,40 @@ std::string LeaveString(const TerminalCapabilities& caps) {
   return caps.sgr0 + caps.cnorm + caps.se + (caps.rmcup.empty() ? caps.clear : caps.rmcup);
 }
 
-std::vector<std::string> WrapWords(const std::string& text, int width) {
+// A phrase of the size note: its words, none of them ever broken; a size
+// such as "80 x 25;" is one word.
+using Phrase = std::vector<std::string>;
+
+std::string Joined(const Phrase& words) {
+  std::string text;
+  for (const std::string& word : words) text += (text.empty() ? "" : " ") + word;
+  return text;
+}
+
+// The lines of the phrases: a phrase goes whole onto a line that has room
+// for it, or else onto a line of its own; one wider than a line breaks
+// between its words, and a word wider than a line is cut.
+std::vector<std::string> WrapPhrases(const std::vector<Phrase>& phrases, int width) {
+  const auto room = static_cast<std::size_t>(width);
   std::vector<std::string> lines;
   std::string line;
-  std::size_t start = 0;
-  while (start < text.size()) {
-    std::size_t end = std::min(text.find(' ', start), text.size());
-    std::string word = text.substr(start, end - start);
-    start = end + 1;
-    if (!line.empty() && static_cast<int>(line.size() + 1 + word.size()) > width) {
+  auto add = [&](const std::string& piece) {
+    if (!line.empty() && line.size() + 1 + piece.size() > room) {
       lines.push_back(line);
       line.clear();
     }
-    line += (line.empty() ? "" : " ") + word;
-    while (static_cast<int>(line.size()) > width) {
-      lines.push_back(line.substr(0, static_cast<std::size_t>(width)));
-      line.erase(0, static_cast<std::size_t>(width));
+    line += (line.empty() ? "" : " ") + piece;
+    while (line.size() > room) {
+      lines.push_back(line.substr(0, room));
+      line.erase(0, room);
+    }
+  };
+  for (const Phrase& phrase : phrases) {
+    const std::string whole = Joined(phrase);
+    if (whole.size() <= room) {
+      add(whole);
+    } else {
+      for (const std::string& word : phrase) add(word);
     }
   }
   if (!line.empty()) lines.push_back(line);
@@ -53,7 +71,10 @@ std::vector<std::string> WrapWords(const std::string& text, int width) {
 
 struct TerminalDisplay::Session {
   Session(TerminalCapabilities capabilities, int in_fd, int out_fd)
-      : caps(std::move(capabilities)), enter(caps.smcup), leave(LeaveString(caps)) {
+      : caps(std::move(capabilities)),
+        enter(caps.smcup),
+        leave(LeaveString(caps)),
+        coloured(caps.colours >= 8 && !caps.setab.empty()) {
     // Bright foregrounds are colours 8-15 where the terminal has them, and
     // bold over the dark colour elsewhere.
     const bool sixteen = caps.colours >= 16;
@@ -71,6 +92,7 @@ struct TerminalDisplay::Session {
   TerminalCapabilities caps;
   std::string enter;
   std::string leave;
+  bool coloured;
   std::array<std::string, 16> foreground;
   std::array<std::string, 8> background;
   std::optional<TerminalModes> modes;
@@ -122,6 +144,13 @@ void TerminalDisplay::ServiceSignals() {
   if (session_->signals->TakeRedraw()) Redraw();
 }
 
+void TerminalDisplay::SetSelectionBackground(int background) {
+  if (background == selection_background_) return;
+  selection_background_ = background;
+  // Cells shown on the old background would keep their look.
+  if (session_ && !session_->coloured) fresh_ = true;
+}
+
 bool TerminalDisplay::TooSmall() const {
   return session_ && (rows_ < kScreenRows || columns_ < kScreenColumns);
 }
@@ -155,6 +184,9 @@ void TerminalDisplay::ReadSize() {
     rows_ = kScreenRows;
     columns_ = kScreenColumns;
   }
+  // A larger terminal shows the screen in its middle.
+  top_ = std::max(0, (rows_ - kScreenRows) / 2);
+  left_ = std::max(0, (columns_ - kScreenColumns) / 2);
 }
 
 std::string TerminalDisplay::Render() {
@@ -173,9 +205,10 @@ void TerminalDisplay::DrawNote(std::string& out) {
   out += caps.sgr0 + caps.civis + caps.clear;
   pen_ = -1;
   at_row_ = at_column_ = -1;
-  const std::string note = "TEV needs a terminal of at least 80 x 25; this one is " +
-                           std::to_string(columns_) + " x " + std::to_string(rows_) + ".";
-  const std::vector<std::string> lines = WrapWords(note, columns_);
+  const std::vector<Phrase> note = {
+      {"TEV", "needs", "a", "terminal", "of", "at", "least", "80 x 25;"},
+      {"this", "one", "is", std::to_string(columns_) + " x " + std::to_string(rows_) + "."}};
+  const std::vector<std::string> lines = WrapPhrases(note, columns_);
   const int top = std::max(0, (rows_ - static_cast<int>(lines.size())) / 2);
   for (int i = 0; i < static_cast<int>(lines.size()) && top + i < rows_; ++i) {
     const int width = static_cast<int>(lines[i].size());
@@ -203,13 +236,13 @@ void TerminalDisplay::DrawCells(std::string& out) {
       const std::size_t i = static_cast<std::size_t>(row * kScreenColumns + column);
       const Cell cell = wanted_[i];
       if (cell == drawn_[i]) continue;
-      MoveTo(out, row, column);
+      MoveTo(out, top_ + row, left_ + column);
       SetPen(out, cell.attr);
       AppendUtf8(out, Cp437Glyph(cell.ch));
       drawn_[i] = cell;
       // Where the cursor stands after the last column is the terminal's
       // own business (auto margins), so it is placed afresh.
-      at_column_ = column + 1 < kScreenColumns ? column + 1 : -1;
+      at_column_ = column + 1 < kScreenColumns ? left_ + column + 1 : -1;
     }
   }
 }
@@ -217,8 +250,8 @@ void TerminalDisplay::DrawCells(std::string& out) {
 void TerminalDisplay::DrawCursor(std::string& out) {
   const TerminalCapabilities& caps = session_->caps;
   if (cursor_shape_ != CursorShape::kHidden) {
-    MoveTo(out, std::clamp(cursor_row_, 1, kScreenRows) - 1,
-           std::clamp(cursor_column_, 1, kScreenColumns) - 1);
+    MoveTo(out, top_ + std::clamp(cursor_row_, 1, kScreenRows) - 1,
+           left_ + std::clamp(cursor_column_, 1, kScreenColumns) - 1);
   }
   if (drawn_shape_ == cursor_shape_) return;
   switch (cursor_shape_) {
@@ -251,13 +284,21 @@ void TerminalDisplay::SetPen(std::string& out, std::uint8_t attr) {
   const int bg = (attr >> 4) & 0x07;
   const int old_fg = pen_ & 0x0F;
   const int old_bg = (pen_ >> 4) & 0x07;
-  // Bold cannot be switched off alone: only sgr0 does, with everything else.
-  const bool reset = pen_ < 0 || (bold_for_bright && old_fg >= 8 && fg < 8);
+  const bool reverse = Reversed(attr), was_reverse = pen_ >= 0 && Reversed(pen_);
+  // Bold and reverse video cannot be switched off alone: only sgr0 does,
+  // with everything else.
+  const bool reset =
+      pen_ < 0 || (bold_for_bright && old_fg >= 8 && fg < 8) || (was_reverse && !reverse);
   if (reset) out += caps.sgr0;
   if (bold_for_bright && fg >= 8 && (reset || old_fg < 8)) out += caps.bold;
+  if (reverse && (reset || !was_reverse)) out += caps.rev;
   if (reset || fg != old_fg) out += session_->foreground[fg];
   if (reset || bg != old_bg) out += session_->background[bg];
   pen_ = attr;
+}
+
+bool TerminalDisplay::Reversed(int attr) const {
+  return !session_->coloured && ((attr >> 4) & 0x07) == selection_background_;
 }
 
 void TerminalDisplay::Send(const std::string& bytes) {

@@ -1,9 +1,9 @@
 #pragma once
-// The screen buffer on a real terminal: the 80x25 DOS screen at the top
-// left, drawn with the terminal's own sequences from terminfo and every
-// byte as its code page 437 glyph in UTF-8, so no byte of data ever reaches
-// the terminal as a control character. The display keeps its own copy of
-// what the terminal shows and sends only the cells that changed.
+// The screen buffer on a real terminal: the 80x25 DOS screen in the middle
+// of the terminal, drawn with the terminal's own sequences from terminfo
+// and every byte as its code page 437 glyph in UTF-8, so no byte of data
+// ever reaches the terminal as a control character. The display keeps its
+// own copy of what the terminal shows and sends only the cells that changed.
 // Only one display may be active at a time: it owns the process's signal
 // handlers while it is.
 #include <array>
@@ -33,6 +33,11 @@ class TerminalDisplay : public Display {
   // alternate screen. Fails (Failure::kTerminal) on a terminal that cannot
   // be driven.
   void Show(Screen& screen) override;
+
+  // A terminal without colours shows the cells on this DOS background in
+  // reverse video, so that the cursor of a list or an input stands out from
+  // the bright hot keys; none is reversed until one is set.
+  void SetSelectionBackground(int background) override;
 
   // Gives the terminal back as it was found: normal screen, cursor,
   // colours, echo and line editing. A later Show takes it over again.
@@ -67,6 +72,7 @@ class TerminalDisplay : public Display {
   void DrawCursor(std::string& out);
   void MoveTo(std::string& out, int row, int column);
   void SetPen(std::string& out, std::uint8_t attr);
+  bool Reversed(int attr) const;
   void Send(const std::string& bytes);
 
   int in_fd_;
@@ -84,6 +90,8 @@ class TerminalDisplay : public Display {
   // What the terminal shows; positions are 0-based, -1 when unknown.
   int rows_ = kScreenRows;
   int columns_ = kScreenColumns;
+  // Where the screen's first cell stands on the terminal.
+  int top_ = 0, left_ = 0;
   bool fresh_ = true;  // the terminal must be cleared and drawn in full
   bool note_shown_ = false;
   std::array<Cell, kScreenRows * kScreenColumns> drawn_{};
@@ -91,6 +99,7 @@ class TerminalDisplay : public Display {
   int at_row_ = -1;
   int at_column_ = -1;
   int pen_ = -1;  // the attribute in effect
+  int selection_background_ = -1;
 };
 
 }  // namespace tev

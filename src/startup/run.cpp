@@ -52,7 +52,7 @@ int RunToErrorlevel(Tev& tev, const Arguments& arguments,
     RunTev(tev, arguments);
   } catch (const ProgramEnd& end) {
     put_away_screen();
-    tev.out.Lines(end.lines, end.alert, end.colour);
+    tev.out.Lines(end.lines, end.alert, end.colour, end.background);
     // A run whose report is lost has not said what it did.
     if (end.errorlevel == 0 && tev.out.Lost()) {
       tev.out.Complain(std::string("tev: the report could not be written: ") +

@@ -161,7 +161,7 @@ RunChoice StartUp(Tev& tev, const Arguments& arguments) {
   if (!tev.files.Exists(access_file)) MissingFileEnd(tev, access_file);
   LoadAccessClasses(tev.files, access_file, tev.bbs);
   StoreClassLevels(tev.bbs, tev.config);
-  tev.palette = ComputePalette(tev.config.ColourScheme);
+  tev.UsePalette(tev.config.ColourScheme);
   CountUsers(tev);
   // The BBS build that wrote the user file decides which archivers it offers.
   LoadArchivers(tev.files, compression_config, tev.rec.Layout->archiverTag, tev.bbs);

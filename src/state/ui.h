@@ -29,7 +29,9 @@ class Beneath {
 };
 
 struct Ui {
-  explicit Ui(Console& console_in) : console(console_in), screen(console_in.screen()) {}
+  explicit Ui(Console& console_in) : console(console_in), screen(console_in.screen()) {
+    console.SetSelectionBackground(palette.BackInput);
+  }
 
   Console& console;
   Screen& screen;
@@ -38,6 +40,13 @@ struct Ui {
   // Set by the screen the boxes open over; without one a closing box puts
   // nothing back.
   Beneath* beneath = nullptr;
+
+  // The palette of the scheme. A terminal without colours learns from it
+  // which background inputs and selections stand on.
+  void UsePalette(int scheme) {
+    palette = ComputePalette(scheme);
+    console.SetSelectionBackground(palette.BackInput);
+  }
 
   void RedrawAllBeneath() {
     if (beneath != nullptr) beneath->RedrawAll();

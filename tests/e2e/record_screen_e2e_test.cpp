@@ -16,6 +16,7 @@ namespace {
 
 using testing::FileBytes;
 
+using testing::PaneCell;
 using testing::TmuxSession;
 
 class RecordScreenEndToEnd : public ::testing::Test {
@@ -97,6 +98,39 @@ TEST_F(RecordScreenEndToEnd, CtrlCAndCtrlBackslashEndAtOnceWithoutWriting) {
   }
 }
 
+// A terminal without colours: the cursor row of a pick list is in reverse
+// video, the hot keys of the other rows only bold, in a colour scheme and
+// in Mono.
+TEST_F(RecordScreenEndToEnd, WithoutColoursThePickListCursorIsInReverseVideo) {
+  for (const std::string& arguments : {std::string(""), std::string("/b")}) {
+    SCOPED_TRACE(arguments);
+    TmuxSession tmux(root, arguments, 80, 25, {{"TERM", "vt100"}});
+    ASSERT_TRUE(tmux.WaitFor("Tevaros User Editor")) << ::testing::PrintToString(tmux.Lines());
+    tmux.SendText("a");
+    std::string top_line = "\xE2\x94\x8C";  // the list's frame: "┌", 12 "─", "┐"
+    for (int i = 0; i < 12; ++i) top_line += "\xE2\x94\x80";
+    ASSERT_TRUE(tmux.WaitFor(top_line + "\xE2\x94\x90")) << ::testing::PrintToString(tmux.Lines());
+    const auto cells = tmux.Cells();
+    int cursor_rows = 0;
+    for (int row = 6; row <= 17; ++row) {  // the list's item rows, columns 25-36
+      const std::vector<PaneCell>& line = cells[static_cast<std::size_t>(row - 1)];
+      ASSERT_GE(line.size(), 36u) << "row " << row;
+      const bool cursor = line[24].reverse;
+      cursor_rows += cursor;
+      for (int column = 25; column <= 36; ++column) {
+        EXPECT_EQ(line[static_cast<std::size_t>(column - 1)].reverse, cursor)
+            << "row " << row << ", column " << column;
+      }
+      if (!cursor && line[25].glyph != " ") {
+        EXPECT_GE(line[25].foreground, 8) << "the hot key is bold, row " << row;
+      }
+    }
+    EXPECT_EQ(cursor_rows, 1);
+    tmux.SendKeys("C-c");
+    EXPECT_TRUE(tmux.WaitUntilDead());
+  }
+}
+
 TEST_F(RecordScreenEndToEnd, SmallTerminalGetsAMessage) {
   TmuxSession tmux(root, "", 70, 20);
   EXPECT_TRUE(tmux.WaitFor("80"));
@@ -106,11 +140,16 @@ TEST_F(RecordScreenEndToEnd, SmallTerminalGetsAMessage) {
   EXPECT_EQ(all.find("Tevaros"), std::string::npos);
 }
 
-TEST_F(RecordScreenEndToEnd, LargeTerminalShowsTheScreenTopLeft) {
+TEST_F(RecordScreenEndToEnd, LargeTerminalShowsTheScreenInItsMiddle) {
   TmuxSession tmux(root, "", 100, 40);
   ASSERT_TRUE(tmux.WaitFor("Tevaros User Editor"));
   auto lines = tmux.Lines();
-  EXPECT_EQ(lines[0].substr(0, 3), "\xE2\x94\x8C");
+  ASSERT_GE(lines.size(), 33u);
+  // Seven rows above and ten columns left of it.
+  EXPECT_EQ(lines[6].find_first_not_of(' '), std::string::npos) << lines[6];
+  EXPECT_EQ(lines[7].substr(0, 13), std::string(10, ' ') + "\xE2\x94\x8C") << lines[7];
+  EXPECT_EQ(lines[30].substr(0, 13), std::string(10, ' ') + "\xE2\x94\x94") << lines[30];
+  EXPECT_EQ(lines[32].find_first_not_of(' '), std::string::npos) << lines[32];
 }
 
 }  // namespace

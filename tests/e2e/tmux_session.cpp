@@ -46,6 +46,9 @@ void ApplySgr(const std::string& params, PaneCell& pen) {
     int c = codes[i];
     if (c == 0) {
       pen.foreground = 7, pen.background = 0, bold = false;
+      pen.reverse = false;
+    } else if (c == 7 || c == 27) {
+      pen.reverse = c == 7;
     } else if (c == 1) {
       bold = true;
       pen.foreground |= 8;

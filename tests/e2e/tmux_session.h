@@ -11,6 +11,7 @@ struct PaneCell {
   std::string glyph;   // UTF-8
   int foreground = 7;  // 0-15
   int background = 0;  // 0-15
+  bool reverse = false;
 };
 
 class TmuxSession {

@@ -103,6 +103,17 @@ TEST_P(GlobalKeysColoursTest, EachPartHasTheColoursOfItsScheme) {
   EXPECT_EQ(attribute(10, 5), expected.plain_class) << "the class row back to normal";
 }
 
+// The keys right of the box show the run in palette colour 14 on the
+// screen's background, black in Color2.
+TEST_P(GlobalKeysColoursTest, TheKeysRightOfTheBoxComeBackInColour14) {
+  const int expected = GetParam() == kMono ? 0x0F : GetParam() == kColor1 ? 0x1E : 0x0E;
+  RunInScreen({"n", " ", kTab, "w", " ", kCtrlP, "y"});
+  for (int column = 61; column <= 78; ++column) {
+    EXPECT_EQ(h->Background(11, column) << 4 | h->Foreground(11, column), expected)
+        << "column " << column;
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(Schemes, GlobalKeysColoursTest, ::testing::Values(kMono, kColor1, kColor2),
                          [](const auto& param_info) {
                            return std::string(param_info.param == kMono     ? "Mono"

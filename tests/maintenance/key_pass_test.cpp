@@ -165,7 +165,7 @@ TEST_P(KeyPassTest, TheChangesAreOnTheDiskWhenItReturns) {
        "--gtest_filter=KeyPassChild.DISABLED_SetsKeyAOfLevel30"},
       {{"TEV_KEY_PASS_FOLDER", folder.Host()}, {"TEV_KEY_PASS_GEOMETRY", GetParam().name}}};
   const std::vector<std::string> calls =
-      TracedCalls(folder.Host(), child, {"pwrite64", "msync", "fsync", "fdatasync"});
+      TracedCallNames(folder.Host(), child, {"pwrite64", "msync", "fsync", "fdatasync"});
   ASSERT_FALSE(calls.empty());
   EXPECT_TRUE(calls.back() == "msync" || calls.back() == "fsync" || calls.back() == "fdatasync")
       << calls.back() << " after the last flush";

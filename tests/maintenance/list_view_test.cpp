@@ -92,6 +92,14 @@ TEST_F(ListViewTest, TheWindowFillsAroundTheCurrentUserAndMovesWithTheKeys) {
       {"PgDn moves to the last row first", 100, 0, {kPgDn}, 0, 23, 18},
       {"PgDn on the last row fills from it", 100, 0, {kPgDn, kPgDn}, 18, 23, 36},
       {"PgDn with fewer than 18 left fills to the end", 100, 72, {kPgDn, kPgDn}, 81, 23, 99},
+      // A file of 19 to 35 users leaves too few above a user near its middle
+      // for a window that ends with the user: it starts with the first one.
+      {"19 users, the second", 19, 1, {}, 0, 6, 1},
+      {"19 users, the second-last", 19, 17, {}, 0, 22, 17},
+      {"19 users, the last", 19, 18, {}, 0, 23, 18},
+      {"35 users, the eighteenth", 35, 17, {}, 0, 22, 17},
+      {"35 users, Down past the last row scrolls", 35, 17, {kDown, kDown}, 1, 23, 19},
+      {"35 users, the nineteenth ends the window", 35, 18, {}, 0, 23, 18},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -206,6 +214,21 @@ TEST_F(ListViewTest, DeletedAndPermanentUsersAreMarkedButTaggedOnesAreNot) {
   EXPECT_EQ(Listed(5), "Purged 0");
   EXPECT_EQ(h->Text(5, 2, 1), " ") << "tagged";
   EXPECT_EQ(h->Text(6, 2, 1), marker);
+}
+
+TEST_F(ListViewTest, APurgedUsersFileOfNineteenListsFromItsFirstUser) {
+  Users(4);
+  root = tree.Write();
+  std::vector<UserRecord> purged;
+  for (int n = 0; n < 19; ++n) purged.push_back(testing::PurgedUser(n, 23));
+  testing::WriteBytes(root + "/USER.PRG", testing::PurgedImages(purged));
+  Run([&](ScriptedKeyboard& keys) {
+    testing::Script(keys, {"\x12", "y", kDown, kDown, kDown, kDown, kDown, "i"});
+  });
+  EXPECT_EQ(Listed(5), "Purged 0");
+  EXPECT_EQ(Listed(23), "Purged 18");
+  EXPECT_EQ(HighlightedRow(), 10);
+  EXPECT_EQ(Listed(10), "Purged 5");
 }
 
 TEST_F(ListViewTest, LeavingInRestoreModePutsTheBannerBack) {

@@ -33,6 +33,19 @@ class PurgeSettingsTest : public testing::ProgramTest {
     Run([&](ScriptedKeyboard& keyboard) { testing::Script(keyboard, all); });
     return h->tev;
   }
+  // The same, as a person types: the program finds no key waiting between
+  // two of them.
+  Tev& PressSlowly(const Keys& keys) {
+    Keys all = {kEsc, "g", "p"};
+    all.insert(all.end(), keys.begin(), keys.end());
+    Run([&](ScriptedKeyboard& keyboard) {
+      for (const std::string& key : all) {
+        testing::Script(keyboard, {key});
+        keyboard.Pause(300);
+      }
+    });
+    return h->tev;
+  }
   PurgeRule RuleOf(int index) const { return PurgeRuleOf(h->tev.config, index); }
   bool Asked() const { return h->Dump().find("Save Configuration?") != std::string::npos; }
 };
@@ -56,6 +69,16 @@ TEST_F(PurgeSettingsTest, ToggleTwiceChangesNothingOnceAsksToSave) {
   Press({" ", kDown, kEsc});
   EXPECT_EQ(RuleOf(0), (PurgeRule{false, 180, 5}));
   EXPECT_TRUE(h->tev.config.ConfigChanged);
+  EXPECT_TRUE(Asked());
+}
+
+TEST_F(PurgeSettingsTest, ToggleTwiceAsAPersonTypesChangesNothing) {
+  PressSlowly({" ", " ", kEsc});
+  EXPECT_EQ(RuleOf(0), (PurgeRule{true, 180, 5}));
+  EXPECT_FALSE(h->tev.config.ConfigChanged);
+  EXPECT_FALSE(Asked());
+  PressSlowly({kRight, kEnter, kCtrlEnd, "7", kEnter, kLeft, " ", kEsc});
+  EXPECT_EQ(RuleOf(0), (PurgeRule{false, 7, 5}));
   EXPECT_TRUE(Asked());
 }
 

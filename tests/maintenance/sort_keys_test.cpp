@@ -61,9 +61,10 @@ TEST(SortKey, NumbersAreZeroPaddedSoThatTheyOrderAsNumbers) {
       {"calls", [](UserRecord& r) { r.setCallCount(7); }, F::kCalls, "00007"},
       {"kilobytes down", [](UserRecord& r) { r.setKbDownloaded(12345); }, F::kDownloaded,
        "0000012345"},
-      {"kilobytes up beyond eight digits",
-       [](UserRecord& r) { r.setKbUploaded(static_cast<std::int32_t>(4'000'000'000u)); },
-       F::kUploaded, "4000000000"},
+      {"kilobytes up beyond eight digits", [](UserRecord& r) { r.setKbUploaded(2'000'000'000); },
+       F::kUploaded, "2000000000"},
+      {"a negative count: a minus and the distance from the lowest",
+       [](UserRecord& r) { r.setKbUploaded(-5); }, F::kUploaded, "-2147483643"},
   });
 }
 

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "maintenance/sort_keys.h"
 #include "sort_fixture.h"
 #include "support/real_bbs.h"
@@ -60,6 +62,35 @@ TEST_F(SortOrderTest, SortsByOneOrTwoFieldsIgnoringCaseAndKeepsTheFirstRecordFir
     ASSERT_EQ(SortUserFile(tev), SortOutcome::kSorted) << c.name;
     EXPECT_EQ(tev.rec.PrimarySortKey, static_cast<int>(c.primary)) << c.name;
     EXPECT_EQ(NamesShown(), c.shown) << c.name;
+  }
+}
+
+// The counts are signed: a negative one orders below 0, as a number does.
+TEST_F(SortOrderTest, KilobyteCountsOrderAsSignedNumbers) {
+  const std::vector<std::int32_t> counts = {0,          5,
+                                            -5,         0,
+                                            -10,        std::numeric_limits<std::int32_t>::max(),
+                                            12'345'678, std::numeric_limits<std::int32_t>::min()};
+  Names names;
+  for (const std::int32_t count : counts) names.push_back("Kb " + std::to_string(count));
+  NameUsers(names);
+  for (std::size_t n = 0; n < counts.size(); ++n) {
+    tree.users[n].setKbUploaded(counts[n]);
+    tree.users[n].setKbDownloaded(counts[n]);
+  }
+  const Names ascending = {"Kb 0", "Kb -2147483648", "Kb -10",      "Kb -5",
+                           "Kb 0", "Kb 5",           "Kb 12345678", "Kb 2147483647"};
+  const Names descending = {"Kb 0", "Kb 2147483647", "Kb 12345678", "Kb 5",
+                            "Kb 0", "Kb -5",         "Kb -10",      "Kb -2147483648"};
+  for (const SortField field : {SortField::kUploaded, SortField::kDownloaded}) {
+    for (const bool descending_order : {false, true}) {
+      Tev& tev = StartUpOnly();
+      tev.rec.PrimarySortKey = static_cast<int>(field);
+      SetDirections(tev, descending_order, false);
+      ASSERT_EQ(SortUserFile(tev), SortOutcome::kSorted);
+      EXPECT_EQ(NamesShown(), descending_order ? descending : ascending)
+          << static_cast<int>(field) << (descending_order ? " descending" : " ascending");
+    }
   }
 }
 

@@ -165,6 +165,20 @@ TEST_F(SettingsTest, ANewSchemeRedrawsTheWholeScreenInItsColours) {
   }
 }
 
+// A terminal without colours marks the selections by their background:
+// the display learns it with each scheme.
+TEST_F(SettingsTest, ANewSchemeTellsTheDisplayTheBackgroundOfSelections) {
+  const struct {
+    std::string key;
+    int background;
+  } cases[] = {{"0", 7}, {"1", 4}};
+  for (const auto& c : cases) {
+    RunInMenu({"c", kDown, c.key});
+    EXPECT_EQ(h->display.SelectionBackground(), c.background) << c.key;
+    EXPECT_EQ(h->display.SelectionBackground(), h->tev.palette.BackInput) << c.key;
+  }
+}
+
 class DatesTest : public SettingsTest {
  protected:
   void Adjust(builder::BbsTree& tree) override {

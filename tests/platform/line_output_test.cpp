@@ -54,6 +54,19 @@ TEST(LineOutput, TerminalGetsColoursAndTheBell) {
   EXPECT_EQ(text.str(), "\x1b[1;31mx\x1b[0m\n\x1b[22;34my\a\x1b[0m\n");
 }
 
+// A background goes with the colour, or alone; plain output has neither.
+TEST(LineOutput, ABackgroundIsSetOnlyWhereOneIsGiven) {
+  for (const bool terminal : {true, false}) {
+    std::ostringstream text;
+    LineOutput out(text, terminal);
+    const std::vector<std::string> lines = {"x"};
+    out.Lines(lines, std::nullopt, 12, 0);
+    out.Print("y", -1, 1);
+    out.EndLine();
+    EXPECT_EQ(text.str(), terminal ? "\x1b[1;31;40mx\x1b[0m\n\x1b[44my\x1b[0m\n" : "x\ny\n");
+  }
+}
+
 TEST(LineOutput, SoundOffAlertIsABlank) {
   std::ostringstream text;
   LineOutput out(text, true);

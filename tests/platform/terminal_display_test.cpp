@@ -148,6 +148,54 @@ TEST(TerminalDisplay, BrightColoursAreBoldOnEightColourTerminals) {
   }
 }
 
+// Without colours a list's cursor (white on red in the colour schemes,
+// black on light grey in Mono) would be bold like the hot keys beside it:
+// the selection's background shows in reverse video instead.
+TEST(TerminalDisplay, WithoutColoursTheSelectionBackgroundIsReverseVideo) {
+  struct Piece {
+    int foreground, background;
+    bool bold, reverse;  // in the scheme whose selection background is red
+  };
+  const Piece pieces[] = {
+      {15, 4, true, true},   // the cursor row of a pick list
+      {11, 7, true, false},  // a hot key on a plain row
+      {1, 7, false, false},  // the rest of a plain row
+      {0, 7, false, false},  // black on light grey
+      {14, 1, true, false},  // a value on the record screen
+      {7, 4, false, true},   // red again after the others
+      {7, 0, false, false},  // plain text after the reversed cell
+  };
+  Screen screen;
+  for (std::size_t i = 0; i < std::size(pieces); ++i) {
+    screen.SetColours(pieces[i].foreground, pieces[i].background);
+    screen.PrintAt(3, static_cast<int>(i) + 1, "x");
+  }
+  Terminal t("vt100");
+  t.display.SetSelectionBackground(4);
+  t.Show(screen);
+  for (std::size_t i = 0; i < std::size(pieces); ++i) {
+    const EmulatedCell& cell = t.emulator.At(3, static_cast<int>(i) + 1);
+    EXPECT_EQ(cell.reverse, pieces[i].reverse) << "cell " << i;
+    EXPECT_EQ(cell.bold, pieces[i].bold) << "cell " << i;
+    EXPECT_EQ(cell.foreground, -1) << "no colours are sent, cell " << i;
+  }
+
+  // Mono: the selection stands on light grey.
+  t.display.SetSelectionBackground(7);
+  t.Show(screen);
+  for (std::size_t i = 0; i < std::size(pieces); ++i) {
+    EXPECT_EQ(t.emulator.At(3, static_cast<int>(i) + 1).reverse, pieces[i].background == 7)
+        << "cell " << i;
+  }
+
+  // A terminal with colours shows them.
+  Terminal coloured("xterm");
+  coloured.display.SetSelectionBackground(4);
+  coloured.Show(screen);
+  EXPECT_FALSE(coloured.emulator.At(3, 1).reverse);
+  EXPECT_EQ(coloured.emulator.At(3, 1).background, 1);
+}
+
 TEST(TerminalDisplay, SendsOnlyTheCellsThatChanged) {
   Terminal t;
   Screen screen;
@@ -211,8 +259,10 @@ TEST(TerminalDisplay, TooSmallATerminalShowsANoteUntilItGrows) {
   t.Show(screen);
   EXPECT_TRUE(t.display.TooSmall());
   // Centred on rows 10 and 11 of 20, each line on its own.
-  EXPECT_EQ(t.emulator.Row(10), " TEV needs a terminal of at least 80 x 25; this one is 60 x ");
-  EXPECT_EQ(t.emulator.Row(11), std::string(28, ' ') + "20." + std::string(29, ' '));
+  EXPECT_EQ(t.emulator.Row(10), std::string(9, ' ') + "TEV needs a terminal of at least 80 x 25;" +
+                                    std::string(10, ' '));
+  EXPECT_EQ(t.emulator.Row(11),
+            std::string(20, ' ') + "this one is 60 x 20." + std::string(20, ' '));
   EXPECT_EQ(t.emulator.Row(12), std::string(60, ' '));
   EXPECT_FALSE(t.emulator.CursorVisible());
   screen.PrintAt(2, 1, "more");
@@ -223,9 +273,73 @@ TEST(TerminalDisplay, TooSmallATerminalShowsANoteUntilItGrows) {
   t.display.Redraw();
   t.Take();
   EXPECT_FALSE(t.display.TooSmall());
-  EXPECT_EQ(t.emulator.Row(1).substr(0, 4), "Name");
-  EXPECT_EQ(t.emulator.Row(2).substr(0, 4), "more");
+  // The screen in the middle of 100 x 30: from row 3, column 11.
+  EXPECT_EQ(t.emulator.Row(3).substr(10, 4), "Name");
+  EXPECT_EQ(t.emulator.Row(4).substr(10, 4), "more");
   EXPECT_EQ(t.emulator.Row(10), std::string(100, ' '));
+}
+
+// The note breaks between its two phrases where it has no room for both,
+// and within a phrase only where one line cannot hold it; a size is never
+// broken.
+TEST(TerminalDisplay, TheSizeNoteBreaksBetweenPhrases) {
+  const struct {
+    int columns, rows;
+    std::vector<std::string> lines;
+  } cases[] = {
+      {79, 25, {"TEV needs a terminal of at least 80 x 25; this one is 79 x 25."}},
+      {80, 24, {"TEV needs a terminal of at least 80 x 25; this one is 80 x 24."}},
+      {60, 20, {"TEV needs a terminal of at least 80 x 25;", "this one is 60 x 20."}},
+      {30, 10, {"TEV needs a terminal of at", "least 80 x 25;", "this one is 30 x 10."}},
+      {20, 8, {"TEV needs a terminal", "of at least 80 x 25;", "this one is 20 x 8."}},
+      {10, 8, {"TEV needs", "a terminal", "of at", "least", "80 x 25;", "this one", "is 10 x 8."}},
+  };
+  for (const auto& c : cases) {
+    Terminal t("xterm-256color", c.rows, c.columns);
+    Screen screen;
+    t.Show(screen);
+    std::vector<std::string> lines;
+    for (int row = 1; row <= c.rows; ++row) {
+      const std::string text = t.emulator.Row(row);
+      const std::size_t first = text.find_first_not_of(' ');
+      if (first != std::string::npos) {
+        lines.push_back(text.substr(first, text.find_last_not_of(' ') - first + 1));
+      }
+    }
+    EXPECT_EQ(lines, c.lines) << c.columns << " x " << c.rows;
+  }
+}
+
+// A terminal larger than the screen shows it in its middle, the cursor in
+// its place on it, and the cells around it blank.
+TEST(TerminalDisplay, ALargerTerminalShowsTheScreenInItsMiddle) {
+  Terminal t("xterm-256color", 40, 101);
+  Screen screen;
+  screen.SetColours(15, 1);
+  Fill(screen, 0xB1);
+  screen.MoveTo(25, 80);
+  screen.SetCursorShape(CursorShape::kOverwrite);
+  t.Show(screen);
+  const int top = 7, left = 10;  // (40 - 25) / 2 and (101 - 80) / 2 rows and columns above
+  for (int row = 1; row <= 40; ++row) {
+    const bool screen_row = row > top && row <= top + kScreenRows;
+    std::string expected = std::string(101, ' ');
+    if (screen_row) {
+      expected = std::string(left, ' ');
+      for (int c = 0; c < kScreenColumns; ++c) expected += Glyph(0xB1);
+      expected += std::string(101 - left - kScreenColumns, ' ');
+    }
+    ASSERT_EQ(t.emulator.Row(row), expected) << "row " << row;
+  }
+  EXPECT_EQ(t.emulator.At(top + 1, left + 1).background, 4);
+  EXPECT_EQ(t.emulator.At(top + 1, left).background, -1);
+  EXPECT_EQ(t.emulator.CursorRow(), top + kScreenRows);
+  EXPECT_EQ(t.emulator.CursorColumn(), left + kScreenColumns);
+
+  screen.PrintAt(1, 80, "x");
+  t.Show(screen);
+  EXPECT_EQ(t.emulator.Row(top + 1).substr(left + 79 * 3, 1), "x");
+  EXPECT_EQ(t.emulator.At(top + 1, left + 81).glyph, U' ');
 }
 
 TEST(TerminalDisplay, CloseGivesTheTerminalBackAndShowTakesItAgain) {

@@ -9,8 +9,10 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "bbs_builder/bbs_tree.h"
+#include "platform/cp437.h"
 #include "platform/text.h"
 #include "support/bytes.h"
 #include "support/live_run.h"
@@ -146,6 +148,47 @@ TEST_F(WriteBackScreenTest, AWriteProtectedFileKeepsTheEditOnTheScreenUntilAMove
   ASSERT_FALSE(run.Keys({kDown}));
   EXPECT_EQ(run.h.tev.rec.CurrentRecord, 3);
   EXPECT_EQ(OnDisk(kRecord).nulls(), 77);
+}
+
+// The rows of the screen, as glyphs, that differ from a whole redraw of the
+// record screen.
+std::vector<std::string> RowsUnlikeAWholeRedraw(testing::Harness& h) {
+  const Screen shown = h.screen();
+  DrawWholeRecordScreen(h.tev);
+  std::vector<std::string> rows;
+  for (int row = 1; row <= kScreenRows; ++row) {
+    for (int column = 1; column <= kScreenColumns; ++column) {
+      if (!(shown.At(row, column) == h.screen().At(row, column))) {
+        rows.push_back(Cp437ToUtf8(shown.Text(row, 1, kScreenColumns)));
+        break;
+      }
+    }
+  }
+  return rows;
+}
+
+// The purge's question is answered before the write-back fails: its box
+// goes, and neither the notice nor a record read again is drawn over it.
+TEST_F(WriteBackScreenTest, APurgeThatWaitsForAFailedWriteBackLeavesNoBoxBehind) {
+  const struct {
+    const char* why;
+    testing::Keys notice_keys;
+  } cases[] = {
+      {"the notice put away", {" "}},
+      {"the edit dropped in the notice", {"\x15"}},
+  };
+  for (const auto& c : cases) {
+    LiveRun run(root);
+    ASSERT_FALSE(run.Keys(kNulls77));
+    {
+      testing::WriteProtectedFile locked(UserFile());
+      testing::Keys keys = {"\x10", "y"};
+      keys.insert(keys.end(), c.notice_keys.begin(), c.notice_keys.end());
+      ASSERT_FALSE(run.Keys(keys)) << c.why;
+      EXPECT_TRUE(run.Showed("Not saved! USER.BBS: Operation not permitted")) << c.why;
+    }
+    EXPECT_EQ(RowsUnlikeAWholeRedraw(run.h), std::vector<std::string>{}) << c.why;
+  }
 }
 
 TEST_F(WriteBackScreenTest, CtrlUDropsTheEdit) {

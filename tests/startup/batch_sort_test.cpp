@@ -9,9 +9,11 @@
 #include <chrono>
 #include <filesystem>
 #include <random>
+#include <sstream>
 #include <thread>
 
 #include "bbs_builder/bbs_tree.h"
+#include "startup/run.h"
 #include "startup/start_up.h"
 #include "support/bytes.h"
 #include "support/full_disk.h"
@@ -100,6 +102,21 @@ TEST_F(BatchSortTest, AnOnLineBbsEndsTheRunWithErrorlevel2AndWritesNothing) {
       r.output.ends_with("  Sorting USER.BBS file.\nActive File Found!  Sort/Save Later...\n"))
       << r.output;
   EXPECT_EQ(testing::FolderBytes(root), before);
+}
+
+// On a terminal the refusal is light red on black, whatever the terminal's
+// own background.
+TEST_F(BatchSortTest, OnATerminalTheRefusalIsLightRedOnBlack) {
+  tree.active_nodes = {3};
+  root = tree.Write();
+  testing::Harness h(root);
+  std::ostringstream text;
+  LineOutput terminal(text, true);
+  Tev tev(h.console, h.files, terminal);
+  EXPECT_EQ(RunToErrorlevel(tev, {"/sl"}, [] {}), 2);
+  EXPECT_NE(text.str().find("\x1b[1;31;40mActive File Found!  Sort/Save Later...\a\x1b[0m\n"),
+            std::string::npos)
+      << text.str();
 }
 
 TEST_F(BatchSortTest, AFailedWriteEndsThroughTheFailureExitWithTheUserFileAsItWas) {

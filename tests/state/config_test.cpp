@@ -1,13 +1,21 @@
 #include "state/config.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
 #include <functional>
+#include <iterator>
+#include <optional>
 #include <random>
 
+#include "platform/dos_names.h"
 #include "platform/failure.h"
 #include "support/full_disk.h"
 #include "support/scratch_folder.h"
+#include "support/syscall_kills.h"
 #include "support/unreadable_file.h"
 
 namespace tev {
@@ -226,6 +234,73 @@ TEST(Config, ASaveOnAFullDiskLeavesTheOldFileWhole) {
   SaveConfig(folder.files, "TEV.CFG", config);
   EXPECT_EQ(folder.Read("TEV.CFG")[off::kColourScheme], original[off::kColourScheme] ^ 1);
   EXPECT_FALSE(std::filesystem::exists(folder.path() / "TEV.C$$"));
+}
+
+// A save in the current folder, in a process of its own that the test
+// below runs under strace.
+TEST(ConfigSave, DISABLED_SaveInTheCurrentFolder) {
+  char here[4096];
+  if (std::getenv("TEV_TRACE_CHILD") == nullptr || ::getcwd(here, sizeof here) == nullptr) {
+    GTEST_SKIP() << "a run of ConfigSave.TheNewFileIsFlushedBeforeItTakesTheName";
+  }
+  const Files files(DosNames({}, here));
+  Config config;
+  LoadConfig(files, "TEV.CFG", config);
+  config.SetLogFileName("C:\\MAX\\NEW.LOG");
+  SaveConfig(files, "TEV.CFG", config);
+  ::_exit(0);
+}
+
+// A power cut after the rename must find the new file on the disk, not a
+// name pointing at bytes still in memory: every write of TEV.C$$ is
+// flushed before it is renamed over TEV.CFG.
+TEST(ConfigSave, TheNewFileIsFlushedBeforeItTakesTheName) {
+  if (const std::optional<std::string> why = testing::SyscallKillsUnavailable()) {
+    GTEST_SKIP() << "no trace of the calls: " << *why;
+  }
+  testing::ScratchFolder folder;
+  const std::vector<std::uint8_t> original = RandomBytes(off::kSize);
+  folder.Write("TEV.CFG", original);
+  const testing::Command save = {
+      {std::filesystem::read_symlink("/proc/self/exe").string(), "--gtest_also_run_disabled_tests",
+       "--gtest_filter=ConfigSave.DISABLED_SaveInTheCurrentFolder"},
+      {{"TEV_TRACE_CHILD", "1"}}};
+  const std::vector<std::string> calls = testing::TracedCalls(
+      folder.Host(), save,
+      {"write", "pwrite64", "pwritev", "fsync", "fdatasync", "rename", "renameat", "renameat2"});
+  ASSERT_NE(folder.Read("TEV.CFG"), original) << "the save ran";
+
+  auto names_new_file = [](const std::string& line) {
+    return line.find("TEV.C$$>") != std::string::npos;
+  };
+  auto is = [](const std::string& line, std::initializer_list<const char*> names) {
+    for (const char* name : names) {
+      const std::size_t at = line.find(std::string(name) + "(");
+      // After the pid strace puts before each line.
+      if (at != std::string::npos && (at == 0 || line[at - 1] == ' ')) return true;
+    }
+    return false;
+  };
+  std::optional<std::size_t> last_write, flush, rename;
+  for (std::size_t i = 0; i < calls.size(); ++i) {
+    const std::string& line = calls[i];
+    if (is(line, {"rename", "renameat", "renameat2"}) &&
+        line.find("TEV.C$$\"") != std::string::npos &&
+        line.find("TEV.CFG\"") != std::string::npos) {
+      rename = i;
+      break;
+    }
+    if (is(line, {"write", "pwrite64", "pwritev"}) && names_new_file(line)) last_write = i;
+    if (is(line, {"fsync", "fdatasync"}) && names_new_file(line)) flush = i;
+  }
+  std::vector<std::string> on_the_files;  // for the messages
+  std::ranges::copy_if(calls, std::back_inserter(on_the_files), [](const std::string& line) {
+    return line.find("TEV.C") != std::string::npos;
+  });
+  ASSERT_TRUE(rename) << ::testing::PrintToString(on_the_files);
+  ASSERT_TRUE(last_write) << ::testing::PrintToString(on_the_files);
+  ASSERT_TRUE(flush) << "TEV.C$$ renamed unflushed: " << ::testing::PrintToString(on_the_files);
+  EXPECT_GT(*flush, *last_write) << ::testing::PrintToString(on_the_files);
 }
 
 TEST(Config, KeyLabelsAreTwentyBytesNulPadded) {

@@ -66,31 +66,10 @@ std::vector<std::string> Traced(const std::string& strace, const Command& comman
   return argv;
 }
 
-// The names of the calls the trace file holds, in order, among those given.
-std::vector<std::string> CallsIn(const std::string& trace, const std::vector<std::string>& calls) {
-  std::vector<std::string> names;
-  std::ifstream lines(trace);
-  for (std::string line; std::getline(lines, line);) {
-    // "4242  rename(...": the pid padded with blanks, then the call's name
-    // up to its bracket.
-    const auto blank = line.find(' ');
-    const auto start = line.find_first_not_of(' ', blank);
-    const auto bracket = line.find('(');
-    if (blank == std::string::npos || start == std::string::npos || bracket == std::string::npos ||
-        bracket < start) {
-      continue;
-    }
-    const std::string name = line.substr(start, bracket - start);
-    for (const std::string& call : calls) {
-      if (name == call) names.push_back(name);
-    }
-  }
-  return names;
-}
-
-std::string TraceFile() {
-  return std::filesystem::temp_directory_path() /
-         ("tev-trace-" + std::to_string(::getpid()) + ".txt");
+// The call's name of a line of a trace without its process id: up to its
+// bracket.
+std::string CallName(const std::string& line) {
+  return line.substr(0, line.find('('));
 }
 
 }  // namespace
@@ -106,21 +85,9 @@ std::optional<std::string> SyscallKillsUnavailable() {
   return std::nullopt;
 }
 
-std::vector<std::string> TracedCalls(const std::string& folder, const Command& command,
-                                     const std::vector<std::string>& calls) {
-  const std::string trace = TraceFile();
-  std::string list;
-  for (const std::string& call : calls) list += (list.empty() ? "?" : ",?") + call;
-  Run(folder, Traced(*Strace(), command, {"-o", trace, "-e", "trace=" + list}),
-      command.environment);
-  std::vector<std::string> names = CallsIn(trace, calls);
-  std::filesystem::remove(trace);
-  return names;
-}
-
 std::map<std::string, int> CountKillPoints(const std::string& folder, const Command& command) {
   std::map<std::string, int> counts;
-  for (const std::string& name : TracedCalls(
+  for (const std::string& name : TracedCallNames(
            folder, command, std::vector<std::string>(std::begin(kCalls), std::end(kCalls)))) {
     ++counts[name];
   }
@@ -146,6 +113,40 @@ int RunKilledAt(const std::string& folder, const Command& command, const std::st
 
 int RunQuietly(const std::string& folder, const Command& command) {
   return Run(folder, command.argv, command.environment);
+}
+
+std::vector<std::string> TracedCalls(const std::string& folder, const Command& command,
+                                     const std::vector<std::string>& calls) {
+  const std::string trace =
+      std::filesystem::temp_directory_path() / ("tev-calls-" + std::to_string(::getpid()) + ".txt");
+  std::string list;
+  for (const std::string& call : calls) list += (list.empty() ? "?" : ",?") + call;
+  Run(folder, Traced(*Strace(), command, {"-y", "-o", trace, "-e", "trace=" + list}),
+      command.environment);
+  std::vector<std::string> lines;
+  std::ifstream in(trace);
+  for (std::string line; std::getline(in, line);) {
+    // "4242  rename(...": the process id padded with blanks goes; a call
+    // cut in two by another process's ("<unfinished ...>", "<... resumed>")
+    // is counted at its start.
+    const auto start = line.find_first_not_of(' ', line.find(' '));
+    if (start == std::string::npos || line.compare(start, 4, "<...") == 0) continue;
+    const std::string call = line.substr(start);
+    for (const std::string& name : calls) {
+      if (CallName(call) == name) lines.push_back(call);
+    }
+  }
+  std::filesystem::remove(trace);
+  return lines;
+}
+
+std::vector<std::string> TracedCallNames(const std::string& folder, const Command& command,
+                                         const std::vector<std::string>& calls) {
+  std::vector<std::string> names;
+  for (const std::string& line : TracedCalls(folder, command, calls)) {
+    names.push_back(CallName(line));
+  }
+  return names;
 }
 
 }  // namespace tev::testing

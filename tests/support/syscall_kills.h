@@ -28,15 +28,20 @@ std::map<std::string, int> CountKillPoints(const std::string& folder, const Comm
 std::vector<std::pair<std::string, int>> KillPoints(const std::string& folder,
                                                     const Command& command);
 
-// The names of the calls of the run among those given (strace's names, such
-// as "pwrite64", "msync", "fsync"), in the order the run made them.
-std::vector<std::string> TracedCalls(const std::string& folder, const Command& command,
-                                     const std::vector<std::string>& calls);
-
 // The run killed as it enters the nth call of the name; its wait status.
 int RunKilledAt(const std::string& folder, const Command& command, const std::string& call, int n);
 
 // The run as it is; its wait status. The output goes nowhere.
 int RunQuietly(const std::string& folder, const Command& command);
+
+// The run's calls of the names (strace's names, such as "pwrite64",
+// "msync", "fsync") in the order made, a line each as strace writes it
+// without its process id, a descriptor followed by its path
+// ("fsync(3</srv/bbs/TEV.C$$>) = 0").
+std::vector<std::string> TracedCalls(const std::string& folder, const Command& command,
+                                     const std::vector<std::string>& calls);
+// The same calls by their names alone.
+std::vector<std::string> TracedCallNames(const std::string& folder, const Command& command,
+                                         const std::vector<std::string>& calls);
 
 }  // namespace tev::testing

@@ -181,6 +181,10 @@ void TerminalEmulator::SelectGraphicRendition(const std::vector<int>& values) {
       pen_.bold = true;
     } else if (v == 22) {
       pen_.bold = false;
+    } else if (v == 7) {
+      pen_.reverse = true;
+    } else if (v == 27) {
+      pen_.reverse = false;
     } else if (v >= 30 && v <= 37) {
       pen_.foreground = v - 30;
     } else if (v == 39) {

@@ -14,6 +14,7 @@ struct EmulatedCell {
   int foreground = -1;  // -1: the terminal's default
   int background = -1;
   bool bold = false;
+  bool reverse = false;
 };
 
 class TerminalEmulator {
