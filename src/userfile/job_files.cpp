@@ -34,10 +34,14 @@ std::string Hex(std::span<const std::uint8_t> bytes) {
   return hex;
 }
 
+// A file made here gets the permissions every other file of the BBS gets
+// (less the umask), as the purged-users file the purge starts must.
+constexpr mode_t kNewFileMode = 0644;
+
 std::optional<File> OpenFile(const std::string& path, int flags) {
-  const int fd = ::open(path.c_str(), flags | O_CLOEXEC);
+  const int fd = ::open(path.c_str(), flags | O_CLOEXEC, kNewFileMode);
   if (fd < 0) return std::nullopt;
-  return File(fd);
+  return File(fd, path);
 }
 
 bool SameFile(const std::optional<FileIdentity>& a, const std::optional<FileIdentity>& b) {

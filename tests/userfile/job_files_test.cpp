@@ -1,6 +1,7 @@
 #include "userfile/job_files.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <functional>
@@ -72,7 +73,15 @@ TEST_F(JobFilesTest, AGrowthOfAFileTheJobCreatesIsUndoneByRemovingIt) {
   const std::optional<JobGrowth> growth = PlanGrowth(Host("NEW"), 4, Span(appended));
   ASSERT_TRUE(growth.has_value());
   EXPECT_FALSE(growth->old.has_value());
+  const mode_t mask = ::umask(022);
   ASSERT_FALSE(Grow(*growth, Span(appended)).has_value());
+  ::umask(mask);
+  // The new file is readable by all and written by its owner, as the
+  // BBS's other files are; no stray bit (set-user-ID, executable) comes
+  // with it.
+  EXPECT_EQ(fs::status(Host("NEW")).permissions(), fs::perms::owner_read | fs::perms::owner_write |
+                                                       fs::perms::group_read |
+                                                       fs::perms::others_read);
   JobRecord record;
   record.steps = {*growth};
   EXPECT_TRUE(SurveyJob(record).complete);
@@ -165,8 +174,13 @@ TEST_F(JobFilesTest, ARetiredFileIsDoneOnceItHasItsBackupName) {
 TEST_F(JobFilesTest, TheRecordFileIsReplacedWholeAndReadBack) {
   JobRecord record = ReadyJob();
   EXPECT_FALSE(ReadJobRecord(Host("TEV.JOB")).has_value()) << "no record";
+  const mode_t mask = ::umask(022);
   ASSERT_FALSE(WriteJobRecord(Host("TEV.JOB"), record).has_value());
+  ::umask(mask);
   EXPECT_FALSE(fs::exists(Host("TEV.JOB$")));
+  EXPECT_EQ(fs::status(Host("TEV.JOB")).permissions(),
+            fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read |
+                fs::perms::others_read);
   std::optional<StoredJobRecord> stored = ReadJobRecord(Host("TEV.JOB"));
   ASSERT_TRUE(stored && stored->record);
   EXPECT_EQ(*stored->record, record);
