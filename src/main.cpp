@@ -2,6 +2,7 @@
 // joins them into the DOS command tail unless they are options.
 #include <unistd.h>
 
+#include <filesystem>
 #include <iostream>
 #include <string>
 
@@ -19,6 +20,16 @@ std::string CurrentDirectory() {
   return ::getcwd(buffer, sizeof buffer) ? buffer : ".";
 }
 
+// The installed help text, relative to the folder the running program was
+// installed in (the kernel's link to it names the file itself, not a link
+// to it); none when that cannot be told.
+std::string InstalledHelpPath() {
+  std::error_code error;
+  const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", error);
+  if (error) return {};
+  return (program.parent_path() / TEV_INSTALLED_HELP).string();
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -30,7 +41,7 @@ int main(int argc, char** argv) {
   tev::TerminalKeyboard keyboard(display);
   tev::Console console(display, keyboard, clock);
   tev::Tev tev(console, files, out);
-  tev.paths.InstalledHelpPath = TEV_INSTALLED_HELP;
+  tev.paths.InstalledHelpPath = InstalledHelpPath();
   const tev::Arguments arguments(argv + 1, argv + argc);
   return tev::RunToErrorlevel(tev, arguments, [&] { display.Close(); });
 }
