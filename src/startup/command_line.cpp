@@ -90,7 +90,7 @@ void ChooseDescriptionRun(Tev& tev, std::string_view node, const std::string& so
                           RunChoice& choice) {
   choice.LastUserFileName = LastUserFileName(node);
   choice.DescriptionSource = source;
-  if (!tev.files.Exists(source)) MissingFileEnd(tev, source);
+  if (!tev.files.Readable(source)) MissingFileEnd(tev, source);
   choice.DescribeLastUser = true;
 }
 
