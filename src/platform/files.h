@@ -69,6 +69,8 @@ class Files {
 
   const DosNames& names() const { return names_; }
   std::string HostPath(const std::string& dos_name) const { return names_.HostPath(dos_name); }
+  // See DosNames::ChangeDirectory.
+  bool ChangeDirectory(const std::string& dos_name) { return names_.ChangeDirectory(dos_name); }
 
   bool Exists(const std::string& dos_name) const;
   // Whether the name is something to read a text from: a file, a pipe or
