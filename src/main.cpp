@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <csignal>
+#include <filesystem>
 #include <iostream>
 #include <string>
 
@@ -18,6 +19,16 @@ namespace {
 std::string CurrentDirectory() {
   char buffer[4096];
   return ::getcwd(buffer, sizeof buffer) ? buffer : ".";
+}
+
+// The installed help text, relative to the folder the running program was
+// installed in (the kernel's link to it names the file itself, not a link
+// to it); none when that cannot be told.
+std::string InstalledHelpPath() {
+  std::error_code error;
+  const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", error);
+  if (error) return {};
+  return (program.parent_path() / TEV_INSTALLED_HELP).string();
 }
 
 }  // namespace
@@ -36,7 +47,7 @@ int main(int argc, char** argv) {
   tev::TerminalKeyboard keyboard(display);
   tev::Console console(display, keyboard, clock);
   tev::Tev tev(console, files, out);
-  tev.paths.InstalledHelpPath = TEV_INSTALLED_HELP;
+  tev.paths.InstalledHelpPath = InstalledHelpPath();
   const tev::Arguments arguments(argv + 1, argv + argc);
   return tev::RunToErrorlevel(tev, arguments, [&] { display.Close(); });
 }

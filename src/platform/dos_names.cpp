@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cerrno>
 #include <cstdlib>
 #include <vector>
 
@@ -70,6 +71,22 @@ Environment ProcessEnvironment() {
 
 DosNames::DosNames(Environment environment, std::string current_directory)
     : environment_(std::move(environment)), current_directory_(std::move(current_directory)) {}
+
+bool DosNames::ChangeDirectory(const std::string& dos_name) {
+  const std::string path = HostPath(dos_name);
+  struct stat st;
+  if (path.empty()) {
+    errno = ENOENT;  // a drive without a folder
+    return false;
+  }
+  if (::stat(path.c_str(), &st) != 0) return false;
+  if (!S_ISDIR(st.st_mode)) {
+    errno = ENOTDIR;
+    return false;
+  }
+  current_directory_ = path;
+  return true;
+}
 
 bool DosNames::IsAbsolute(const std::string& name) {
   if (name.size() >= 2 && std::isalpha(static_cast<unsigned char>(name[0])) && name[1] == ':')

@@ -25,6 +25,11 @@ class DosNames {
   // get the name the program gave them.
   std::string HostPath(const std::string& dos_name) const;
 
+  // Takes relative names from the folder from now on, as a change of the
+  // current folder does (a relative name of it is taken from the folder
+  // before); false, with errno saying why, when the name is no folder.
+  bool ChangeDirectory(const std::string& dos_name);
+
   static bool IsAbsolute(const std::string& dos_name);
   const std::string& CurrentDirectory() const { return current_directory_; }
   const Environment& environment() const { return environment_; }

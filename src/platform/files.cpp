@@ -15,6 +15,34 @@
 #include "platform/replacement_file.h"
 
 namespace tev {
+namespace {
+
+// The lines of a text without their line ends (CR LF or LF); a Ctrl+Z ends
+// the text.
+std::vector<std::string> TextLines(std::span<const std::uint8_t> bytes) {
+  std::vector<std::string> lines;
+  std::string line;
+  bool pending = false;
+  for (std::uint8_t b : bytes) {
+    if (b == 0x1A) break;
+    if (b == '\n') {
+      if (!line.empty() && line.back() == '\r') line.pop_back();
+      lines.push_back(line);
+      line.clear();
+      pending = false;
+    } else {
+      line += static_cast<char>(b);
+      pending = true;
+    }
+  }
+  if (pending) {
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    lines.push_back(line);
+  }
+  return lines;
+}
+
+}  // namespace
 
 File& File::operator=(File&& other) noexcept {
   if (this != &other) {
@@ -103,6 +131,12 @@ bool Files::Exists(const std::string& dos_name) const {
   std::string path = HostPath(dos_name);
   struct stat st;
   return !path.empty() && ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+}
+
+bool Files::Readable(const std::string& dos_name) const {
+  std::string path = HostPath(dos_name);
+  struct stat st;
+  return !path.empty() && ::stat(path.c_str(), &st) == 0 && !S_ISDIR(st.st_mode);
 }
 
 bool Files::Missing(const std::string& dos_name) const {
@@ -221,26 +255,26 @@ std::optional<std::vector<std::string>> Files::ReadLines(const std::string& dos_
     bytes.insert(bytes.end(), block.begin(), block.begin() + static_cast<std::ptrdiff_t>(*got));
     if (*got < block.size()) break;
   }
-  std::vector<std::string> lines;
-  std::string line;
-  bool pending = false;
-  for (std::uint8_t b : bytes) {
-    if (b == 0x1A) break;
-    if (b == '\n') {
-      if (!line.empty() && line.back() == '\r') line.pop_back();
-      lines.push_back(line);
-      line.clear();
-      pending = false;
-    } else {
-      line += static_cast<char>(b);
-      pending = true;
-    }
+  return TextLines(bytes);
+}
+
+std::optional<std::vector<std::string>> Files::ReadStreamLines(const std::string& dos_name) const {
+  const std::string path = HostPath(dos_name);
+  if (path.empty()) return std::nullopt;
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return std::nullopt;
+  File file(fd);
+  // A pipe has no offsets to read at: one read after the other.
+  std::vector<std::uint8_t> bytes;
+  std::array<std::uint8_t, 64 * 1024> block;
+  for (;;) {
+    const ssize_t got = ::read(fd, block.data(), block.size());
+    if (got < 0 && errno == EINTR) continue;
+    if (got < 0) return std::nullopt;  // a folder fails here too
+    if (got == 0) break;
+    bytes.insert(bytes.end(), block.begin(), block.begin() + got);
   }
-  if (pending) {
-    if (!line.empty() && line.back() == '\r') line.pop_back();
-    lines.push_back(line);
-  }
-  return lines;
+  return TextLines(bytes);
 }
 
 bool Files::AppendRecords(const std::string& dos_name, std::span<const std::uint8_t> records,

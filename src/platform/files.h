@@ -73,8 +73,13 @@ class Files {
 
   const DosNames& names() const { return names_; }
   std::string HostPath(const std::string& dos_name) const { return names_.HostPath(dos_name); }
+  // See DosNames::ChangeDirectory.
+  bool ChangeDirectory(const std::string& dos_name) { return names_.ChangeDirectory(dos_name); }
 
   bool Exists(const std::string& dos_name) const;
+  // Whether the name is something to read a text from: a file, a pipe or
+  // FIFO, a device (/dev/stdin); not a folder, and not nothing.
+  bool Readable(const std::string& dos_name) const;
   // Whether nothing at all has the name, so that a failed open means "no
   // such file" rather than a fault (a folder of the name is not missing).
   bool Missing(const std::string& dos_name) const;
@@ -103,6 +108,9 @@ class Files {
   // The lines of a text file without their line ends (CR LF or LF); a
   // Ctrl+Z ends the text. Nothing when the file cannot be opened or read.
   std::optional<std::vector<std::string>> ReadLines(const std::string& dos_name) const;
+  // The same for anything Readable, read once from where it stands to its
+  // end: a FIFO waits for its writer, as any reader of it does.
+  std::optional<std::vector<std::string>> ReadStreamLines(const std::string& dos_name) const;
   // Appends whole records of the size at the file's end (the file created
   // when missing) and flushes them, and the folder for a new file, to the
   // disk. They start on the record grid: a part of a record that an append

@@ -26,8 +26,8 @@ void ApplyDescriptionSwitch(Tev& tev, const std::string& argument, RunChoice& ch
   if (blank == std::string::npos) {
     Fail(Failure::kDescriptionSwitchWithoutBlank, "The /A switch has no blank before its file");
   }
-  ChooseDescriptionRun(tev, argument.substr(2, blank - 2), Trim(argument.substr(blank + 1)),
-                       choice);
+  ChooseDescriptionRun(argument.substr(2, blank - 2), Trim(argument.substr(blank + 1)), choice);
+  RequireDescriptionSource(tev, choice);
 }
 
 // "LASTUS" + the node in hexadecimal, two digits at least, + ".BBS"; a node
@@ -88,12 +88,14 @@ void SetSortKeys(Tev& tev, std::string_view letters, RunChoice& choice) {
   choice.BatchSort = tev.rec.PrimarySortKey > 0;
 }
 
-void ChooseDescriptionRun(Tev& tev, std::string_view node, const std::string& source,
-                          RunChoice& choice) {
+void ChooseDescriptionRun(std::string_view node, const std::string& source, RunChoice& choice) {
   choice.LastUserFileName = LastUserFileName(node);
   choice.DescriptionSource = source;
-  if (!tev.files.Exists(source)) MissingFileEnd(tev, source);
   choice.DescribeLastUser = true;
+}
+
+void RequireDescriptionSource(Tev& tev, const RunChoice& choice) {
+  if (!tev.files.Readable(choice.DescriptionSource)) MissingFileEnd(tev, choice.DescriptionSource);
 }
 
 int SortKeyOfLetter(char letter) {

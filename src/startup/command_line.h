@@ -69,9 +69,10 @@ void SetStartUser(Tev& tev, std::int64_t user_number);
 // key.
 void SetSortKeys(Tev& tev, std::string_view letters, RunChoice& choice);
 // The description run for the last caller of the node, given in decimal (0
-// or below: the local console), from the source file; a missing source ends
-// the program.
-void ChooseDescriptionRun(Tev& tev, std::string_view node, const std::string& source,
-                          RunChoice& choice);
+// or below: the local console), from the source file.
+void ChooseDescriptionRun(std::string_view node, const std::string& source, RunChoice& choice);
+// Ends the program as for a missing file when the description run's source
+// is not there to read (a file, a pipe or FIFO, a device will do).
+void RequireDescriptionSource(Tev& tev, const RunChoice& choice);
 
 }  // namespace tev

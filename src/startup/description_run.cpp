@@ -84,7 +84,7 @@ void RunDescription(Tev& tev, const RunChoice& choice) {
   if (!tev.files.Exists(path)) EndProgram(1);
   RecordBuffer& rec = tev.rec;
   rec.record = ReadLastUser(tev, path);
-  const auto text_lines = tev.files.ReadLines(choice.DescriptionSource);
+  const auto text_lines = tev.files.ReadStreamLines(choice.DescriptionSource);
   if (!text_lines) {
     Fail(Failure::kDescriptionSourceRead, FileFailure("Cannot read", choice.DescriptionSource));
   }

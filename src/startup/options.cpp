@@ -7,6 +7,7 @@
 #include <limits>
 
 #include "platform/failure.h"
+#include "platform/files.h"
 #include "platform/text.h"
 
 namespace tev {
@@ -27,6 +28,8 @@ struct OptionRow {
 };
 
 constexpr OptionRow kOptions[] = {
+    {'C', "directory", "DIR", "",
+     "work in DIR, as if started there: names\nare taken from it, those of MAX.PRM too"},
     {'m', "prm", "FILE", "/mFILE", "the BBS parameter file (MAX.PRM)"},
     {'u', "user-file", "FILE", "/uFILE", "the user file, with or without .BBS"},
     {'c', "config", "FILE", "/cFILE", "the configuration file (TEV.CFG)"},
@@ -141,6 +144,97 @@ std::string WithoutBbsExtension(const std::string& name) {
   return name;
 }
 
+// -C: the folder that relative names are taken from, those given before it
+// on the command line too, since every name is looked up when it is used.
+void ChangeDirectory(Tev& tev, const std::string& folder) {
+  if (!tev.files.ChangeDirectory(FileName('C', folder))) {
+    throw UsageError{"cannot change to '" + folder + "': " + FileErrorText()};
+  }
+}
+
+// What the options ask for beyond the state and the run, settled once every
+// argument has been read.
+struct Requests {
+  bool help = false;
+  bool version = false;
+  bool screen_setting = false;  // --goto or --mono, which an export has no use for
+};
+
+// The checks that need the whole command line: a stray argument, options
+// that do not go together. Then --help and --version end the program, and
+// the description source must be there.
+void Conclude(Tev& tev, const Arguments& texts, const Requests& requests, const RunChoice& choice) {
+  if (static_cast<std::size_t>(optind) < texts.size()) {
+    throw UsageError{"unexpected argument '" + texts[optind] + "'"};
+  }
+  if (requests.help) EndProgram(0, HelpLines());
+  if (requests.version) EndProgram(0, {VersionLine()});
+  if (choice.Export != ExportFormat::kNone) {
+    if (choice.BatchPurge || choice.BatchSort || choice.DescribeLastUser) {
+      throw UsageError{"option '--export' does not go with --purge, --sort or --describe"};
+    }
+    if (requests.screen_setting) {
+      throw UsageError{"option '--export' does not go with --goto or --mono"};
+    }
+  }
+  if (choice.DescribeLastUser) RequireDescriptionSource(tev, choice);
+}
+
+// Applies one option that getopt has read; the next argument getopt has not
+// read is texts[optind].
+void ApplyOption(Tev& tev, int code, const std::string& value, const Arguments& texts,
+                 RunChoice& choice, Requests& requests) {
+  switch (code) {
+    case 'C':
+      ChangeDirectory(tev, value);
+      break;
+    case 'm':
+      tev.paths.PrmPath = FileName(code, value);
+      break;
+    case 'u':
+      tev.paths.UserFileBase = WithoutBbsExtension(FileName(code, value));
+      break;
+    case 'c':
+      tev.paths.ConfigPath = FileName(code, value);
+      break;
+    case 'g':
+      SetStartUser(tev, WholeNumber(code, value));
+      requests.screen_setting = true;
+      break;
+    case 'b':
+      tev.config.ColourScheme = 0;
+      requests.screen_setting = true;
+      break;
+    case 'p':
+      choice.BatchPurge = true;
+      break;
+    case 's':
+      SetSortKeys(tev, SortLetters(value), choice);
+      break;
+    case 'a': {
+      // The node is getopt's argument; the file is the next one.
+      if (static_cast<std::size_t>(optind) >= texts.size()) {
+        throw MissingArgument(LongName(code), code);
+      }
+      // A node beyond 32 bits would wrap round to another node's file.
+      if (WholeNumber(code, value) > std::numeric_limits<std::uint32_t>::max()) {
+        throw UsageError{"invalid node '" + value + "' for '--describe'"};
+      }
+      ChooseDescriptionRun(value, FileName(code, texts[optind++]), choice);
+      break;
+    }
+    case kExportCode:
+      choice.Export = ExportFormatOf(value);
+      break;
+    case 'h':
+      requests.help = true;
+      break;
+    case kVersionCode:
+      requests.version = true;
+      break;
+  }
+}
+
 // The help's columns: the option, the switch, the effect.
 constexpr std::size_t kSwitchColumn = 26;
 constexpr std::size_t kHelpColumn = 39;
@@ -193,58 +287,15 @@ RunChoice ParseOptions(Tev& tev, const Arguments& arguments) {
   optind = 0;
   opterr = 0;
   RunChoice choice;
+  Requests requests;
   for (;;) {
     const int code =
         getopt_long(argc, argv.data(), short_options.c_str(), long_options.data(), nullptr);
     if (code == -1) break;
     if (code == '?' || code == ':') Reject(code, texts[optind - 1]);
-    const std::string value = optarg ? optarg : "";
-    switch (code) {
-      case 'm':
-        tev.paths.PrmPath = FileName(code, value);
-        break;
-      case 'u':
-        tev.paths.UserFileBase = WithoutBbsExtension(FileName(code, value));
-        break;
-      case 'c':
-        tev.paths.ConfigPath = FileName(code, value);
-        break;
-      case 'g':
-        SetStartUser(tev, WholeNumber(code, value));
-        break;
-      case 'b':
-        tev.config.ColourScheme = 0;
-        break;
-      case 'p':
-        choice.BatchPurge = true;
-        break;
-      case 's':
-        SetSortKeys(tev, SortLetters(value), choice);
-        break;
-      case 'a': {
-        // The node is getopt's argument; the file is the next one.
-        if (optind >= argc) throw MissingArgument(LongName(code), code);
-        // A node beyond 32 bits would wrap round to another node's file.
-        if (WholeNumber(code, value) > std::numeric_limits<std::uint32_t>::max()) {
-          throw UsageError{"invalid node '" + value + "' for '--describe'"};
-        }
-        ChooseDescriptionRun(tev, value, FileName(code, texts[optind++]), choice);
-        break;
-      }
-      case kExportCode:
-        choice.Export = ExportFormatOf(value);
-        break;
-      case 'h':
-        EndProgram(0, HelpLines());
-      case kVersionCode:
-        EndProgram(0, {VersionLine()});
-    }
+    ApplyOption(tev, code, optarg ? optarg : "", texts, choice, requests);
   }
-  if (optind < argc) throw UsageError{"unexpected argument '" + texts[optind] + "'"};
-  if (choice.Export != ExportFormat::kNone &&
-      (choice.BatchPurge || choice.BatchSort || choice.DescribeLastUser)) {
-    throw UsageError{"option '--export' does not go with --purge, --sort or --describe"};
-  }
+  Conclude(tev, texts, requests, choice);
   return choice;
 }
 
@@ -267,6 +318,8 @@ std::vector<std::string> HelpLines() {
       "/srv/bbs/max.prm or ../bbs/USER.BBS, or DOS names such as C:\\MAX\\USER.BBS",
       "(drive C: is the folder in TEV_DRIVE_C). The switches upper-case the",
       "command line and cut it at every \"/\", so they take DOS names only.",
+      "Relative names, those in MAX.PRM included, are taken from the current",
+      "folder: run TEV in the folder the BBS runs in, or name it with -C.",
       "Unless named: MAX.PRM here, else the file MAXIMUS names; USER.BBS here, else",
       "the user file of MAX.PRM; TEV.CFG here, else in the BBS system folder.",
       "",
@@ -279,9 +332,13 @@ std::vector<std::string> HelpLines() {
       "object per user, in UTF-8: record, name, alias, city, phone, class, level,",
       "calls, last_call (YYYY-MM-DD), state, flags, keys. It only reads the files.",
       "",
-      "Exit status: 0 done; 1 a missing file, a command-line error or a failure;",
-      "2 a batch sort that was refused (its save, or keys too long to sort);",
-      "128+N after signal N.",
+      "Exit status:",
+      "  0      done; also after the messages for an unset MAXIMUS (and no MAX.PRM",
+      "         here), a parameter file that is not valid and a missing user file",
+      "  1      a missing file that MAXIMUS, -m, MAX.PRM or -a names, a command-line",
+      "         error or a failure; in an export, also the three messages above",
+      "  2      a batch sort that was refused (its save, or keys too long to sort)",
+      "  128+N  after signal N",
       "More in tev(1).",
   };
   lines.insert(lines.end(), std::begin(closing), std::end(closing));

@@ -23,10 +23,11 @@ struct UsageError {
 // "tev: " + the message + the hint to --help, one line.
 std::string UsageErrorLine(const UsageError& error);
 
-// Applies the options in order (a later one overrides an earlier one) and
-// returns the run they choose. --help and --version end the program with
-// errorlevel 0, a missing description source as its switch does; every other
-// mistake throws UsageError.
+// Applies the options in order (a later one overrides an earlier one, and
+// -C holds for every relative name) and returns the run they choose. Once
+// the whole command line is sound, --help and --version end the program
+// with errorlevel 0, and a missing description source ends it as its switch
+// does; every mistake throws UsageError.
 RunChoice ParseOptions(Tev& tev, const Arguments& arguments);
 
 // The text of --help: both forms of the command line.

@@ -39,15 +39,21 @@ TEST(ManPage, NamesEveryOptionAndSwitchOfTheHelp) {
   EXPECT_GE(names, 20);
 }
 
+// On a UTF-8 terminal and under the C locale, where man renders for plain
+// ASCII: a character that device lacks would come out as a warning and an
+// empty place.
 TEST(ManPage, RendersWithoutWarnings) {
   if (std::system("command -v groff >/dev/null 2>&1") != 0) GTEST_SKIP() << "groff is missing";
-  FILE* groff = ::popen(("groff -man -Tutf8 -ww -z " + kManPage + " 2>&1").c_str(), "r");
-  ASSERT_NE(groff, nullptr);
-  std::string warnings;
-  char buffer[512];
-  while (std::fgets(buffer, sizeof buffer, groff)) warnings += buffer;
-  EXPECT_EQ(::pclose(groff), 0);
-  EXPECT_EQ(warnings, "");
+  for (const char* device : {"utf8", "ascii"}) {
+    const std::string command = std::string("groff -man -T") + device + " -ww -z " + kManPage;
+    FILE* groff = ::popen((command + " 2>&1").c_str(), "r");
+    ASSERT_NE(groff, nullptr);
+    std::string warnings;
+    char buffer[512];
+    while (std::fgets(buffer, sizeof buffer, groff)) warnings += buffer;
+    EXPECT_EQ(::pclose(groff), 0) << device;
+    EXPECT_EQ(warnings, "") << device;
+  }
 }
 
 }  // namespace

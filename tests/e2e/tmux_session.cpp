@@ -82,7 +82,8 @@ bool TmuxSession::Available() {
 }
 
 TmuxSession::TmuxSession(const std::string& folder, const std::string& arguments, int columns,
-                         int rows, const std::map<std::string, std::string>& environment) {
+                         int rows, const std::map<std::string, std::string>& environment,
+                         const std::string& program) {
   static int counter = 0;
   socket_ = "tev-e2e-" + std::to_string(::getpid()) + "-" + std::to_string(++counter);
   std::string env;
@@ -94,10 +95,10 @@ TmuxSession::TmuxSession(const std::string& folder, const std::string& arguments
   modes_file_ = "/tmp/" + socket_ + ".modes";
   std::remove(status_file_.c_str());
   std::remove(modes_file_.c_str());
-  const std::string program = "cd " + Quoted(folder) + " && env TERM=xterm-256color " + env +
-                              Quoted(TEV_BINARY) + " " + arguments;
+  const std::string run = "cd " + Quoted(folder) + " && env TERM=xterm-256color " + env +
+                          Quoted(program) + " " + arguments;
   const std::string command =
-      "bash -c " + Quoted(program + "; status=$?; stty -a > " + modes_file_ + "; echo $status > " +
+      "bash -c " + Quoted(run + "; status=$?; stty -a > " + modes_file_ + "; echo $status > " +
                           status_file_ + ".part && mv " + status_file_ + ".part " + status_file_);
   Tmux("-f /dev/null new-session -d -x " + std::to_string(columns) + " -y " + std::to_string(rows) +
        " " + Quoted(command));

@@ -16,9 +16,11 @@ struct PaneCell {
 
 class TmuxSession {
  public:
-  // Starts tev in the folder with the arguments, in a pane of the size.
+  // Starts tev (the program built beside the tests, unless another is
+  // named) in the folder with the arguments, in a pane of the size.
   TmuxSession(const std::string& folder, const std::string& arguments, int columns = 80,
-              int rows = 25, const std::map<std::string, std::string>& environment = {});
+              int rows = 25, const std::map<std::string, std::string>& environment = {},
+              const std::string& program = TEV_BINARY);
   ~TmuxSession();
   TmuxSession(const TmuxSession&) = delete;
   TmuxSession& operator=(const TmuxSession&) = delete;

@@ -1,9 +1,11 @@
 #include "platform/files.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <fstream>
+#include <thread>
 
 #include "bbs_builder/bbs_tree.h"
 #include "support/bytes.h"
@@ -64,6 +66,36 @@ TEST_F(FilesTest, OpenModes) {
   std::filesystem::create_directory(root + "/folder");
   EXPECT_FALSE(files.Open("FOLDER", OpenMode::kRead));
   EXPECT_FALSE(files.Exists("FOLDER"));
+}
+
+// What a text may be read from besides a file: a FIFO and a device, but
+// never a folder; the stream reader takes them one read after the other.
+TEST_F(FilesTest, StreamsAreReadableWhereOnlyFilesExist) {
+  testing::WriteBytes(root + "/text.txt", "one\r\ntwo\x1a three");
+  ASSERT_EQ(::mkfifo((root + "/pipe").c_str(), 0600), 0);
+  std::filesystem::create_directory(root + "/folder");
+  struct Case {
+    std::string name;
+    bool exists, readable;
+    std::optional<std::vector<std::string>> lines;  // nullopt: not read
+  } cases[] = {
+      {"TEXT.TXT", true, true, std::vector<std::string>{"one", "two"}},
+      {"/dev/null", false, true, std::vector<std::string>{}},
+      {"PIPE", false, true, std::nullopt},
+      {"FOLDER", false, false, std::nullopt},
+      {"MISSING.TXT", false, false, std::nullopt},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(files.Exists(c.name), c.exists) << c.name;
+    EXPECT_EQ(files.Readable(c.name), c.readable) << c.name;
+    if (c.lines || !c.readable) {
+      EXPECT_EQ(files.ReadStreamLines(c.name), c.lines) << c.name;
+    }
+  }
+  // The reader waits for the FIFO's writer.
+  std::thread writer([&] { std::ofstream(root + "/pipe") << "through\nthe FIFO"; });
+  EXPECT_EQ(files.ReadStreamLines("PIPE"), (std::vector<std::string>{"through", "the FIFO"}));
+  writer.join();
 }
 
 TEST_F(FilesTest, AFailedOpenOrWriteSaysWhy) {

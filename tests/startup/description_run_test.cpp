@@ -16,6 +16,7 @@
 #include "support/real_bbs.h"
 #include "support/run_binary.h"
 #include "support/scratch_folder.h"
+#include "support/shell_command.h"
 #include "userfile/user_file.h"
 
 namespace tev {
@@ -52,6 +53,9 @@ TEST(LayOutDescription, WrapsIntoThreeLinesOf55) {
       {"blanks at the cut are dropped on both sides",
        {Repeated('a', 40) + "    " + Repeated('b', 20)},
        {Line(Repeated('a', 40)), Line(Repeated('b', 20) + " "), Line("")}},
+      {"a line of exactly 55 characters stays whole, blanks and all",
+       {Repeated('a', 50) + " " + Repeated('b', 4), "next"},
+       {Repeated('a', 50) + " " + Repeated('b', 4), Line("next"), Line("")}},
       {"a blank at 55 is the last one within the line",
        {Repeated('a', 54) + " " + Repeated('b', 5)},
        {Line(Repeated('a', 54)), Line(Repeated('b', 5) + " "), Line("")}},
@@ -221,6 +225,34 @@ TEST_P(DescriptionRunTest, TheBinaryEndsWithTheErrorlevel) {
   auto missing = testing::RunTevBinary(folder.Host(), {"-a", "7", "caller.txt"}, Environment());
   EXPECT_EQ(missing.errorlevel, 1);
   EXPECT_EQ(missing.output, "");
+}
+
+// The text may come from anything that reads as a file: a pipe, a FIFO,
+// standard input. A folder is still no text.
+TEST_P(DescriptionRunTest, TheTextMayComeFromAPipeOrAFifo) {
+  const std::string tev = testing::ShellQuoted(TEV_BINARY);
+  const std::string text = "printf 'Through a pipe\\r\\n'";
+  struct Case {
+    const char* what;
+    std::string command;  // for bash, in the tree
+  } cases[] = {
+      {"a process substitution", tev + " -a 1 <(" + text + ")"},
+      {"standard input", text + " | " + tev + " -a 1 /dev/stdin"},
+      // The writer gives up when nobody opens the FIFO, so that it cannot
+      // hold the test's pipe open.
+      {"a FIFO", "mkfifo caller.fifo && { timeout 10 sh -c \"" + text +
+                     " > caller.fifo\" >/dev/null 2>&1 & } && " + tev + " -a 1 caller.fifo"},
+  };
+  for (const Case& c : cases) {
+    const auto r =
+        testing::RunShell("cd " + testing::ShellQuoted(folder.Host()) +
+                          " && MAXIMUS=etc/max.prm bash -c " + testing::ShellQuoted(c.command));
+    EXPECT_EQ(r.status, 0) << c.what << r.output;
+    EXPECT_EQ(r.output, "") << c.what;
+    EXPECT_EQ(DescriptionOf(RecordOf("lastus01.bbs")), "Through a pipe") << c.what;
+  }
+  ASSERT_EQ(Run({"-a", "1", "etc"}), 1);
+  EXPECT_EQ(h->output.str(), "\n  Error: \"etc\" not found!\n");
 }
 
 INSTANTIATE_TEST_SUITE_P(RealTrees, DescriptionRunTest,

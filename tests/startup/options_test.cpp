@@ -14,6 +14,7 @@
 #include "startup/run.h"
 #include "support/bytes.h"
 #include "support/harness.h"
+#include "support/real_bbs.h"
 #include "support/run_binary.h"
 #include "support/scratch_folder.h"
 
@@ -153,6 +154,36 @@ TEST(Options, MistakesAreUsageErrors) {
   }
 }
 
+// Whatever else the command line holds, an argument left over or an option
+// that the run chosen has no use for is a mistake, not something to ignore.
+TEST(Options, StrayAndMeaninglessArgumentsAreUsageErrors) {
+  testing::ScratchFolder folder;
+  folder.Write("TEXTFILE.DES", "A caller\r\n");
+  struct Case {
+    Arguments options;
+    std::string message;
+  } cases[] = {
+      {{"--version", "extra"}, "unexpected argument 'extra'"},
+      {{"--help", "extra"}, "unexpected argument 'extra'"},
+      {{"-h", "--", "extra"}, "unexpected argument 'extra'"},
+      {{"--export", "csv", "-g", "2"}, "option '--export' does not go with --goto or --mono"},
+      {{"-b", "--export=json"}, "option '--export' does not go with --goto or --mono"},
+      {{"-C"}, "option '-C' needs DIR"},
+      {{"--directory", ""}, "option '--directory' needs DIR"},
+      {{"-C", "nowhere"}, "cannot change to 'nowhere': No such file or directory"},
+      {{"-C", "TEXTFILE.DES"}, "cannot change to 'TEXTFILE.DES': Not a directory"},
+  };
+  for (const Case& c : cases) {
+    testing::Harness h(folder.Host());
+    try {
+      ParseOptions(h.tev, c.options);
+      ADD_FAILURE() << c.message;
+    } catch (const UsageError& error) {
+      EXPECT_EQ(error.message, c.message) << ::testing::PrintToString(c.options);
+    }
+  }
+}
+
 TEST(Options, MissingDescriptionSourceEndsAsItsSwitchDoes) {
   testing::ScratchFolder folder;
   testing::Harness h(folder.Host());
@@ -163,6 +194,43 @@ TEST(Options, MissingDescriptionSourceEndsAsItsSwitchDoes) {
     EXPECT_EQ(end.errorlevel, 1);
   }
   EXPECT_EQ(h.output.str(), "\n  Error: \"Missing.Des\" not found!\n");
+}
+
+// The Linux tree names its files relative to its own folder (./etc/user):
+// from elsewhere it is found only through -C, which every relative name
+// follows, those given before it, MAXIMUS's and the description source's too.
+TEST(Options, DirectoryIsWhereRelativeNamesAreTakenFrom) {
+  testing::ScratchFolder bbs;
+  testing::CopyRealFiles(testing::kRealBbsWritten / "unix", bbs);
+  bbs.Write("caller.txt", "Described from elsewhere\r\n");
+  const std::string last_user = testing::FileBytes(bbs / "lastus01.bbs");
+  testing::ScratchFolder elsewhere;
+  const std::string parent = bbs.path().parent_path().string();
+  const std::string name = bbs.path().filename().string();
+  struct Case {
+    Arguments options;
+    std::map<std::string, std::string> environment;
+    int result;  // the errorlevel, or kScriptFinished for the full screen
+  } cases[] = {
+      {{"-C", bbs.Host(), "-m", "etc/max.prm"}, {}, testing::kScriptFinished},
+      {{"-m", "etc/max.prm", "--directory", bbs.Host()}, {}, testing::kScriptFinished},
+      {{"-C", parent, "-C", name, "-m", "ETC\\MAX.PRM"}, {}, testing::kScriptFinished},
+      {{"--directory=" + bbs.Host()}, {{"MAXIMUS", "etc/max.prm"}}, testing::kScriptFinished},
+      {{"-m", "etc/max.prm"}, {}, 1},  // not found from elsewhere
+      {{"-a", "1", "caller.txt", "-C", bbs.Host()}, {{"MAXIMUS", "etc/max.prm"}}, 0},
+  };
+  for (const Case& c : cases) {
+    const std::string what = ::testing::PrintToString(c.options);
+    testing::Harness h(elsewhere.Host(), c.environment);
+    EXPECT_EQ(h.RunArguments(c.options), c.result) << what << h.output.str();
+    if (c.result == testing::kScriptFinished) {
+      EXPECT_EQ(h.tev.rec.LastRecord, 3) << what;
+      EXPECT_EQ(h.Text(2, 63, 5), "    1") << what;
+    }
+  }
+  EXPECT_NE(testing::FileBytes(bbs / "lastus01.bbs"), last_user);
+  EXPECT_NE(testing::FileBytes(bbs / "etc/user.ext").find("Described from elsewhere"),
+            std::string::npos);
 }
 
 // A BBS in <scratch>/Srv/Bbs whose parameter file names its files by drive
@@ -320,6 +388,46 @@ TEST(OptionsBinary, HelpListsEveryOptionBesideItsSwitch) {
   auto version = RunTevBinary(folder.Host(), {"--version"});
   EXPECT_EQ(version.errorlevel, 0);
   EXPECT_EQ(version.output, "tev v1.00\n");
+}
+
+// The exit status --help gives for each way the program ends is the one it
+// ends with: the help's paragraph is read as its rows of a status and the
+// words after it.
+TEST(OptionsBinary, HelpGivesTheExitStatusOfEachEnd) {
+  std::map<std::string, std::string> statuses;  // the text after each status
+  std::string status;
+  bool in_paragraph = false;
+  for (const std::string& line : HelpLines()) {
+    if (line == "Exit status:") in_paragraph = true;
+    if (!in_paragraph || !line.starts_with("  ")) continue;
+    if (line[2] != ' ') status = line.substr(2, line.find(' ', 2) - 2);
+    statuses[status] += line.substr(line.find_first_not_of(' ', 2 + status.size())) + " ";
+  }
+  testing::ScratchFolder folder;
+  builder::BbsTree tree;
+  tree.root = folder.Host();
+  tree.users.push_back(builder::SampleUser(0));
+  const std::string root = tree.Write();
+  testing::WriteBytes(root + "/NOT.PRM", "not a parameter file");
+  testing::ScratchFolder empty;
+  struct Case {
+    std::string folder;
+    Arguments arguments;
+    std::string said;  // the words of the help's paragraph for the end
+  } cases[] = {
+      {empty.Host(), {}, "an unset MAXIMUS"},
+      {root, {"-m", "NOT.PRM"}, "a parameter file that is not valid"},
+      {root, {"-u", "NOBODY"}, "a missing user file"},
+      {root, {"-m", "MISSING.PRM"}, "a missing file that MAXIMUS, -m"},
+      {root, {"--version", "extra"}, "a command-line error"},
+      {root, {"--export", "csv", "-u", "NOBODY"}, "in an export, also the three messages above"},
+  };
+  for (const Case& c : cases) {
+    const auto r = RunTevBinary(c.folder, c.arguments);
+    const std::string errorlevel = std::to_string(r.errorlevel);
+    EXPECT_NE(statuses[errorlevel].find(c.said), std::string::npos)
+        << ::testing::PrintToString(c.arguments) << " ends with " << errorlevel << r.output;
+  }
 }
 
 // Help is plain text also on a terminal, where the DOS usage screen is in

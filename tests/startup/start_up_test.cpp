@@ -141,6 +141,23 @@ TEST(StartUpBinary, ShortRecordsAreRefused) {
   EXPECT_EQ(testing::FolderBytes(root), before);
 }
 
+// The smallest length bytes are short records too, not a file of neither
+// layout: only 0 at byte 161 leaves the layout unknown.
+TEST(StartUpBinary, EveryLengthByteFromOneIsRefusedAsShortRecords) {
+  for (const int length20 : {1, 2}) {
+    testing::ScratchFolder folder;
+    BbsTree tree = SmallTree(folder);
+    tree.record_length20 = static_cast<std::uint8_t>(length20);
+    const std::string root = tree.Write();
+    auto r = RunTevBinary(root, {});
+    EXPECT_EQ(r.errorlevel, 1) << length20;
+    EXPECT_EQ(r.output, "\n  Error: \"USER.BBS\" holds records of " +
+                            std::to_string(length20 * 20) +
+                            " bytes; TEV needs records of at least 460 bytes.\n")
+        << length20;
+  }
+}
+
 // Record 0 keeps 23 in its record length byte, at byte 161 in the 460-byte
 // layout and at byte 163 in the Linux build's 468-byte one; a file with 23
 // at neither place is no user file TEV can read, and the message says what

@@ -1,0 +1,175 @@
+// The README's and the man page's examples, run as written on a copy of the
+// Linux tree the BBS wrote, at a scratch path that stands for /srv/bbs and
+// from another folder, with cron's bare environment: each reaches the BBS
+// and does what it says.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <regex>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "e2e/tmux_session.h"
+#include "support/bytes.h"
+#include "support/real_bbs.h"
+#include "support/scratch_folder.h"
+#include "support/shell_command.h"
+
+namespace tev {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::FileBytes;
+using testing::ShellQuoted;
+
+constexpr std::size_t kRecord = 468;  // the Linux build's user record
+
+// The command of a line, without the five time fields of a crontab line.
+std::string WithoutSchedule(const std::string& line) {
+  static const std::regex schedule(R"(^([0-9*,/-]+\s+){5}(.*)$)");
+  std::smatch match;
+  return std::regex_match(line, match, schedule) ? match[2].str() : line;
+}
+
+std::vector<std::string> Lines(const std::string& text) {
+  std::vector<std::string> lines;
+  std::istringstream in(text);
+  for (std::string line; std::getline(in, line);) lines.push_back(line);
+  return lines;
+}
+
+// The command lines of the README's code blocks that work on /srv/bbs.
+std::vector<std::string> ReadmeExamples() {
+  std::vector<std::string> commands;
+  bool in_block = false;
+  for (const std::string& line : Lines(FileBytes(TEV_SOURCE_DIR "/README.md"))) {
+    if (line.starts_with("```")) {
+      in_block = !in_block;
+    } else if (in_block && line.find("/srv/bbs") != std::string::npos) {
+      const std::string command = WithoutSchedule(line);
+      if (command.starts_with("tev ") || command.starts_with("cd ")) commands.push_back(command);
+    }
+  }
+  return commands;
+}
+
+// The man page's EXAMPLES as they render: the lines between .nf and .fi.
+std::vector<std::string> ManPageExamples() {
+  std::vector<std::string> commands;
+  bool in_examples = false, in_block = false;
+  for (std::string line : Lines(FileBytes(TEV_SOURCE_DIR "/doc/tev.1"))) {
+    if (line.starts_with(".SH")) in_examples = line == ".SH EXAMPLES";
+    if (line == ".nf" || line == ".fi") {
+      in_block = line == ".nf";
+      continue;
+    }
+    if (!in_examples || !in_block) continue;
+    const std::pair<std::string, std::string> escapes[] = {
+        {"\\-", "-"}, {"\\(aq", "'"}, {"\\e", "\\"}};
+    for (const auto& [escape, text] : escapes) {
+      for (std::size_t at; (at = line.find(escape)) != std::string::npos;) {
+        line.replace(at, escape.size(), text);
+      }
+    }
+    commands.push_back(WithoutSchedule(line));
+  }
+  return commands;
+}
+
+// One example on a fresh copy of the tree.
+class ExampleRun {
+ public:
+  ExampleRun() {
+    testing::CopyRealFiles(testing::kRealBbsWritten / "unix", bbs_);
+    user_file_ = File("etc/user.bbs");
+    last_user_ = File("lastus01.bbs");
+    caller_.Write("caller.txt", "Calls from the examples\n");
+  }
+
+  // Runs the command and checks what it must have done, told by what it
+  // runs.
+  void ExpectDone(const std::string& command) const {
+    if (command.find("jq ") != std::string::npos &&
+        std::system("command -v jq >/dev/null 2>&1") != 0) {
+      return;  // the script's tool is missing here, not TEV
+    }
+    if (command.find(" -g ") != std::string::npos || command.find(" /g") != std::string::npos) {
+      return ExpectTheScreen(command);
+    }
+    const testing::ShellResult r = RunBatch(command);
+    ASSERT_EQ(r.status, 0) << command << "\n" << r.output;
+    if (command.find("--purge") != std::string::npos) {
+      // The deleted John Smith leaves the user file for the purged users'.
+      EXPECT_EQ(File("etc/user.bbs").size(), user_file_.size() - kRecord) << command;
+      EXPECT_EQ(File("etc/user.prg").size(), kRecord) << command;
+    } else if (command.find("--sort") != std::string::npos) {
+      EXPECT_EQ(File("etc/user.bak"), user_file_) << command;
+      EXPECT_EQ(File("etc/user.bbs").size(), user_file_.size()) << command;
+    } else if (command.find(" -a ") != std::string::npos) {
+      EXPECT_NE(File("lastus01.bbs"), last_user_) << command;
+      EXPECT_NE(File("etc/user.ext").find("Calls from the examples"), std::string::npos) << command;
+    } else if (command.find("--export json") != std::string::npos) {
+      EXPECT_EQ(r.output, "Prince\n") << command;  // the one user who never called
+    } else {
+      ADD_FAILURE() << "an example without a check: " << command;
+    }
+  }
+
+ private:
+  // A file of the tree, its name in any case.
+  std::string File(const std::string& name) const { return FileBytes(bbs_.files.HostPath(name)); }
+
+  // The command with the scratch paths, as one word for a shell.
+  std::string Prepared(std::string command) const {
+    const std::pair<std::string, std::string> stand_ins[] = {
+        {"/srv/bbs", bbs_.Host()}, {"/tmp/caller.txt", caller_.Host("caller.txt")}};
+    for (const auto& [stand_in, path] : stand_ins) {
+      for (std::size_t at; (at = command.find(stand_in)) != std::string::npos;) {
+        command.replace(at, stand_in.size(), path);
+      }
+    }
+    return ShellQuoted("set -o pipefail; " + command);
+  }
+
+  // All of cron's environment: a PATH that finds tev, and a home.
+  std::string Path() const {
+    return fs::path(TEV_BINARY).parent_path().string() + ":/usr/bin:/bin";
+  }
+
+  testing::ShellResult RunBatch(const std::string& command) const {
+    return testing::RunShell(
+        "cd " + ShellQuoted(home_.Host()) + " && env -i PATH=" + ShellQuoted(Path()) +
+        " HOME=" + ShellQuoted(home_.Host()) + " bash -c " + Prepared(command));
+  }
+
+  // A full-screen example in a terminal: the record screen of the user it
+  // asks for, the last of the tree's four for user 25.
+  void ExpectTheScreen(const std::string& command) const {
+    if (!testing::TmuxSession::Available()) return;
+    testing::TmuxSession tmux(home_.Host(), "-c " + Prepared(command), 80, 25,
+                              {{"PATH", Path()}, {"HOME", home_.Host()}}, "bash");
+    EXPECT_TRUE(tmux.WaitFor("Record     4 of     4"))
+        << command << ::testing::PrintToString(tmux.Lines());
+    tmux.SendKeys("C-c");
+    EXPECT_TRUE(tmux.WaitUntilDead());
+  }
+
+  testing::ScratchFolder bbs_, home_, caller_;
+  std::string user_file_, last_user_;
+};
+
+TEST(Examples, TheReadmesCronLineAndExportWorkAsWritten) {
+  const std::vector<std::string> commands = ReadmeExamples();
+  EXPECT_EQ(commands.size(), 2u);
+  for (const std::string& command : commands) ExampleRun().ExpectDone(command);
+}
+
+TEST(Examples, TheManPagesExamplesWorkAsWritten) {
+  const std::vector<std::string> commands = ManPageExamples();
+  EXPECT_EQ(commands.size(), 6u);
+  for (const std::string& command : commands) ExampleRun().ExpectDone(command);
+}
+
+}  // namespace
+}  // namespace tev
