@@ -410,10 +410,19 @@ TEST(OptionsBinary, HelpGivesTheExitStatusOfEachEnd) {
   const std::string root = tree.Write();
   testing::WriteBytes(root + "/NOT.PRM", "not a parameter file");
   testing::ScratchFolder empty;
+  // A job record naming a user file that is another file now.
+  testing::ScratchFolder other;
+  builder::BbsTree recorded_tree = tree;
+  recorded_tree.root = other.Host();
+  const std::string recorded = recorded_tree.Write();
+  testing::WriteBytes(recorded + "/TEV.JOB",
+                      "TEV job record\njob sorted-save\nprocess 1\nphase preparing\nreplace " +
+                          recorded + "/USER.BBS " + recorded + "/USER.U$$ - 1:2:3 -\nend\n");
   struct Case {
     std::string folder;
     Arguments arguments;
     std::string said;  // the words of the help's paragraph for the end
+    testing::StandardOutput output = testing::StandardOutput::kPipe;
   } cases[] = {
       {empty.Host(), {}, "an unset MAXIMUS"},
       {root, {"-m", "NOT.PRM"}, "a parameter file that is not valid"},
@@ -421,9 +430,11 @@ TEST(OptionsBinary, HelpGivesTheExitStatusOfEachEnd) {
       {root, {"-m", "MISSING.PRM"}, "a missing file that MAXIMUS, -m"},
       {root, {"--version", "extra"}, "a command-line error"},
       {root, {"--export", "csv", "-u", "NOBODY"}, "in an export, also the three messages above"},
+      {root, {"--sort", "L"}, "a report that could not be written", testing::StandardOutput::kFull},
+      {recorded, {"--export", "csv"}, "a job record that does not match the files"},
   };
   for (const Case& c : cases) {
-    const auto r = RunTevBinary(c.folder, c.arguments);
+    const auto r = RunTevBinary(c.folder, c.arguments, {}, {c.output, std::nullopt});
     const std::string errorlevel = std::to_string(r.errorlevel);
     EXPECT_NE(statuses[errorlevel].find(c.said), std::string::npos)
         << ::testing::PrintToString(c.arguments) << " ends with " << errorlevel << r.output;
