@@ -103,9 +103,9 @@ TEST_F(SortedSaveTest, TheNewFileHoldsTheRecordsWholeInTheShownOrderAndTheBackup
     EXPECT_NE(h->Row(19).find("The file as it was is USER.BAK."), std::string::npos) << c.name;
     // "SaVe As Sorted" waits for the next sort.
     keys.push_back(" ");
-    Press(keys);
-    EXPECT_EQ(h->Foreground(7, 53), tev.palette[8]) << c.name;
-    EXPECT_EQ(h->Background(c.selected_row, 50), tev.palette.BackInput) << c.name;
+    const Tev& after = Press(keys);
+    EXPECT_EQ(h->Foreground(7, 53), after.palette[8]) << c.name;
+    EXPECT_EQ(h->Background(c.selected_row, 50), after.palette.BackInput) << c.name;
   }
 }
 
