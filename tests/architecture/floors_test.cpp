@@ -8,6 +8,7 @@
 #include <map>
 #include <optional>
 #include <regex>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -40,13 +41,22 @@ std::optional<int> FloorOf(const std::string& file) {
   return floor->second;
 }
 
+// The included file relative to src/, however the include spells it:
+// "screen/x.h", <screen/x.h>, "../screen/x.h" from a folder of src/, or a
+// path through other folders ("toolkit/../screen/x.h").
+std::string Resolved(const Include& include) {
+  fs::path target(include.target);
+  if (include.target.starts_with(".")) target = fs::path(include.file).parent_path() / target;
+  return target.lexically_normal().generic_string();
+}
+
 // The includes that break the rule, as "file -> target".
 std::vector<std::string> Violations(const std::vector<Include>& includes) {
   std::vector<std::string> broken;
   for (const Include& include : includes) {
-    const std::optional<int> from = FloorOf(include.file), to = FloorOf(include.target);
+    const std::optional<int> from = FloorOf(include.file), to = FloorOf(Resolved(include));
     if (!from || !to) continue;  // a folder without a floor is reported apart
-    const bool same_folder = FolderOf(include.file) == FolderOf(include.target);
+    const bool same_folder = FolderOf(include.file) == FolderOf(Resolved(include));
     if (!same_folder && *to >= *from) broken.push_back(include.file + " -> " + include.target);
   }
   return broken;
@@ -54,17 +64,24 @@ std::vector<std::string> Violations(const std::vector<Include>& includes) {
 
 const fs::path kSource = fs::path(TEV_SOURCE_DIR) / "src";
 
+// The paths a source names in its includes, in quotes or in angle brackets.
+std::vector<std::string> IncludedPaths(std::istream& in) {
+  const std::regex include(R"re(^\s*#\s*include\s*["<]([^">]+)[">])re");
+  std::vector<std::string> paths;
+  std::smatch match;
+  for (std::string line; std::getline(in, line);) {
+    if (std::regex_search(line, match, include)) paths.push_back(match[1]);
+  }
+  return paths;
+}
+
 std::vector<Include> SourceIncludes() {
-  const std::regex quoted(R"re(^\s*#\s*include\s*"([^"]+)")re");
   std::vector<Include> includes;
   for (const auto& entry : fs::recursive_directory_iterator(kSource)) {
     if (!entry.is_regular_file()) continue;
     const std::string file = fs::relative(entry.path(), kSource).generic_string();
     std::ifstream in(entry.path());
-    std::smatch match;
-    for (std::string line; std::getline(in, line);) {
-      if (std::regex_search(line, match, quoted)) includes.push_back({file, match[1]});
-    }
+    for (const std::string& path : IncludedPaths(in)) includes.push_back({file, path});
   }
   return includes;
 }
@@ -97,6 +114,23 @@ TEST(Floors, TheRuleCatchesIncludesUpAndSideways) {
                           {"main.cpp", "startup/run.h"},
                           {"userfile/user_file.cpp", "platform/files.h"}})
                   .empty());
+  // Every spelling of the same include.
+  EXPECT_EQ(Violations({{"toolkit/boxes.cpp", "../screen/record_screen.h"},
+                        {"toolkit/boxes.cpp", "toolkit/../screen/record_screen.h"},
+                        {"toolkit/boxes.cpp", "./../screen/record_screen.h"},
+                        {"toolkit/boxes.cpp", "../toolkit/boxes.h"},
+                        {"toolkit/boxes.cpp", "../platform/files.h"}}),
+            (std::vector<std::string>{
+                "toolkit/boxes.cpp -> ../screen/record_screen.h",
+                "toolkit/boxes.cpp -> toolkit/../screen/record_screen.h",
+                "toolkit/boxes.cpp -> ./../screen/record_screen.h"}));
+  std::istringstream source(
+      "#include <screen/record_screen.h>\n"
+      "  #  include \"../menus/menu_bar.h\"\n"
+      "#include <vector>\n"
+      "// #include is not an include here\n");
+  EXPECT_EQ(IncludedPaths(source),
+            (std::vector<std::string>{"screen/record_screen.h", "../menus/menu_bar.h", "vector"}));
 }
 
 }  // namespace
