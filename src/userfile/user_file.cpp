@@ -7,6 +7,7 @@
 #include "platform/failure.h"
 #include "platform/little_endian.h"
 #include "platform/text.h"
+#include "userfile/changed_ranges.h"
 #include "userfile/description_texts.h"
 #include "userfile/online_nodes.h"
 #include "userfile/record_merge.h"
@@ -68,6 +69,27 @@ void TakeRecord(RecordBuffer& buffer, const UserRecord& record) {
 
 WriteBackOutcome Failed(const std::string& file) {
   return {WriteBackResult::kFailed, {}, file, FileErrorText()};
+}
+
+// Stores the ranges of the record at the offset; nothing, or the system's
+// reason when a write failed. Whatever part of the ranges went is then put
+// back as the disk held it.
+std::optional<std::string> WriteRanges(File& file, std::uint64_t offset,
+                                       const std::vector<ByteRange>& ranges,
+                                       const UserRecord& written, const UserRecord& on_disk) {
+  for (std::size_t i = 0; i < ranges.size(); ++i) {
+    const ByteRange& range = ranges[i];
+    if (file.WriteAt(offset + range.offset, written.image().subspan(range.offset, range.width))) {
+      continue;
+    }
+    std::string reason = FileErrorText();
+    for (std::size_t j = 0; j <= i; ++j) {
+      file.WriteAt(offset + ranges[j].offset,
+                   on_disk.image().subspan(ranges[j].offset, ranges[j].width));
+    }
+    return reason;
+  }
+  return std::nullopt;
 }
 
 // Whether the name index, which hashes both names, needs the record's entry
@@ -179,8 +201,9 @@ WriteBackOutcome WriteBack(const Files& files, const UserFileNames& names, Recor
   WriteBackOutcome outcome;
   UserRecord written = edited;
   {
-    // Read, compare and write in one open, so that a node's write can only
-    // fall before the read or after the write.
+    // Read, compare and write in one open. Only the fields that differ
+    // from the disk's record go, so that a node's write between the read
+    // and the write survives unless it is to one of those fields.
     auto file = files.Open(names.path, OpenMode::kReadWrite);
     if (!file) return Failed(names.path);
     UserRecord on_disk(edited.layout());
@@ -194,11 +217,9 @@ WriteBackOutcome WriteBack(const Files& files, const UserFileNames& names, Recor
       written = merge.merged;
       outcome = {WriteBackResult::kMerged, std::move(merge.conflicts)};
     }
-    if (!file->WriteAt(offset, written.image())) {
-      const WriteBackOutcome failed = Failed(names.path);
-      // Whatever part of the record went is put back as it was.
-      file->WriteAt(offset, on_disk.image());
-      return failed;
+    if (const auto reason =
+            WriteRanges(*file, offset, ChangedRanges(on_disk, written), written, on_disk)) {
+      return {WriteBackResult::kFailed, {}, names.path, *reason};
     }
   }
   // The index belongs to the user file, not to the purged-users file. An

@@ -55,7 +55,9 @@ struct WriteBackOutcome {
 // Writes the buffer's record to CurrentRecord's place in one open of the
 // file: reads the bytes there, and when they are no longer the record as
 // loaded writes the merge of the operator's changes onto them
-// (userfile/record_merge.h) instead. The BBS's name index entry is rewritten
+// (userfile/record_merge.h) instead. Only the fields that differ from the
+// bytes read are written (userfile/changed_ranges.h), so that a node's write
+// to another field meanwhile stays. The BBS's name index entry is rewritten
 // when the operator changed the name or alias. Once the record is written
 // the buffer holds it as written, its texts and description made afresh,
 // and ModifiedFlag is cleared. Gone: the file ends before the record's end,

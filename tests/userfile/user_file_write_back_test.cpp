@@ -1,10 +1,15 @@
 // The write-back of the record on the screen when BBS nodes or other
 // programs wrote the user file since the record was loaded.
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include <array>
+#include <atomic>
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "platform/little_endian.h"
@@ -97,6 +102,54 @@ TEST_F(WriteBackTest, AMergeReadsTheDescriptionOfTheNodesNewerOffset) {
 
   EXPECT_EQ(OnDisk(2).descriptionOffset(), 2);
   EXPECT_EQ(buffer.DescriptionText, "hello");
+}
+
+// 30 to 40 beside a node's 300 gives 40 on disk, not the 296 (0x0128) of a
+// merge byte by byte.
+TEST_F(WriteBackTest, ANumberBothChangedReachesTheFileWhole) {
+  NodeWrites(2, [](UserRecord& r) { r.setCallCount(30); });
+  Load(2);
+  buffer.record.setCallCount(40);
+  buffer.ModifiedFlag = true;
+  NodeWrites(2, [](UserRecord& r) { r.setCallCount(300); });
+
+  const WriteBackOutcome outcome = WriteBack(files, names, buffer);
+
+  EXPECT_EQ(outcome.conflicts, std::vector{UserField::callCount});
+  EXPECT_EQ(OnDisk(2).callCount(), 40);
+}
+
+// A node counting calls into the record as fast as it can while write-backs
+// of the operator's access level go: none may put back a count the node had
+// already replaced, as a write of the whole record read a moment before
+// would.
+TEST_F(WriteBackTest, ANodesWriteBetweenTheReadAndTheWriteSurvives) {
+  const int fd = ::open(folder.Host("USER.BBS").c_str(), O_RDWR);
+  ASSERT_GE(fd, 0);
+  const off_t at = static_cast<off_t>(2 * kStride + kDosLayout[UserField::callCount].offset);
+  std::atomic<bool> stop = false;
+  std::atomic<int> reverted = 0;
+  std::array<std::uint8_t, 2> count{}, now{};
+  ASSERT_EQ(::pread(fd, count.data(), count.size(), at), 2);
+  std::thread node([&] {
+    for (std::uint16_t n = 1; !stop; ++n) {
+      if (::pread(fd, now.data(), now.size(), at) == 2 && now != count) ++reverted;
+      StoreWord(count, 0, n);
+      if (::pwrite(fd, count.data(), count.size(), at) != 2) ++reverted;
+    }
+  });
+  std::uint16_t level = 100;
+  for (int i = 0; i < 2000 && reverted == 0; ++i) {
+    OperatorSetsAccessLevel(++level);
+    if (WriteBack(files, names, buffer).result == WriteBackResult::kFailed) break;
+  }
+  stop = true;
+  node.join();
+  ::close(fd);
+
+  EXPECT_EQ(reverted, 0);
+  EXPECT_EQ(OnDisk(2).accessLevel(), level);
+  EXPECT_FALSE(buffer.ModifiedFlag);
 }
 
 TEST_F(WriteBackTest, TheIndexEntryChangesOnlyWithTheOperatorsNames) {
