@@ -1,6 +1,7 @@
 #include "screen/write_back.h"
 
 #include <algorithm>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -57,15 +58,31 @@ void TellGone(Tev& tev) {
                   "The screen shows what the file holds there now."});
 }
 
+// What a failed rename left in the name index, when there is more to say
+// than that nothing was saved.
+std::optional<std::string> IndexLine(const Tev& tev, IndexEntry index) {
+  switch (index) {
+    case IndexEntry::kInStep:
+      return std::nullopt;
+    case IndexEntry::kNotWritten:
+      return FileName(tev.CurrentFile().path, 30) +
+             " is left as it was too, in step with its index.";
+    case IndexEntry::kAhead:
+      return FileName(tev.CurrentFile().base + ".IDX", 30) +
+             " holds the new name already: it could not be put back.";
+  }
+  return std::nullopt;
+}
+
 // The edit stays; the notice's own key may drop it at once.
 void TellFailure(Tev& tev, const WriteBackOutcome& outcome) {
   const std::string opening = "Not saved! ";
   const std::size_t taken = opening.size() + 2 + outcome.reason.size();
   const std::string file = FileName(outcome.file, taken < kLineWidth ? kLineWidth - taken : 0);
-  const std::string key =
-      NoticeBox(tev, {"Not saved! " + file + ": " + outcome.reason,
-                      "The edit stays on the screen: move again to retry, Ctrl+U drops it."});
-  if (key == kDiscardKey) DiscardEdit(tev);
+  std::vector<std::string> lines = {opening + file + ": " + outcome.reason};
+  if (const auto index = IndexLine(tev, outcome.index)) lines.push_back(*index);
+  lines.push_back("The edit stays on the screen: move again to retry, Ctrl+U drops it.");
+  if (NoticeBox(tev, lines) == kDiscardKey) DiscardEdit(tev);
 }
 
 // The record in its place as the file holds it now, after the file changed

@@ -71,6 +71,12 @@ WriteBackOutcome Failed(const std::string& file) {
   return {WriteBackResult::kFailed, {}, file, FileErrorText()};
 }
 
+// Whether the name index, which hashes both names, needs the record's entry
+// rewritten.
+bool NamesDiffer(const UserRecord& a, const UserRecord& b) {
+  return UpToNul(a.userName()) != UpToNul(b.userName()) || UpToNul(a.alias()) != UpToNul(b.alias());
+}
+
 // Stores the ranges of the record at the offset; nothing, or the system's
 // reason when a write failed. Whatever part of the ranges went is then put
 // back as the disk held it.
@@ -92,10 +98,34 @@ std::optional<std::string> WriteRanges(File& file, std::uint64_t offset,
   return std::nullopt;
 }
 
-// Whether the name index, which hashes both names, needs the record's entry
-// rewritten.
-bool NamesDiffer(const UserRecord& a, const UserRecord& b) {
-  return UpToNul(a.userName()) != UpToNul(b.userName()) || UpToNul(a.alias()) != UpToNul(b.alias());
+// Where a write-back stores its record, and whether the name index entry
+// goes with it.
+struct RecordPlace {
+  const UserFileNames& names;
+  std::int32_t physical;
+  std::uint64_t offset;
+  bool renamed;  // the operator changed the name or alias
+};
+
+// The name index entry first, then the record's changed fields, so that the
+// two never disagree: an entry that cannot be written leaves the record
+// unwritten, and a record that cannot be written puts the entry back.
+WriteBackOutcome StoreRecord(const Files& files, File& file, const RecordPlace& place,
+                             const UserRecord& on_disk, const UserRecord& written) {
+  const std::string& base = place.names.base;
+  if (place.renamed && !UpdateIndexEntry(files, base, place.physical, written)) {
+    WriteBackOutcome failed = Failed(base + ".IDX");
+    failed.index = IndexEntry::kNotWritten;
+    return failed;
+  }
+  const auto reason =
+      WriteRanges(file, place.offset, ChangedRanges(on_disk, written), written, on_disk);
+  if (!reason) return {WriteBackResult::kWritten};
+  WriteBackOutcome failed{WriteBackResult::kFailed, {}, place.names.path, *reason};
+  if (place.renamed && !UpdateIndexEntry(files, base, place.physical, on_disk)) {
+    failed.index = IndexEntry::kAhead;
+  }
+  return failed;
 }
 
 // The folder part of a DOS name, separator included.
@@ -195,9 +225,11 @@ void LoadCurrent(const Files& files, const UserFileNames& names, RecordBuffer& b
 
 WriteBackOutcome WriteBack(const Files& files, const UserFileNames& names, RecordBuffer& buffer) {
   const std::int32_t physical = PhysicalRecord(buffer, buffer.CurrentRecord);
-  const std::uint64_t offset = RecordOffset(buffer, physical);
   const UserRecord& loaded = buffer.loaded;
   const UserRecord& edited = buffer.record;
+  // The index belongs to the user file, not to the purged-users file.
+  const bool renamed = !buffer.RestoreMode && NamesDiffer(loaded, edited);
+  const RecordPlace place{names, physical, RecordOffset(buffer, physical), renamed};
   WriteBackOutcome outcome;
   UserRecord written = edited;
   {
@@ -207,7 +239,7 @@ WriteBackOutcome WriteBack(const Files& files, const UserFileNames& names, Recor
     auto file = files.Open(names.path, OpenMode::kReadWrite);
     if (!file) return Failed(names.path);
     UserRecord on_disk(edited.layout());
-    const auto got = file->ReadAt(offset, on_disk.image());
+    const auto got = file->ReadAt(place.offset, on_disk.image());
     if (!got) return Failed(names.path);
     if (*got < on_disk.image().size() || on_disk.lastReadIndex() != loaded.lastReadIndex()) {
       return {WriteBackResult::kRecordGone};
@@ -217,17 +249,8 @@ WriteBackOutcome WriteBack(const Files& files, const UserFileNames& names, Recor
       written = merge.merged;
       outcome = {WriteBackResult::kMerged, std::move(merge.conflicts)};
     }
-    if (const auto reason =
-            WriteRanges(*file, offset, ChangedRanges(on_disk, written), written, on_disk)) {
-      return {WriteBackResult::kFailed, {}, names.path, *reason};
-    }
-  }
-  // The index belongs to the user file, not to the purged-users file. An
-  // index that fails leaves the edit pending: the record goes again, the
-  // same bytes, at the next try.
-  if (!buffer.RestoreMode && NamesDiffer(loaded, edited) &&
-      !UpdateIndexEntry(files, names.base, physical, written)) {
-    return Failed(names.base + ".IDX");
+    WriteBackOutcome stored = StoreRecord(files, *file, place, on_disk, written);
+    if (stored.result == WriteBackResult::kFailed) return stored;
   }
   TakeRecord(buffer, written);
   if (outcome.result == WriteBackResult::kMerged && !buffer.RestoreMode) {

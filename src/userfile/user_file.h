@@ -45,11 +45,20 @@ enum class WriteBackResult {
   kFailed,      // a file could not be opened, read or written
 };
 
+// How a failed write-back that changed the name or alias left the record's
+// entry in the BBS's name index.
+enum class IndexEntry {
+  kInStep,      // as it was, in step with the record on disk
+  kNotWritten,  // it could not be written, so the record was not written either
+  kAhead,       // it holds the new names: the record could not be written, nor it put back
+};
+
 struct WriteBackOutcome {
   WriteBackResult result = WriteBackResult::kWritten;
   std::vector<UserField> conflicts = {};  // kMerged: changed on disk too; the operator's value kept
   std::string file = {};                  // kFailed: the file, as the program names it
   std::string reason = {};                // kFailed: the system's words
+  IndexEntry index = IndexEntry::kInStep;  // kFailed
 };
 
 // Writes the buffer's record to CurrentRecord's place in one open of the
@@ -57,8 +66,10 @@ struct WriteBackOutcome {
 // loaded writes the merge of the operator's changes onto them
 // (userfile/record_merge.h) instead. Only the fields that differ from the
 // bytes read are written (userfile/changed_ranges.h), so that a node's write
-// to another field meanwhile stays. The BBS's name index entry is rewritten
-// when the operator changed the name or alias. Once the record is written
+// to another field meanwhile stays. When the operator changed the name or
+// alias, the BBS's name index entry is rewritten first: a record whose entry
+// cannot be written is not written, and an entry whose record cannot be
+// written is put back. Once the record is written
 // the buffer holds it as written, its texts and description made afresh,
 // and ModifiedFlag is cleared. Gone: the file ends before the record's end,
 // or holds another user there (another last-read slot); nothing is written.

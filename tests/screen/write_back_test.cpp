@@ -148,6 +148,24 @@ TEST_F(WriteBackScreenTest, AWriteProtectedFileKeepsTheEditOnTheScreenUntilAMove
   EXPECT_EQ(OnDisk(kRecord).nulls(), 77);
 }
 
+TEST_F(WriteBackScreenTest, ARenameTheIndexCannotTakeIsNotWrittenAndSaysSo) {
+  LiveRun run(root);
+  const std::string user_file = testing::FileBytes(UserFile());
+  const std::string index = testing::FileBytes(root + "/USER.IDX");
+  ASSERT_FALSE(run.Keys({"e", "\r", kCtrlEnd, "Joe Sysop\r", "\x1B"}));
+  {
+    testing::WriteProtectedFile locked(root + "/USER.IDX");
+
+    ASSERT_FALSE(run.Keys({kDown, "\x15"}));
+
+    EXPECT_TRUE(run.Showed("Not saved! USER.IDX: Operation not permitted"));
+    EXPECT_TRUE(run.Showed("USER.BBS is left as it was too, in step with its index."));
+  }
+  EXPECT_TRUE(testing::FileBytes(UserFile()) == user_file) << "the record is not written";
+  EXPECT_TRUE(testing::FileBytes(root + "/USER.IDX") == index);
+  EXPECT_EQ(run.h.tev.rec.record, OnDisk(kRecord)) << "Ctrl+U shows the record as it stands";
+}
+
 TEST_F(WriteBackScreenTest, CtrlUDropsTheEdit) {
   const struct {
     const char* why;

@@ -270,14 +270,16 @@ TEST_F(UserFileTest, OnlyAMissingIndexMeansNoIndex) {
     buffer.record.setUserName("Joe Sysop");
     buffer.ModifiedFlag = true;
     const UserRecord edited = buffer.record;
+    const bool written = c.result == WriteBackResult::kWritten;
 
     const WriteBackOutcome outcome = WriteBack(files, names, buffer);
 
     EXPECT_EQ(outcome.result, c.result) << c.why;
     EXPECT_EQ(outcome.reason, c.reason) << c.why;
     const std::vector<std::uint8_t> file = Bytes();
-    EXPECT_TRUE(std::equal(edited.image().begin(), edited.image().end(), file.begin() + 460))
-        << c.why << ": the record itself is written first";
+    const UserRecord& on_disk = written ? edited : MakeUser(1, 460);
+    EXPECT_TRUE(std::equal(on_disk.image().begin(), on_disk.image().end(), file.begin() + 460))
+        << c.why << ": the record goes only with its index entry";
     EXPECT_FALSE(std::filesystem::is_regular_file(folder.Host("USER.IDX"))) << c.why;
     if (c.result == WriteBackResult::kFailed) {
       EXPECT_EQ(outcome.file, "USER.IDX");

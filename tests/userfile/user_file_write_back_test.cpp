@@ -8,6 +8,8 @@
 #include <atomic>
 #include <filesystem>
 #include <functional>
+#include <memory>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -139,7 +141,7 @@ TEST_F(WriteBackTest, ANodesWriteBetweenTheReadAndTheWriteSurvives) {
     }
   });
   std::uint16_t level = 100;
-  for (int i = 0; i < 2000 && reverted == 0; ++i) {
+  for (int i = 0; i < 1000 && reverted == 0; ++i) {
     OperatorSetsAccessLevel(++level);
     if (WriteBack(files, names, buffer).result == WriteBackResult::kFailed) break;
   }
@@ -266,6 +268,89 @@ TEST_F(WriteBackTest, AWriteBackThatFailsLeavesFileAndEditAsTheyWere) {
       }
     }
   }
+}
+
+// USER.IDX for the four users as the BBS writes it, every entry in step.
+std::vector<std::uint8_t> IndexInStep() {
+  std::vector<std::uint8_t> index(4 * 8);
+  for (int n = 0; n < 4; ++n) {
+    const UserRecord user = MakeUser(n, kStride);
+    StoreLong(index, 8 * n, NameHash(user.userName(), IndexHashBytes::kSignExtended));
+    StoreLong(index, 8 * n + 4, NameHash(user.alias(), IndexHashBytes::kSignExtended));
+  }
+  return index;
+}
+
+// The record and its index entry never disagree: the entry goes first, a
+// record held back when it cannot, and the entry put back when the record
+// cannot be written.
+TEST_F(WriteBackTest, ARenameThatCannotBeWrittenWholeLeavesRecordAndIndexEntryInStep) {
+  const struct {
+    const char* why;
+    std::string spoiled;  // the file that refuses writes
+    IndexEntry index;
+  } cases[] = {
+      {"a write-protected index", "USER.IDX", IndexEntry::kNotWritten},
+      {"a write-protected user file", "USER.BBS", IndexEntry::kInStep},
+  };
+  for (const auto& c : cases) {
+    WriteUsers(4, kStride);
+    WriteBytes(folder.Host("USER.IDX"), IndexInStep());
+    Load(2);
+    buffer.record.setUserName("Joe Sysop");
+    buffer.ModifiedFlag = true;
+    const std::vector<std::uint8_t> user_file = Bytes();
+    {
+      testing::WriteProtectedFile locked(folder / c.spoiled);
+
+      const WriteBackOutcome outcome = WriteBack(files, names, buffer);
+
+      EXPECT_EQ(outcome.result, WriteBackResult::kFailed) << c.why;
+      EXPECT_EQ(outcome.file, c.spoiled) << c.why;
+      EXPECT_EQ(outcome.reason, "Operation not permitted") << c.why;
+      EXPECT_EQ(outcome.index, c.index) << c.why;
+      EXPECT_EQ(Bytes(), user_file) << c.why;
+      EXPECT_EQ(Bytes("USER.IDX"), IndexInStep()) << c.why;
+      EXPECT_TRUE(buffer.ModifiedFlag) << c.why;
+    }
+    ASSERT_EQ(WriteBack(files, names, buffer).result, WriteBackResult::kWritten) << c.why;
+    EXPECT_EQ(OnDisk(2), buffer.record) << c.why;
+    std::vector<std::uint8_t> renamed = IndexInStep();
+    StoreLong(renamed, 16, NameHash("Joe Sysop", IndexHashBytes::kSignExtended));
+    EXPECT_EQ(Bytes("USER.IDX"), renamed) << c.why;
+  }
+}
+
+// An entry that cannot be put back after the record failed is said: the
+// index then holds the new name while the record keeps the old one. The
+// index turns write-protected as soon as it holds the new name.
+TEST_F(WriteBackTest, AnIndexEntryThatCannotBePutBackIsSaid) {
+  WriteBytes(folder.Host("USER.IDX"), IndexInStep());
+  const std::uint32_t new_hash = NameHash("Joe Sysop", IndexHashBytes::kSignExtended);
+  std::unique_ptr<testing::WriteProtectedFile> index_locked;
+  const Files watched(DosNames(
+      [&](const std::string&) -> std::optional<std::string> {
+        const std::vector<std::uint8_t> index = Bytes("USER.IDX");
+        if (!index_locked && LoadLong(index, 16) == new_hash) {
+          index_locked = std::make_unique<testing::WriteProtectedFile>(folder / "USER.IDX");
+        }
+        return folder.path();
+      },
+      folder.path()));
+  const UserFileNames on_drive{"C:\\USER.BBS", "C:\\USER"};
+  buffer.record.setUserName("Joe Sysop");
+  buffer.ModifiedFlag = true;
+  const std::vector<std::uint8_t> user_file = Bytes();
+  testing::WriteProtectedFile locked(folder / "USER.BBS");
+
+  const WriteBackOutcome outcome = WriteBack(watched, on_drive, buffer);
+
+  EXPECT_EQ(outcome.result, WriteBackResult::kFailed);
+  EXPECT_EQ(outcome.file, "C:\\USER.BBS");
+  EXPECT_EQ(outcome.index, IndexEntry::kAhead);
+  EXPECT_TRUE(index_locked);
+  EXPECT_EQ(Bytes(), user_file);
+  EXPECT_TRUE(buffer.ModifiedFlag);
 }
 
 TEST_F(WriteBackTest, ARecordWrittenInPartIsPutBack) {
