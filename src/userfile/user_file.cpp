@@ -62,6 +62,7 @@ RecordZero ReadRecordZero(const File& file) {
 void TakeRecord(RecordBuffer& buffer, const UserRecord& record) {
   buffer.record = record;
   buffer.loaded = record;
+  buffer.PendingDescription.reset();
   buffer.Flags1Text = FlagText(record.flags1());
   buffer.Flags2Text = FlagText(record.flags2());
   buffer.KeysText = KeysText(record.keys());
@@ -231,7 +232,7 @@ WriteBackOutcome WriteBack(const Files& files, const UserFileNames& names, Recor
   const bool renamed = !buffer.RestoreMode && NamesDiffer(loaded, edited);
   const RecordPlace place{names, physical, RecordOffset(buffer, physical), renamed};
   WriteBackOutcome outcome;
-  UserRecord written = edited;
+  UserRecord written;
   {
     // Read, compare and write in one open. Only the fields that differ
     // from the disk's record go, so that a node's write between the read
@@ -244,6 +245,16 @@ WriteBackOutcome WriteBack(const Files& files, const UserFileNames& names, Recor
     if (*got < on_disk.image().size() || on_disk.lastReadIndex() != loaded.lastReadIndex()) {
       return {WriteBackResult::kRecordGone};
     }
+    // A description the file has taken stays taken, also when the record
+    // then fails: the next try writes the record with it.
+    if (buffer.PendingDescription) {
+      if (!AppendDescription(files, names.base, *buffer.PendingDescription, buffer)) {
+        std::string reason = FileErrorText();
+        return {WriteBackResult::kFailed, {}, DescriptionFileName(files, names.base), reason};
+      }
+      buffer.PendingDescription.reset();
+    }
+    written = edited;
     if (on_disk != loaded) {
       RecordMerge merge = MergeRecord(loaded, edited, on_disk);
       written = merge.merged;

@@ -69,11 +69,14 @@ struct WriteBackOutcome {
 // to another field meanwhile stays. When the operator changed the name or
 // alias, the BBS's name index entry is rewritten first: a record whose entry
 // cannot be written is not written, and an entry whose record cannot be
-// written is put back. Once the record is written
+// written is put back. A PendingDescription is appended to the description
+// file before the record goes; one the file cannot take is a failure, and
+// nothing is written. Once the record is written
 // the buffer holds it as written, its texts and description made afresh,
 // and ModifiedFlag is cleared. Gone: the file ends before the record's end,
 // or holds another user there (another last-read slot); nothing is written.
-// Gone and failed leave the buffer as it was.
+// Gone and failed leave the buffer as it was, but for a pending description
+// that the file took: its offset stays in the record for the next try.
 [[nodiscard]] WriteBackOutcome WriteBack(const Files& files, const UserFileNames& names,
                                          RecordBuffer& buffer);
 

@@ -353,6 +353,30 @@ TEST_F(WriteBackTest, AnIndexEntryThatCannotBePutBackIsSaid) {
   EXPECT_TRUE(buffer.ModifiedFlag);
 }
 
+// The operator's new description goes to the description file first and
+// the record then points at it; once the file has taken it, a record that
+// fails takes the same entry at the next try, not a second one.
+TEST_F(WriteBackTest, APendingDescriptionIsAppendedOnceBeforeTheRecord) {
+  WriteBytes(folder.Host("USER.EXT"), std::string("M!"));
+  buffer.PendingDescription = "Likes chess";
+  buffer.ModifiedFlag = true;
+  {
+    testing::WriteProtectedFile locked(folder / "USER.BBS");
+    const WriteBackOutcome outcome = WriteBack(files, names, buffer);
+    EXPECT_EQ(outcome.result, WriteBackResult::kFailed);
+    EXPECT_EQ(outcome.file, "USER.BBS");
+  }
+  EXPECT_EQ(buffer.record.descriptionOffset(), 2);
+  EXPECT_EQ(WriteBack(files, names, buffer).result, WriteBackResult::kWritten);
+
+  EXPECT_EQ(OnDisk(2).descriptionOffset(), 2);
+  // The head, then the owner (the user's slot 2), the length and the text.
+  const std::string entry("M!\x02\x00\x0C\x00Likes chess\0", 18);
+  EXPECT_EQ(Bytes("USER.EXT"), std::vector<std::uint8_t>(entry.begin(), entry.end()));
+  EXPECT_FALSE(buffer.PendingDescription);
+  EXPECT_FALSE(buffer.ModifiedFlag);
+}
+
 TEST_F(WriteBackTest, ARecordWrittenInPartIsPutBack) {
   OperatorSetsAccessLevel(100);
   buffer.record.setUserName("Joe Sysop");
