@@ -128,7 +128,20 @@ bool WriteBackIfModified(Tev& tev) {
 }
 
 void DiscardEdit(Tev& tev) {
-  ReloadFromFile(tev);
+  for (;;) {
+    const UserFileNames names = tev.CurrentFile();
+    if (tev.files.Open(names.path, OpenMode::kRead)) return ReloadFromFile(tev);
+    // The file is gone or will not open: the edit is dropped all the same,
+    // and TEV goes on without it until the file is back.
+    const std::string reason = FileErrorText();
+    DropEdit(tev.files, names, tev.rec);
+    DrawRecord(tev, ValueRegion::kAll);
+    const std::string key =
+        NoticeBox(tev, {FileName(names.path, 30) + ": " + reason + ": the record cannot be read.",
+                        "The edit is dropped; the screen shows the record as TEV last read it.",
+                        "Ctrl+U reads it again once the file is back."});
+    if (key != kDiscardKey) return;
+  }
 }
 
 }  // namespace tev

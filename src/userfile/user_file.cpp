@@ -271,6 +271,13 @@ WriteBackOutcome WriteBack(const Files& files, const UserFileNames& names, Recor
   return outcome;
 }
 
+void DropEdit(const Files& files, const UserFileNames& names, RecordBuffer& buffer) {
+  const UserRecord last_read = buffer.loaded;
+  TakeRecord(buffer, last_read);
+  if (!buffer.RestoreMode) ReadDescription(files, names.base, buffer);
+  buffer.ModifiedFlag = false;
+}
+
 std::optional<std::uint16_t> LowestFreeSlot(const Files& files, const std::string& path,
                                             RecordBuffer& buffer) {
   const std::int32_t last = CountRecords(files, path, buffer);

@@ -80,6 +80,11 @@ struct WriteBackOutcome {
 [[nodiscard]] WriteBackOutcome WriteBack(const Files& files, const UserFileNames& names,
                                          RecordBuffer& buffer);
 
+// Drops the edit without reading the file: the buffer holds the record as
+// it was last loaded or written, with its texts and, outside restore mode,
+// its description read again; ModifiedFlag is cleared.
+void DropEdit(const Files& files, const UserFileNames& names, RecordBuffer& buffer);
+
 // The last-read slot number for a new user, never one that a record holds;
 // nothing when all 65,536 are taken. Sets Stride and leaves the buffer
 // holding the last record.

@@ -192,5 +192,32 @@ TEST_F(WriteBackScreenTest, CtrlUDropsTheEdit) {
   }
 }
 
+// With the user file gone, Ctrl+U drops the edit all the same and says that
+// the record cannot be read; TEV goes on, and once the file is back Ctrl+U
+// reads the record from it.
+TEST_F(WriteBackScreenTest, CtrlUWhileTheFileIsGoneDropsTheEditAndTEVGoesOn) {
+  LiveRun run(root);
+  const UserRecord stored = OnDisk(kRecord);
+  const std::string before = testing::FileBytes(UserFile());
+  ASSERT_FALSE(run.Keys(kNulls77));
+  std::filesystem::remove(UserFile());
+
+  ASSERT_TRUE(run.Keys({kDown, "\x15", "\x15"})) << "the notice waits for a key";
+
+  EXPECT_TRUE(run.Showed("Not saved! USER.BBS: No such file or directory"));
+  EXPECT_TRUE(run.Showed("USER.BBS: No such file or directory: the record cannot be read."));
+  EXPECT_TRUE(run.Showed("Ctrl+U reads it again once the file is back."));
+  EXPECT_FALSE(run.h.tev.rec.ModifiedFlag);
+  EXPECT_EQ(run.h.tev.rec.record, stored);
+  EXPECT_EQ(run.h.tev.rec.CurrentRecord, 2);
+
+  testing::WriteBytes(UserFile(), before);
+  NodeWrites(kRecord, ACallerLoggedOff);
+  ASSERT_FALSE(run.Keys({"\x15"}));
+  EXPECT_EQ(run.h.tev.rec.record, OnDisk(kRecord)) << "read from the file that is back";
+  ASSERT_FALSE(run.Keys({kDown}));
+  EXPECT_EQ(run.h.tev.rec.CurrentRecord, 3);
+}
+
 }  // namespace
 }  // namespace tev
