@@ -278,21 +278,32 @@ void DropEdit(const Files& files, const UserFileNames& names, RecordBuffer& buff
   buffer.ModifiedFlag = false;
 }
 
-std::optional<std::uint16_t> LowestFreeSlot(const Files& files, const std::string& path,
-                                            RecordBuffer& buffer) {
+SlotScan ScanSlots(const Files& files, const std::string& path, RecordBuffer& buffer) {
   const std::int32_t last = CountRecords(files, path, buffer);
-  std::vector<std::int16_t> slots;
-  slots.reserve(static_cast<std::size_t>(last) + 1);
+  SlotScan scan;
+  scan.slots.reserve(static_cast<std::size_t>(last) + 1);
   // One pass over the file in large blocks: a read per record would cost
   // several times the read of the whole file.
   RecordReader reader(files, path, *buffer.Layout, buffer.Stride,
                       RecordReader::BlockFor(buffer.Stride));
   for (std::int32_t n = 0; n <= last; ++n) {
-    slots.push_back(static_cast<std::int16_t>(reader.Read(n).Word(UserField::lastReadIndex)));
+    scan.slots.push_back(static_cast<std::int16_t>(reader.Read(n).Word(UserField::lastReadIndex)));
   }
   buffer.record = UserRecord(reader.Read(last));
   buffer.loaded = buffer.record;
-  return FreeSlot(std::move(slots));
+  scan.free = FreeSlot(scan.slots);
+  return scan;
+}
+
+void CatchUpWithAppends(const File& file, const RecordBuffer& buffer, std::uint64_t records,
+                        SlotScan& scan) {
+  bool taken = false;
+  for (std::uint64_t n = scan.slots.size(); n < records; ++n) {
+    const UserRecord appended = ReadRecordAt(file, n * buffer.Stride, *buffer.Layout);
+    scan.slots.push_back(static_cast<std::int16_t>(appended.lastReadIndex()));
+    taken = taken || appended.lastReadIndex() == scan.free;
+  }
+  if (taken) scan.free = FreeSlot(scan.slots);
 }
 
 void ReadDescription(const Files& files, const std::string& user_file_base, RecordBuffer& buffer) {

@@ -85,11 +85,24 @@ struct WriteBackOutcome {
 // its description read again; ModifiedFlag is cleared.
 void DropEdit(const Files& files, const UserFileNames& names, RecordBuffer& buffer);
 
-// The last-read slot number for a new user, never one that a record holds;
-// nothing when all 65,536 are taken. Sets Stride and leaves the buffer
+// The last-read slots of a user file's records as a scan found them, and
+// the slot for a new user: never one that a record holds; nothing when all
+// 65,536 are taken.
+struct SlotScan {
+  std::vector<std::int16_t> slots;  // of records 0 onward; compared as signed words
+  std::optional<std::uint16_t> free;
+};
+
+// Every record's slot, in one pass. Sets Stride and leaves the buffer
 // holding the last record.
-std::optional<std::uint16_t> LowestFreeSlot(const Files& files, const std::string& path,
-                                            RecordBuffer& buffer);
+SlotScan ScanSlots(const Files& files, const std::string& path, RecordBuffer& buffer);
+
+// Brings the scan up to the records the open user file holds (the count),
+// just before a new record is written into it: the slots of the records
+// appended since the scan, a BBS node's new users, join it, and the free
+// slot is found again when one of them took it.
+void CatchUpWithAppends(const File& file, const RecordBuffer& buffer, std::uint64_t records,
+                        SlotScan& scan);
 
 // Fills DescriptionText and DescriptionLines from the buffer's descriptionOffset.
 void ReadDescription(const Files& files, const std::string& user_file_base, RecordBuffer& buffer);
