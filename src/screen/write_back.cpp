@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "screen/field_labels.h"
 #include "screen/record_screen.h"
 #include "toolkit/boxes.h"
 #include "userfile/user_file.h"
@@ -22,12 +24,16 @@ std::string FileName(const std::string& name, std::size_t room) {
   return name.substr(name.find_last_of("\\/:") + 1);
 }
 
-// The field names, as many to a line as fit.
-std::vector<std::string> FieldLines(const RecordLayout& layout,
-                                    const std::vector<UserField>& fields) {
+// The fields by their labels on the record screen, each label once (the
+// three birth date fields are one DOB), as many to a line as fit.
+std::vector<std::string> FieldLines(const std::vector<UserField>& fields) {
   std::vector<std::string> lines(1);
+  std::vector<std::string_view> named;
   for (const UserField field : fields) {
-    const std::string name(layout[field].name);
+    const std::string_view label = LabelOf(field);
+    if (std::ranges::find(named, label) != named.end()) continue;
+    named.push_back(label);
+    const std::string name(label);
     std::string& line = lines.back();
     if (line.empty()) {
       line = name;
@@ -43,7 +49,7 @@ std::vector<std::string> FieldLines(const RecordLayout& layout,
 
 void TellConflicts(Tev& tev, const std::vector<UserField>& conflicts) {
   std::vector<std::string> lines = {"Changed on disk meanwhile too, written with your value:"};
-  for (std::string& line : FieldLines(*tev.rec.Layout, conflicts)) lines.push_back(line);
+  for (std::string& line : FieldLines(conflicts)) lines.push_back(line);
   // The box has room for two lines of names; more would reach the bottom line.
   if (lines.size() > 3) {
     lines.resize(3);

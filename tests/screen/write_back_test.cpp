@@ -77,11 +77,35 @@ TEST_F(WriteBackScreenTest, AFieldBothChangedKeepsTheOperatorsValueAndSaysSo) {
   ASSERT_FALSE(run.Keys({kDown, " "}));
 
   EXPECT_TRUE(run.Showed("Changed on disk meanwhile too, written with your value:"));
-  EXPECT_TRUE(run.Showed("accessLevel"));
-  EXPECT_FALSE(run.Showed("callCount")) << "only the fields both changed are named";
+  EXPECT_FALSE(run.Showed("accessLevel")) << "named by its label (see below)";
+  EXPECT_FALSE(run.Showed("CallTot,")) << "only the fields both changed are named";
   EXPECT_EQ(OnDisk(kRecord).accessLevel(), level);
   EXPECT_EQ(OnDisk(kRecord).lastCallStamp(), kLogoff);
   EXPECT_EQ(run.h.tev.rec.CurrentRecord, 3) << "the move goes on after the notice";
+}
+
+// The notice names the fields as the record screen labels them, each label
+// once: the birth date's day, month and year are one DOB.
+TEST_F(WriteBackScreenTest, TheFieldsBothChangedAreNamedByTheirLabels) {
+  LiveRun run(root);
+  const testing::Keys birth_date = {"e",   kDown, kDown,    kDown,      kDown,
+                                    kDown, "\r",  kCtrlEnd, "311299\r", "\x1B"};
+  for (const testing::Keys& keys : {kAccessOneDown, kNulls77, birth_date}) {
+    ASSERT_FALSE(run.Keys(keys));
+  }
+  NodeWrites(kRecord, [](UserRecord& r) {
+    ACallerLoggedOff(r);
+    r.setAccessLevel(12345);
+    r.setNulls(5);
+    r.setDobDay(2);
+    r.setDobMonth(3);
+    r.setDobYear(1950);
+  });
+
+  ASSERT_TRUE(run.Keys({kDown}));
+
+  EXPECT_TRUE(run.Showed(" Nulls, DOB, Access "));
+  EXPECT_FALSE(run.Showed("nulls")) << "not as the code names them";
 }
 
 TEST_F(WriteBackScreenTest, TwoRunsOnOneFileKeepEachOthersFields) {
