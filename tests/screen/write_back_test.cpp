@@ -216,6 +216,24 @@ TEST_F(WriteBackScreenTest, CtrlUDropsTheEdit) {
   }
 }
 
+// An extended key writes the record back before it is carried out, so that
+// Ctrl+U after Alt+A drops the key but not the nulls changed before it.
+TEST_F(WriteBackScreenTest, CtrlUDropsTheChangesSinceTheLastWriteBack) {
+  LiveRun run(root);
+  const std::uint32_t keys = OnDisk(kRecord).keys();
+  ASSERT_FALSE(run.Keys(kNulls77));
+
+  ASSERT_FALSE(run.Keys({ExtendedKey(30)}));  // Alt+A
+  ASSERT_NE(run.h.tev.rec.record.keys(), keys);
+
+  ASSERT_FALSE(run.Keys({"\x15"}));
+
+  EXPECT_EQ(OnDisk(kRecord).nulls(), 77);
+  EXPECT_EQ(OnDisk(kRecord).keys(), keys);
+  EXPECT_EQ(run.h.tev.rec.record, OnDisk(kRecord));
+  EXPECT_FALSE(run.h.tev.rec.ModifiedFlag);
+}
+
 // With the user file gone, Ctrl+U drops the edit all the same and says that
 // the record cannot be read; TEV goes on, and once the file is back Ctrl+U
 // reads the record from it.
