@@ -3,12 +3,10 @@
 #include <array>
 #include <string>
 
-#include "platform/failure.h"
 #include "platform/text.h"
 #include "screen/value_places.h"
 #include "state/colours.h"
 #include "toolkit/field_editor.h"
-#include "userfile/user_file.h"
 
 namespace tev {
 namespace {
@@ -57,13 +55,6 @@ int EditLines(Tev& tev, Lines& lines) {
   }
 }
 
-[[noreturn]] void BadPathEnd(Tev& tev) {
-  tev.screen.SetColours(tev.palette[14], 0);
-  tev.screen.Clear();
-  EndProgram(0, {"", "Error: " + tev.paths.UserFileBase + ".Ext, Bad path or name?"},
-             tev.config.AlertChar, tev.palette[14]);
-}
-
 }  // namespace
 
 void EditDescription(Tev& tev) {
@@ -80,10 +71,7 @@ void EditDescription(Tev& tev) {
   }
   if (!changed) return;
   PrintLine(tev, lines, last_line);
-  const std::string text = Padded(stored[0]) + Padded(stored[1]) + Padded(stored[2]);
-  if (!AppendDescription(tev.files, tev.paths.UserFileBase, text, tev.rec)) {
-    BadPathEnd(tev);
-  }
+  tev.rec.PendingDescription = Padded(stored[0]) + Padded(stored[1]) + Padded(stored[2]);
 }
 
 }  // namespace tev

@@ -5,9 +5,9 @@
 
 namespace tev {
 
-// Edits the lines; a changed description is written as a new entry of the
-// description file. When that file cannot be written the program ends with
-// a message, without writing the record back.
+// Edits the lines; a changed description becomes the record's pending
+// description, which the write-back appends to the description file as a
+// new entry before it writes the record.
 void EditDescription(Tev& tev);
 
 }  // namespace tev

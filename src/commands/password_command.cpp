@@ -1,8 +1,10 @@
 // The password command.
 #include "commands/password_expiry.h"
+#include "platform/text.h"
 #include "screen/record_screen.h"
 #include "screen/value_places.h"
 #include "state/colours.h"
+#include "toolkit/boxes.h"
 #include "toolkit/field_editor.h"
 #include "toolkit/value_format.h"
 #include "userfile/password_digest.h"
@@ -28,12 +30,20 @@ void StampChange(Tev& tev) {
   DrawChangeDate(tev);
 }
 
+// An empty password lets the user log on without one: the BBS's own user
+// editor asks before it stores one, and so does this.
+bool MayErasePassword(Tev& tev) {
+  return QuestionBox(tev, {"Erase the password? The user can then log on without one."}) ==
+         PromptAnswer::kYes;
+}
+
 void EditPlainPassword(Tev& tev) {
   UserRecord& record = tev.rec.record;
   // Looking at a password does not count as changing it.
   if (const auto password =
           EditRecordText(tev, record.password(), kPassword.row, kPassword.column,
                          EditMode::kRecordText, kWidth, kFillBlank, PasswordMasked(tev))) {
+    if (TrimRight(FieldToText(*password)).empty() && !MayErasePassword(tev)) return;
     record.setPassword(*password);
     StampChange(tev);
   }
@@ -41,14 +51,16 @@ void EditPlainPassword(Tev& tev) {
 
 // The stored digest is no text to edit: the operator types a new password,
 // which is stored as the BBS's own user editor stores one, as its digest
-// with bit 6 kept. An empty one leaves the user without a password (a
-// guest account, as the BBS has it), the bit cleared with it.
+// with bit 6 kept. An empty one, once the operator says so, leaves the user
+// without a password (a guest account, as the BBS has it), the bit cleared
+// with it.
 void ResetEncryptedPassword(Tev& tev) {
   UserRecord& record = tev.rec.record;
   const EditResult typed = EditField(tev, "", kPassword.row, kPassword.column, EditMode::kAnyText,
                                      kWidth, kFillBlank, PasswordTextMasked(tev));
   if (typed.exit == EditExit::kEsc) return;
   if (typed.text.empty()) {
+    if (!MayErasePassword(tev)) return;
     record.setPassword("");
     record.setFlags1(static_cast<std::uint8_t>(record.flags1() & ~kEncryptedPassword));
     // The flags command writes flags1 back from its text.

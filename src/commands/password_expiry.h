@@ -7,7 +7,8 @@ namespace tev {
 // "W" (and Enter on the full-record editor's password): edits the password
 // in place at row 4 and stamps the change date. A password stored encrypted
 // is replaced instead: the digest of the password typed, or no password for
-// an empty entry; Esc keeps it.
+// an empty entry; Esc keeps it. An empty password is stored only when the
+// operator answers Y to the question whether to erase it.
 void PasswordCommand(Tev& tev);
 
 // "=": flips the show-password setting (not a change of the configuration)

@@ -35,17 +35,20 @@ struct Appended {
 
 // Writes the new record behind the last whole record, over any partial
 // record at the end of the file, so that every record stays on the record
-// grid. The place and the count come from the file as it is now: a BBS node
-// may have appended users since TEV counted. A record that cannot be written
-// whole (a full disk) is cut off again before the failure exit, so that the
-// BBS never finds a partial user.
-Appended WriteNewRecord(Tev& tev, std::uint16_t slot) {
+// grid. The place, the count and the slot come from the file as it is now:
+// a BBS node may have appended users since TEV scanned the slots, and taken
+// the one found. A record that cannot be written whole (a full disk) is cut
+// off again before the failure exit, so that the BBS never finds a partial
+// user. Nothing when no slot is left.
+std::optional<Appended> WriteNewRecord(Tev& tev, SlotScan& scan) {
   auto file = tev.files.Open(tev.paths.UserFilePath, OpenMode::kReadWrite);
   if (!file) Fail(Failure::kUserFileOpen, FileFailure("Cannot open", tev.paths.UserFilePath));
   const std::uint32_t stride = tev.rec.Stride;
   const std::uint64_t old_length = file->Length();
   const std::uint64_t count = old_length / stride;
   const std::uint64_t offset = count * stride;
+  CatchUpWithAppends(*file, tev.rec, count, scan);
+  if (!scan.free) return std::nullopt;
   std::vector<std::uint8_t> partial(old_length - offset);
   if (file->ReadAt(offset, partial) != partial.size()) {
     Fail(Failure::kUserFileRead, FileFailure("Cannot read", tev.paths.UserFilePath));
@@ -53,7 +56,7 @@ Appended WriteNewRecord(Tev& tev, std::uint16_t slot) {
 
   UserRecord& record = tev.rec.record;
   record = UserRecord(*tev.rec.Layout);
-  InitialiseNewRecord(record, NewUserDefaultsOf(tev, slot));
+  InitialiseNewRecord(record, NewUserDefaultsOf(tev, *scan.free));
   std::vector<std::uint8_t> image(stride, 0);
   std::ranges::copy(record.image(), image.begin());
   if (!file->WriteAt(offset, image)) {
@@ -62,11 +65,20 @@ Appended WriteNewRecord(Tev& tev, std::uint16_t slot) {
     file->WriteAt(offset, partial);
     Fail(Failure::kUserFileWrite, why);
   }
-  return {static_cast<std::int32_t>(count), static_cast<std::int32_t>(file->Length() / stride) - 1};
+  return Appended{static_cast<std::int32_t>(count),
+                  static_cast<std::int32_t>(file->Length() / stride) - 1};
 }
 
 void Refuse(Tev& tev, std::string text) {
   MessageBox(tev, text, 1, kRefusalSeconds);
+}
+
+// The scan left another record in the buffer, and its box on the screen.
+AppendOutcome RefuseForWantOfASlot(Tev& tev) {
+  LoadCurrent(tev.files, tev.CurrentFile(), tev.rec);
+  DrawWholeRecordScreen(tev);
+  Refuse(tev, "No unique LR Ptr left: all 65536 are in use!");
+  return AppendOutcome::kNotAppended;
 }
 
 }  // namespace
@@ -76,15 +88,11 @@ AppendOutcome AppendRecord(Tev& tev) {
   if (!WriteBackIfModified(tev)) return AppendOutcome::kNotAppended;
   PromptBox(tev, PromptKind::kUniqueSlot);
   RecordBuffer& rec = tev.rec;
-  const std::optional<std::uint16_t> slot = LowestFreeSlot(tev.files, tev.paths.UserFilePath, rec);
-  if (!slot) {
-    // The scan left another record in the buffer, and its box on the screen.
-    LoadCurrent(tev.files, tev.CurrentFile(), rec);
-    DrawWholeRecordScreen(tev);
-    Refuse(tev, "No unique LR Ptr left: all 65536 are in use!");
-    return AppendOutcome::kNotAppended;
-  }
-  const Appended appended = WriteNewRecord(tev, *slot);
+  SlotScan scan = ScanSlots(tev.files, tev.paths.UserFilePath, rec);
+  if (!scan.free) return RefuseForWantOfASlot(tev);
+  const std::optional<Appended> written = WriteNewRecord(tev, scan);
+  if (!written) return RefuseForWantOfASlot(tev);
+  const Appended& appended = *written;
   // The sorted order ends with the records appended since it was built, ours
   // the last of them, so that display position and physical number agree
   // from there on.

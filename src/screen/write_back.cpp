@@ -1,9 +1,12 @@
 #include "screen/write_back.h"
 
 #include <algorithm>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "screen/field_labels.h"
 #include "screen/record_screen.h"
 #include "toolkit/boxes.h"
 #include "userfile/user_file.h"
@@ -21,12 +24,16 @@ std::string FileName(const std::string& name, std::size_t room) {
   return name.substr(name.find_last_of("\\/:") + 1);
 }
 
-// The field names, as many to a line as fit.
-std::vector<std::string> FieldLines(const RecordLayout& layout,
-                                    const std::vector<UserField>& fields) {
+// The fields by their labels on the record screen, each label once (the
+// three birth date fields are one DOB), as many to a line as fit.
+std::vector<std::string> FieldLines(const std::vector<UserField>& fields) {
   std::vector<std::string> lines(1);
+  std::vector<std::string_view> named;
   for (const UserField field : fields) {
-    const std::string name(layout[field].name);
+    const std::string_view label = LabelOf(field);
+    if (std::ranges::find(named, label) != named.end()) continue;
+    named.push_back(label);
+    const std::string name(label);
     std::string& line = lines.back();
     if (line.empty()) {
       line = name;
@@ -42,7 +49,7 @@ std::vector<std::string> FieldLines(const RecordLayout& layout,
 
 void TellConflicts(Tev& tev, const std::vector<UserField>& conflicts) {
   std::vector<std::string> lines = {"Changed on disk meanwhile too, written with your value:"};
-  for (std::string& line : FieldLines(*tev.rec.Layout, conflicts)) lines.push_back(line);
+  for (std::string& line : FieldLines(conflicts)) lines.push_back(line);
   // The box has room for two lines of names; more would reach the bottom line.
   if (lines.size() > 3) {
     lines.resize(3);
@@ -57,15 +64,31 @@ void TellGone(Tev& tev) {
                   "The screen shows what the file holds there now."});
 }
 
+// What a failed rename left in the name index, when there is more to say
+// than that nothing was saved.
+std::optional<std::string> IndexLine(const Tev& tev, IndexEntry index) {
+  switch (index) {
+    case IndexEntry::kInStep:
+      return std::nullopt;
+    case IndexEntry::kNotWritten:
+      return FileName(tev.CurrentFile().path, 30) +
+             " is left as it was too, in step with its index.";
+    case IndexEntry::kAhead:
+      return FileName(tev.CurrentFile().base + ".IDX", 30) +
+             " holds the new name already: it could not be put back.";
+  }
+  return std::nullopt;
+}
+
 // The edit stays; the notice's own key may drop it at once.
 void TellFailure(Tev& tev, const WriteBackOutcome& outcome) {
   const std::string opening = "Not saved! ";
   const std::size_t taken = opening.size() + 2 + outcome.reason.size();
   const std::string file = FileName(outcome.file, taken < kLineWidth ? kLineWidth - taken : 0);
-  const std::string key =
-      NoticeBox(tev, {"Not saved! " + file + ": " + outcome.reason,
-                      "The edit stays on the screen: move again to retry, Ctrl+U drops it."});
-  if (key == kDiscardKey) DiscardEdit(tev);
+  std::vector<std::string> lines = {opening + file + ": " + outcome.reason};
+  if (const auto index = IndexLine(tev, outcome.index)) lines.push_back(*index);
+  lines.push_back("The edit stays on the screen: move again to retry, Ctrl+U drops it.");
+  if (NoticeBox(tev, lines) == kDiscardKey) DiscardEdit(tev);
 }
 
 // The record in its place as the file holds it now, after the file changed
@@ -111,7 +134,20 @@ bool WriteBackIfModified(Tev& tev) {
 }
 
 void DiscardEdit(Tev& tev) {
-  ReloadFromFile(tev);
+  for (;;) {
+    const UserFileNames names = tev.CurrentFile();
+    if (tev.files.Open(names.path, OpenMode::kRead)) return ReloadFromFile(tev);
+    // The file is gone or will not open: the edit is dropped all the same,
+    // and TEV goes on without it until the file is back.
+    const std::string reason = FileErrorText();
+    DropEdit(tev.files, names, tev.rec);
+    DrawRecord(tev, ValueRegion::kAll);
+    const std::string key =
+        NoticeBox(tev, {FileName(names.path, 30) + ": " + reason + ": the record cannot be read.",
+                        "The edit is dropped; the screen shows the record as TEV last read it.",
+                        "Ctrl+U reads it again once the file is back."});
+    if (key != kDiscardKey) return;
+  }
 }
 
 }  // namespace tev

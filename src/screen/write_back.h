@@ -16,7 +16,9 @@ inline constexpr char kDiscardKey[] = "\x15";
 // record was not written: the caller then does not go on.
 [[nodiscard]] bool WriteBackIfModified(Tev& tev);
 
-// Drops the edit: the record as the file holds it now, shown.
+// Drops the edit: the record as the file holds it now, shown. While the
+// file cannot be read the record is shown as last read, and a notice says
+// so; Ctrl+U in it tries again.
 void DiscardEdit(Tev& tev);
 
 }  // namespace tev

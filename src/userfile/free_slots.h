@@ -1,6 +1,6 @@
 #pragma once
 // The last-read slots of the user file, read once, handing out the slots for
-// a run of new users: each the one that LowestFreeSlot would find in the file
+// a run of new users: each the one that ScanSlots would find in the file
 // with the users before it added, without reading the file again.
 #include <bitset>
 #include <cstdint>

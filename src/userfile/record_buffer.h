@@ -27,6 +27,10 @@ struct RecordBuffer {
   std::array<std::string, 3> DescriptionLines{std::string(55, ' '), std::string(55, ' '),
                                               std::string(55, ' ')};
   std::string DescriptionText;
+  // A description the operator typed and the description file has not
+  // taken yet: the write-back appends it before it writes the record, so
+  // that a description that cannot be written holds the record back too.
+  std::optional<std::string> PendingDescription;
   // The BBS node the user is on-line on, looked up at every load; nothing
   // when the user is not on-line (or the file is the purged-users file).
   std::optional<int> OnlineNode;

@@ -8,6 +8,7 @@
 #include "platform/failure.h"
 #include "platform/little_endian.h"
 #include "platform/text.h"
+#include "userfile/changed_ranges.h"
 #include "userfile/description_texts.h"
 #include "userfile/online_nodes.h"
 #include "userfile/record_merge.h"
@@ -64,6 +65,7 @@ RecordZero ReadRecordZero(const File& file) {
 void TakeRecord(RecordBuffer& buffer, const UserRecord& record) {
   buffer.record = record;
   buffer.loaded = record;
+  buffer.PendingDescription.reset();
   buffer.Flags1Text = FlagText(record.flags1());
   buffer.Flags2Text = FlagText(record.flags2());
   buffer.KeysText = KeysText(record.keys());
@@ -77,6 +79,57 @@ WriteBackOutcome Failed(const std::string& file) {
 // rewritten.
 bool NamesDiffer(const UserRecord& a, const UserRecord& b) {
   return UpToNul(a.userName()) != UpToNul(b.userName()) || UpToNul(a.alias()) != UpToNul(b.alias());
+}
+
+// Stores the ranges of the record at the offset; nothing, or the system's
+// reason when a write failed. Whatever part of the ranges went is then put
+// back as the disk held it.
+std::optional<std::string> WriteRanges(File& file, std::uint64_t offset,
+                                       const std::vector<ByteRange>& ranges,
+                                       const UserRecord& written, const UserRecord& on_disk) {
+  for (std::size_t i = 0; i < ranges.size(); ++i) {
+    const ByteRange& range = ranges[i];
+    if (file.WriteAt(offset + range.offset, written.image().subspan(range.offset, range.width))) {
+      continue;
+    }
+    std::string reason = FileErrorText();
+    for (std::size_t j = 0; j <= i; ++j) {
+      file.WriteAt(offset + ranges[j].offset,
+                   on_disk.image().subspan(ranges[j].offset, ranges[j].width));
+    }
+    return reason;
+  }
+  return std::nullopt;
+}
+
+// Where a write-back stores its record, and whether the name index entry
+// goes with it.
+struct RecordPlace {
+  const UserFileNames& names;
+  std::int32_t physical;
+  std::uint64_t offset;
+  bool renamed;  // the operator changed the name or alias
+};
+
+// The name index entry first, then the record's changed fields, so that the
+// two never disagree: an entry that cannot be written leaves the record
+// unwritten, and a record that cannot be written puts the entry back.
+WriteBackOutcome StoreRecord(const Files& files, File& file, const RecordPlace& place,
+                             const UserRecord& on_disk, const UserRecord& written) {
+  const std::string& base = place.names.base;
+  if (place.renamed && !UpdateIndexEntry(files, base, place.physical, written)) {
+    WriteBackOutcome failed = Failed(CompanionName(base, ".IDX"));
+    failed.index = IndexEntry::kNotWritten;
+    return failed;
+  }
+  const auto reason =
+      WriteRanges(file, place.offset, ChangedRanges(on_disk, written), written, on_disk);
+  if (!reason) return {WriteBackResult::kWritten};
+  WriteBackOutcome failed{WriteBackResult::kFailed, {}, place.names.path, *reason};
+  if (place.renamed && !UpdateIndexEntry(files, base, place.physical, on_disk)) {
+    failed.index = IndexEntry::kAhead;
+  }
+  return failed;
 }
 
 // The folder part of a DOS name, separator included.
@@ -197,40 +250,42 @@ void LoadCurrent(const Files& files, const UserFileNames& names, RecordBuffer& b
 
 WriteBackOutcome WriteBack(const Files& files, const UserFileNames& names, RecordBuffer& buffer) {
   const std::int32_t physical = PhysicalRecord(buffer, buffer.CurrentRecord);
-  const std::uint64_t offset = RecordOffset(buffer, physical);
   const UserRecord& loaded = buffer.loaded;
   const UserRecord& edited = buffer.record;
+  // The index belongs to the user file, not to the purged-users file.
+  const bool renamed = !buffer.RestoreMode && NamesDiffer(loaded, edited);
+  const RecordPlace place{names, physical, RecordOffset(buffer, physical), renamed};
   WriteBackOutcome outcome;
-  UserRecord written = edited;
+  UserRecord written;
   {
-    // Read, compare and write in one open, so that a node's write can only
-    // fall before the read or after the write.
+    // Read, compare and write in one open. Only the fields that differ
+    // from the disk's record go, so that a node's write between the read
+    // and the write survives unless it is to one of those fields.
     auto file = files.Open(names.path, OpenMode::kReadWrite);
     if (!file) return Failed(names.path);
     UserRecord on_disk(edited.layout());
-    const auto got = file->ReadAt(offset, on_disk.image());
+    const auto got = file->ReadAt(place.offset, on_disk.image());
     if (!got) return Failed(names.path);
     if (*got < on_disk.image().size() || on_disk.lastReadIndex() != loaded.lastReadIndex()) {
       return {WriteBackResult::kRecordGone};
     }
+    // A description the file has taken stays taken, also when the record
+    // then fails: the next try writes the record with it.
+    if (buffer.PendingDescription) {
+      if (!AppendDescription(files, names.base, *buffer.PendingDescription, buffer)) {
+        std::string reason = FileErrorText();
+        return {WriteBackResult::kFailed, {}, DescriptionFileName(files, names.base), reason};
+      }
+      buffer.PendingDescription.reset();
+    }
+    written = edited;
     if (on_disk != loaded) {
       RecordMerge merge = MergeRecord(loaded, edited, on_disk);
       written = merge.merged;
       outcome = {WriteBackResult::kMerged, std::move(merge.conflicts)};
     }
-    if (!file->WriteAt(offset, written.image())) {
-      const WriteBackOutcome failed = Failed(names.path);
-      // Whatever part of the record went is put back as it was.
-      file->WriteAt(offset, on_disk.image());
-      return failed;
-    }
-  }
-  // The index belongs to the user file, not to the purged-users file. An
-  // index that fails leaves the edit pending: the record goes again, the
-  // same bytes, at the next try.
-  if (!buffer.RestoreMode && NamesDiffer(loaded, edited) &&
-      !UpdateIndexEntry(files, names.base, physical, written)) {
-    return Failed(CompanionName(names.base, ".IDX"));
+    WriteBackOutcome stored = StoreRecord(files, *file, place, on_disk, written);
+    if (stored.result == WriteBackResult::kFailed) return stored;
   }
   TakeRecord(buffer, written);
   if (outcome.result == WriteBackResult::kMerged && !buffer.RestoreMode) {
@@ -240,21 +295,39 @@ WriteBackOutcome WriteBack(const Files& files, const UserFileNames& names, Recor
   return outcome;
 }
 
-std::optional<std::uint16_t> LowestFreeSlot(const Files& files, const std::string& path,
-                                            RecordBuffer& buffer) {
+void DropEdit(const Files& files, const UserFileNames& names, RecordBuffer& buffer) {
+  const UserRecord last_read = buffer.loaded;
+  TakeRecord(buffer, last_read);
+  if (!buffer.RestoreMode) ReadDescription(files, names.base, buffer);
+  buffer.ModifiedFlag = false;
+}
+
+SlotScan ScanSlots(const Files& files, const std::string& path, RecordBuffer& buffer) {
   const std::int32_t last = CountRecords(files, path, buffer);
-  std::vector<std::int16_t> slots;
-  slots.reserve(static_cast<std::size_t>(last) + 1);
+  SlotScan scan;
+  scan.slots.reserve(static_cast<std::size_t>(last) + 1);
   // One pass over the file in large blocks: a read per record would cost
   // several times the read of the whole file.
   RecordReader reader(files, path, *buffer.Layout, buffer.Stride,
                       RecordReader::BlockFor(buffer.Stride));
   for (std::int32_t n = 0; n <= last; ++n) {
-    slots.push_back(static_cast<std::int16_t>(reader.Read(n).Word(UserField::lastReadIndex)));
+    scan.slots.push_back(static_cast<std::int16_t>(reader.Read(n).Word(UserField::lastReadIndex)));
   }
   buffer.record = UserRecord(reader.Read(last));
   buffer.loaded = buffer.record;
-  return FreeSlot(std::move(slots));
+  scan.free = FreeSlot(scan.slots);
+  return scan;
+}
+
+void CatchUpWithAppends(const File& file, const RecordBuffer& buffer, std::uint64_t records,
+                        SlotScan& scan) {
+  bool taken = false;
+  for (std::uint64_t n = scan.slots.size(); n < records; ++n) {
+    const UserRecord appended = ReadRecordAt(file, n * buffer.Stride, *buffer.Layout);
+    scan.slots.push_back(static_cast<std::int16_t>(appended.lastReadIndex()));
+    taken = taken || appended.lastReadIndex() == scan.free;
+  }
+  if (taken) scan.free = FreeSlot(scan.slots);
 }
 
 void ReadDescription(const Files& files, const std::string& user_file_base, RecordBuffer& buffer) {

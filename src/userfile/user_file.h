@@ -57,30 +57,64 @@ enum class WriteBackResult {
   kFailed,      // a file could not be opened, read or written
 };
 
+// How a failed write-back that changed the name or alias left the record's
+// entry in the BBS's name index.
+enum class IndexEntry {
+  kInStep,      // as it was, in step with the record on disk
+  kNotWritten,  // it could not be written, so the record was not written either
+  kAhead,       // it holds the new names: the record could not be written, nor it put back
+};
+
 struct WriteBackOutcome {
   WriteBackResult result = WriteBackResult::kWritten;
   std::vector<UserField> conflicts = {};  // kMerged: changed on disk too; the operator's value kept
   std::string file = {};                  // kFailed: the file, as the program names it
   std::string reason = {};                // kFailed: the system's words
+  IndexEntry index = IndexEntry::kInStep;  // kFailed
 };
 
 // Writes the buffer's record to CurrentRecord's place in one open of the
 // file: reads the bytes there, and when they are no longer the record as
 // loaded writes the merge of the operator's changes onto them
-// (userfile/record_merge.h) instead. The BBS's name index entry is rewritten
-// when the operator changed the name or alias. Once the record is written
+// (userfile/record_merge.h) instead. Only the fields that differ from the
+// bytes read are written (userfile/changed_ranges.h), so that a node's write
+// to another field meanwhile stays. When the operator changed the name or
+// alias, the BBS's name index entry is rewritten first: a record whose entry
+// cannot be written is not written, and an entry whose record cannot be
+// written is put back. A PendingDescription is appended to the description
+// file before the record goes; one the file cannot take is a failure, and
+// nothing is written. Once the record is written
 // the buffer holds it as written, its texts and description made afresh,
 // and ModifiedFlag is cleared. Gone: the file ends before the record's end,
 // or holds another user there (another last-read slot); nothing is written.
-// Gone and failed leave the buffer as it was.
+// Gone and failed leave the buffer as it was, but for a pending description
+// that the file took: its offset stays in the record for the next try.
 [[nodiscard]] WriteBackOutcome WriteBack(const Files& files, const UserFileNames& names,
                                          RecordBuffer& buffer);
 
-// The last-read slot number for a new user, never one that a record holds;
-// nothing when all 65,536 are taken. Sets Stride and leaves the buffer
+// Drops the edit without reading the file: the buffer holds the record as
+// it was last loaded or written, with its texts and, outside restore mode,
+// its description read again; ModifiedFlag is cleared.
+void DropEdit(const Files& files, const UserFileNames& names, RecordBuffer& buffer);
+
+// The last-read slots of a user file's records as a scan found them, and
+// the slot for a new user: never one that a record holds; nothing when all
+// 65,536 are taken.
+struct SlotScan {
+  std::vector<std::int16_t> slots;  // of records 0 onward; compared as signed words
+  std::optional<std::uint16_t> free;
+};
+
+// Every record's slot, in one pass. Sets Stride and leaves the buffer
 // holding the last record.
-std::optional<std::uint16_t> LowestFreeSlot(const Files& files, const std::string& path,
-                                            RecordBuffer& buffer);
+SlotScan ScanSlots(const Files& files, const std::string& path, RecordBuffer& buffer);
+
+// Brings the scan up to the records the open user file holds (the count),
+// just before a new record is written into it: the slots of the records
+// appended since the scan, a BBS node's new users, join it, and the free
+// slot is found again when one of them took it.
+void CatchUpWithAppends(const File& file, const RecordBuffer& buffer, std::uint64_t records,
+                        SlotScan& scan);
 
 // Fills DescriptionText and DescriptionLines from the buffer's descriptionOffset.
 void ReadDescription(const Files& files, const std::string& user_file_base, RecordBuffer& buffer);

@@ -2,8 +2,15 @@
 // program: what the description file and the user's record hold afterwards.
 #include "commands/description_editor.h"
 
+#include <filesystem>
+#include <functional>
+#include <memory>
+
 #include "commands/record_editor_fixture.h"
 #include "support/bytes.h"
+#include "support/full_disk.h"
+#include "support/live_run.h"
+#include "support/write_protected_file.h"
 
 namespace tev::testing {
 namespace {
@@ -124,21 +131,90 @@ TEST_F(DescriptionEditorTest, EditedLinesAreShownInTheDescriptionColours) {
   EXPECT_EQ(h->Background(17, 25), 2);
 }
 
-TEST_F(DescriptionEditorTest, AnUnwritableDescriptionFileEndsTheProgram) {
-  UseConfig(0);
-  // A folder where the description file would be created.
-  std::filesystem::create_directories(tree.root + "/USER.EXT");
-  const int errorlevel = Run({"E", "\r", kCtrlEnd, "Bob\r", kEnd, "\r", "hello", kCtrlEnter});
-  EXPECT_EQ(errorlevel, 0);
-  EXPECT_EQ(h->output.str(),
-            "\nError: " + h->tev.paths.UserFileBase + ".Ext, Bad path or name? \n");
-  EXPECT_FALSE(h->tev.paths.UserFileBase.empty());
-  // The changed name is not written back.
-  EXPECT_TRUE(UserFileIs(user_file_before));
-  EXPECT_EQ(h->Row(1), std::string(80, ' '));
-  EXPECT_EQ(h->Row(17), std::string(80, ' '));
-  EXPECT_EQ(h->Foreground(1, 1), 14);
-  EXPECT_EQ(h->Background(1, 1), 0);
+// A description the description file cannot take is a failed write-back as
+// any other: TEV keeps running, the notice names the file and the system's
+// reason, nothing is written, and the edit, a name changed before it too,
+// stays on the screen until a move writes both.
+class DescriptionWriteBackTest : public LiveRunTest {
+ protected:
+  DescriptionWriteBackTest() { tree.descriptions[kStartRecord] = "Old text"; }
+};
+
+TEST_F(DescriptionWriteBackTest, ADescriptionTheFileCannotTakeHoldsTheRecordBackUntilItGoes) {
+  using Spoiled = std::shared_ptr<void>;
+  const struct {
+    const char* why;
+    std::function<Spoiled(const std::string& ext)> spoil;
+    std::string reason;
+  } cases[] = {
+      {"a write-protected file",
+       [](const std::string& ext) { return std::make_shared<WriteProtectedFile>(ext); },
+       "Operation not permitted"},
+      {"a full disk",
+       [](const std::string& ext) {
+         return std::make_shared<FullDisk>(std::filesystem::file_size(ext));
+       },
+       "File too large"},
+      {"a folder in its place",
+       [](const std::string& ext) {
+         const std::string bytes = FileBytes(ext);
+         std::filesystem::remove(ext);
+         std::filesystem::create_directory(ext);
+         return Spoiled(nullptr, [ext, bytes](void*) {
+           std::filesystem::remove(ext);
+           WriteBytes(ext, bytes);
+         });
+       },
+       "Is a directory"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.why);
+    root = tree.Write();
+    const std::string ext = root + "/USER.EXT";
+    const std::string user_file = FileBytes(UserFile()), ext_before = FileBytes(ext);
+    LiveRun run(root);
+    ASSERT_FALSE(run.Keys(
+        {"e", "\r", kCtrlEnd, "Joe Sysop\r", kEnd, "\r", kCtrlEnd, "New text", kCtrlEnter, kEsc}));
+    {
+      const Spoiled spoiled = c.spoil(ext);
+
+      ASSERT_TRUE(run.Keys({kDown})) << "the notice waits for a key";
+
+      EXPECT_TRUE(run.Showed("Not saved! USER.EXT: " + c.reason));
+      EXPECT_EQ(run.h.tev.rec.CurrentRecord, kStartRecord);
+      EXPECT_EQ(run.h.Text(4, 3, 9), "Joe Sysop");
+      EXPECT_EQ(run.h.tev.rec.DescriptionLines[0], Line("New text"));
+      EXPECT_TRUE(run.h.tev.rec.ModifiedFlag);
+    }
+    EXPECT_TRUE(FileBytes(UserFile()) == user_file) << "the record is not written";
+    EXPECT_TRUE(FileBytes(ext) == ext_before);
+
+    ASSERT_FALSE(run.Keys({kDown}));
+
+    EXPECT_EQ(run.h.tev.rec.CurrentRecord, kStartRecord + 1);
+    const UserRecord written = OnDisk(kStartRecord);
+    EXPECT_EQ(written.userName().substr(0, 10), std::string("Joe Sysop\0", 10));
+    EXPECT_EQ(written.descriptionOffset(), static_cast<std::int32_t>(ext_before.size()));
+    const Bytes entry = ReadBytes(ext);
+    EXPECT_EQ(CString(entry, ext_before.size() + 4), "New text");
+  }
+}
+
+TEST_F(DescriptionWriteBackTest, CtrlUDropsTheDescriptionTheFileDidNotTake) {
+  const std::string ext = root + "/USER.EXT";
+  const std::string ext_before = FileBytes(ext);
+  LiveRun run(root);
+  ASSERT_FALSE(run.Keys({"e", kEnd, "\r", kCtrlEnd, "New text", kCtrlEnter, kEsc}));
+  {
+    WriteProtectedFile locked(ext);
+    ASSERT_FALSE(run.Keys({kDown, "\x15"}));
+  }
+  EXPECT_EQ(run.h.tev.rec.DescriptionLines[0], Line("Old text"));
+
+  ASSERT_FALSE(run.Keys({"e", "\r", kCtrlEnd, "Joe Sysop\r", kEsc, kDown}));
+
+  EXPECT_EQ(OnDisk(kStartRecord).userName().substr(0, 10), std::string("Joe Sysop\0", 10));
+  EXPECT_TRUE(FileBytes(ext) == ext_before) << "the dropped description is not written later";
 }
 
 }  // namespace

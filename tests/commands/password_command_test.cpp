@@ -40,7 +40,7 @@ TEST_F(PasswordCommandTest, EncryptedPasswordIsReplacedByTheDigestOfANewOne) {
       {"Esc after typing", {"w", "secret", kEsc}, std::nullopt},
       {"a new password", {"w", "secret", kEnter}, kSecretDigest},
       {"lower-cased first", {"w", "SeCrEt", kEnter}, kSecretDigest},
-      {"empty: no password", {"w", kEnter}, std::string(16, '\0'), false},
+      {"empty: no password", {"w", kEnter, "y"}, std::string(16, '\0'), false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -60,6 +60,48 @@ TEST_F(PasswordCommandTest, EncryptedPasswordIsReplacedByTheDigestOfANewOne) {
     EXPECT_EQ(h->Text(4, 49, 16), kMasked);
     ExpectColours(4, 49, Role::kPlain);
     EXPECT_EQ(WrittenBack(), BeforeWith(expected));
+  }
+}
+
+// An empty password lets the user log on without one, so it is stored only
+// when the operator answers the question with Y or Enter; N or Esc keep the
+// password as it is.
+TEST_F(PasswordCommandTest, AnEmptyPasswordIsStoredOnlyOnceTheOperatorSaysSo) {
+  const std::string kQuestion = "Erase the password? The user can then log on without one.";
+  const struct Case {
+    std::string name;
+    bool encrypted;
+    Keys keys;  // up to the question
+  } kinds[] = {
+      {"an encrypted password, nothing typed", true, {"w", kEnter}},
+      {"a plain password, all of it deleted", false, {"w", kCtrlEnd, kEnter}},
+  };
+  const struct {
+    std::string answer;
+    bool erased;
+  } answers[] = {{"y", true}, {kEnter, true}, {"n", false}, {kEsc, false}};
+  for (const Case& kind : kinds) {
+    UserRecord user = UserWithPassword(kind.encrypted ? kSecretDigest : "falcon12");
+    if (kind.encrypted) user.setFlags1(static_cast<std::uint8_t>(user.flags1() | 0x40));
+    WriteTree(user);
+    Run(kind.keys);
+    EXPECT_NE(h->Dump().find(kQuestion), std::string::npos) << kind.name;
+    for (const auto& a : answers) {
+      SCOPED_TRACE(kind.name + ", answered " + a.answer);
+      WriteTree(user);
+      Keys keys = kind.keys;
+      keys.push_back(a.answer);
+      Run(keys);
+      EXPECT_EQ(h->tev.rec.ModifiedFlag, a.erased);
+      UserRecord expected = user;
+      if (a.erased) {
+        expected.setPassword("");
+        expected.setFlags1(static_cast<std::uint8_t>(user.flags1() & ~0x40));
+        expected.setPasswordChangeStamp(builder::MakeStamp(2026, 3, 14, 9, 26, 52));
+      }
+      EXPECT_EQ(h->Dump().find(kQuestion), std::string::npos) << "the box is gone";
+      EXPECT_EQ(WrittenBack(), BeforeWith(expected));
+    }
   }
 }
 

@@ -2,14 +2,21 @@
 // screen they leave and the bytes they store.
 #include "screen/record_commands.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <memory>
+#include <set>
+#include <thread>
 
 #include "bbs_builder/bbs_tree.h"
 #include "screen/main_loop.h"
@@ -198,6 +205,49 @@ TEST_F(RecordCommandsTest, AppendTakesTheLowestFreeSlotAndTheLastMatchingClass) 
     EXPECT_EQ(WordAt(after, at + 404), c.level) << c.name;
     EXPECT_EQ(WordAt(after, at + 140), c.expected_old_level) << c.name;
   }
+}
+
+// A BBS node appends a user every half millisecond, each on the slot of its
+// record number, while the operator appends five: the slot scan of 20,000
+// users takes longer than that, so the node's users arrive between TEV's
+// scan and its write, and none of TEV's users may take one of their slots.
+TEST_F(RecordCommandsTest, AppendsBesideANodeThatAppendsToo) {
+  Build([](builder::BbsTree& tree) {
+    tree.users.clear();
+    for (int n = 0; n < 20000; ++n) tree.users.push_back(builder::SampleUser(n));
+  });
+  const int fd = ::open(user_file.c_str(), O_RDWR);
+  ASSERT_GE(fd, 0);
+  std::atomic<bool> stop = false;
+  std::thread node([&] {
+    while (!stop) {
+      struct stat file {};
+      ::fstat(fd, &file);
+      const auto n = static_cast<int>(file.st_size / kImage);
+      const UserRecord user = builder::SampleUser(n);
+      static_cast<void>(::pwrite(fd, user.image().data(), kImage, static_cast<off_t>(n * kImage)));
+      std::this_thread::sleep_for(std::chrono::microseconds(500));
+    }
+  });
+  Run([](ScriptedKeyboard& k) {
+    for (int i = 0; i < 5; ++i) {
+      k.Press(ExtendedKey(scan::kIns));
+      k.Type("Y");
+    }
+  });
+  stop = true;
+  node.join();
+  ::close(fd);
+
+  const std::string after = FileBytes(user_file);
+  std::set<unsigned> slots;
+  int ours = 0;
+  for (std::size_t at = 0; at + kImage <= after.size(); at += kImage) {
+    EXPECT_TRUE(slots.insert(WordAt(after, at + 108)).second)
+        << "record " << at / kImage << " has the slot " << WordAt(after, at + 108) << " again";
+    if (after.compare(at, 25, "New Record Created by TEV") == 0) ++ours;
+  }
+  EXPECT_GE(ours, 1);
 }
 
 // The states of the tree's first four users and what a key makes of them.

@@ -79,11 +79,35 @@ TEST_F(WriteBackScreenTest, AFieldBothChangedKeepsTheOperatorsValueAndSaysSo) {
   ASSERT_FALSE(run.Keys({kDown, " "}));
 
   EXPECT_TRUE(run.Showed("Changed on disk meanwhile too, written with your value:"));
-  EXPECT_TRUE(run.Showed("accessLevel"));
-  EXPECT_FALSE(run.Showed("callCount")) << "only the fields both changed are named";
+  EXPECT_FALSE(run.Showed("accessLevel")) << "named by its label (see below)";
+  EXPECT_FALSE(run.Showed("CallTot,")) << "only the fields both changed are named";
   EXPECT_EQ(OnDisk(kRecord).accessLevel(), level);
   EXPECT_EQ(OnDisk(kRecord).lastCallStamp(), kLogoff);
   EXPECT_EQ(run.h.tev.rec.CurrentRecord, 3) << "the move goes on after the notice";
+}
+
+// The notice names the fields as the record screen labels them, each label
+// once: the birth date's day, month and year are one DOB.
+TEST_F(WriteBackScreenTest, TheFieldsBothChangedAreNamedByTheirLabels) {
+  LiveRun run(root);
+  const testing::Keys birth_date = {"e",   kDown, kDown,    kDown,      kDown,
+                                    kDown, "\r",  kCtrlEnd, "311299\r", "\x1B"};
+  for (const testing::Keys& keys : {kAccessOneDown, kNulls77, birth_date}) {
+    ASSERT_FALSE(run.Keys(keys));
+  }
+  NodeWrites(kRecord, [](UserRecord& r) {
+    ACallerLoggedOff(r);
+    r.setAccessLevel(12345);
+    r.setNulls(5);
+    r.setDobDay(2);
+    r.setDobMonth(3);
+    r.setDobYear(1950);
+  });
+
+  ASSERT_TRUE(run.Keys({kDown}));
+
+  EXPECT_TRUE(run.Showed(" Nulls, DOB, Access "));
+  EXPECT_FALSE(run.Showed("nulls")) << "not as the code names them";
 }
 
 TEST_F(WriteBackScreenTest, TwoRunsOnOneFileKeepEachOthersFields) {
@@ -191,6 +215,24 @@ TEST_F(WriteBackScreenTest, APurgeThatWaitsForAFailedWriteBackLeavesNoBoxBehind)
   }
 }
 
+TEST_F(WriteBackScreenTest, ARenameTheIndexCannotTakeIsNotWrittenAndSaysSo) {
+  LiveRun run(root);
+  const std::string user_file = testing::FileBytes(UserFile());
+  const std::string index = testing::FileBytes(root + "/USER.IDX");
+  ASSERT_FALSE(run.Keys({"e", "\r", kCtrlEnd, "Joe Sysop\r", "\x1B"}));
+  {
+    testing::WriteProtectedFile locked(root + "/USER.IDX");
+
+    ASSERT_FALSE(run.Keys({kDown, "\x15"}));
+
+    EXPECT_TRUE(run.Showed("Not saved! USER.IDX: Operation not permitted"));
+    EXPECT_TRUE(run.Showed("USER.BBS is left as it was too, in step with its index."));
+  }
+  EXPECT_TRUE(testing::FileBytes(UserFile()) == user_file) << "the record is not written";
+  EXPECT_TRUE(testing::FileBytes(root + "/USER.IDX") == index);
+  EXPECT_EQ(run.h.tev.rec.record, OnDisk(kRecord)) << "Ctrl+U shows the record as it stands";
+}
+
 TEST_F(WriteBackScreenTest, CtrlUDropsTheEdit) {
   const struct {
     const char* why;
@@ -215,6 +257,51 @@ TEST_F(WriteBackScreenTest, CtrlUDropsTheEdit) {
     EXPECT_EQ(testing::FileBytes(UserFile()), before) << c.why;
     EXPECT_EQ(run.h.tev.rec.CurrentRecord, 3) << c.why;
   }
+}
+
+// An extended key writes the record back before it is carried out, so that
+// Ctrl+U after Alt+A drops the key but not the nulls changed before it.
+TEST_F(WriteBackScreenTest, CtrlUDropsTheChangesSinceTheLastWriteBack) {
+  LiveRun run(root);
+  const std::uint32_t keys = OnDisk(kRecord).keys();
+  ASSERT_FALSE(run.Keys(kNulls77));
+
+  ASSERT_FALSE(run.Keys({ExtendedKey(30)}));  // Alt+A
+  ASSERT_NE(run.h.tev.rec.record.keys(), keys);
+
+  ASSERT_FALSE(run.Keys({"\x15"}));
+
+  EXPECT_EQ(OnDisk(kRecord).nulls(), 77);
+  EXPECT_EQ(OnDisk(kRecord).keys(), keys);
+  EXPECT_EQ(run.h.tev.rec.record, OnDisk(kRecord));
+  EXPECT_FALSE(run.h.tev.rec.ModifiedFlag);
+}
+
+// With the user file gone, Ctrl+U drops the edit all the same and says that
+// the record cannot be read; TEV goes on, and once the file is back Ctrl+U
+// reads the record from it.
+TEST_F(WriteBackScreenTest, CtrlUWhileTheFileIsGoneDropsTheEditAndTEVGoesOn) {
+  LiveRun run(root);
+  const UserRecord stored = OnDisk(kRecord);
+  const std::string before = testing::FileBytes(UserFile());
+  ASSERT_FALSE(run.Keys(kNulls77));
+  std::filesystem::remove(UserFile());
+
+  ASSERT_TRUE(run.Keys({kDown, "\x15", "\x15"})) << "the notice waits for a key";
+
+  EXPECT_TRUE(run.Showed("Not saved! USER.BBS: No such file or directory"));
+  EXPECT_TRUE(run.Showed("USER.BBS: No such file or directory: the record cannot be read."));
+  EXPECT_TRUE(run.Showed("Ctrl+U reads it again once the file is back."));
+  EXPECT_FALSE(run.h.tev.rec.ModifiedFlag);
+  EXPECT_EQ(run.h.tev.rec.record, stored);
+  EXPECT_EQ(run.h.tev.rec.CurrentRecord, 2);
+
+  testing::WriteBytes(UserFile(), before);
+  NodeWrites(kRecord, ACallerLoggedOff);
+  ASSERT_FALSE(run.Keys({"\x15"}));
+  EXPECT_EQ(run.h.tev.rec.record, OnDisk(kRecord)) << "read from the file that is back";
+  ASSERT_FALSE(run.Keys({kDown}));
+  EXPECT_EQ(run.h.tev.rec.CurrentRecord, 3);
 }
 
 }  // namespace

@@ -39,7 +39,7 @@ TEST_F(FreeSlotsTest, HandsOutTheSlotsOfTheRuleAppliedOncePerNewUser) {
     FreeSlots slots(c.used);
     for (int step = 0; step < 40; ++step) {
       WriteUserFile(users, kStride);
-      const std::optional<std::uint16_t> rule = LowestFreeSlot(files, names.path, buffer);
+      const std::optional<std::uint16_t> rule = ScanSlots(files, names.path, buffer).free;
       ASSERT_TRUE(rule.has_value());
       ASSERT_EQ(slots.Take(), rule) << "new user " << step;
       users.push_back(testing::MakeUser(static_cast<int>(users.size()), kStride));

@@ -159,5 +159,32 @@ TEST(MergeRecord, TheOperatorsFieldsGoOntoTheRecordOnDisk) {
   }
 }
 
+// Byte by byte, 30 (0x001E) to 40 (0x0028) beside a node's 300 (0x012C)
+// would merge into 296 (0x0128): the high byte, unchanged by the operator,
+// would come from the node.
+TEST(MergeRecord, ANumberBothChangedIsTheOperatorsWhole) {
+  for (const RecordLayout* layout : {&kDosLayout, &kLinuxLayout}) {
+    for (const UserField field : {UserField::callCount, UserField::msgsRead}) {
+      const auto set = [&](UserRecord& r, std::uint32_t value) {
+        if ((*layout)[field].width == 2) {
+          r.SetWord(field, static_cast<std::uint16_t>(value));
+        } else {
+          r.SetLong(field, value);
+        }
+      };
+      UserRecord loaded = Loaded(*layout);
+      set(loaded, 30);
+      UserRecord edited = loaded, disk = loaded;
+      set(edited, 40);
+      set(disk, 300);
+
+      const RecordMerge merge = MergeRecord(loaded, edited, disk);
+
+      EXPECT_EQ(merge.merged, edited) << (*layout)[field].name << ", " << layout->name;
+      EXPECT_EQ(merge.conflicts, std::vector{field}) << layout->name;
+    }
+  }
+}
+
 }  // namespace
 }  // namespace tev

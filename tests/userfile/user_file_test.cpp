@@ -147,7 +147,7 @@ struct SlotCase {
   std::uint16_t free;
 };
 
-TEST_F(UserFileTest, LowestFreeSlotFindsTheFirstGapOrTheCount) {
+TEST_F(UserFileTest, ScanSlotsFindsTheFirstGapOrTheCount) {
   const SlotCase cases[] = {
       {{0, 1, 2, 4}, 3},
       {{4, 2, 1, 0}, 3},
@@ -165,8 +165,39 @@ TEST_F(UserFileTest, LowestFreeSlotFindsTheFirstGapOrTheCount) {
     for (std::size_t i = 0; i < users.size(); ++i) users[i].setLastReadIndex(c.slots[i]);
     WriteUserFile(users, 480);
 
-    EXPECT_EQ(LowestFreeSlot(files, "USER.BBS", buffer), c.free);
+    EXPECT_EQ(ScanSlots(files, "USER.BBS", buffer).free, c.free);
     EXPECT_EQ(buffer.record, users.back()) << "the buffer holds the last record";
+  }
+}
+
+// A BBS node appended users after the scan: the slot found is kept unless one
+// of them took it, and then found again over every record.
+TEST_F(UserFileTest, CatchUpWithAppendsFindsTheSlotAgainWhenANewUserTookIt) {
+  const struct {
+    const char* why;
+    std::vector<std::uint16_t> appended;  // the slots of the node's new users
+    std::uint16_t free;
+  } cases[] = {
+      {"nothing appended", {}, 4},
+      {"a new user on another slot", {9}, 4},
+      {"a new user on the slot found", {4}, 5},
+      {"new users on it and above", {6, 4, 5}, 7},
+  };
+  for (const auto& c : cases) {
+    std::vector<UserRecord> users = WriteUsers(4, 480);
+    SlotScan scan = ScanSlots(files, "USER.BBS", buffer);
+    ASSERT_EQ(scan.free, 4);
+    for (const std::uint16_t slot : c.appended) {
+      users.push_back(MakeUser(static_cast<int>(users.size()), 480));
+      users.back().setLastReadIndex(slot);
+    }
+    WriteBytes(folder.Host("USER.BBS"), UserFileImage(users, 480));
+    const File file = *files.Open("USER.BBS", OpenMode::kReadWrite);
+
+    CatchUpWithAppends(file, buffer, users.size(), scan);
+
+    EXPECT_EQ(scan.free, c.free) << c.why;
+    EXPECT_EQ(scan.slots.size(), users.size()) << c.why;
   }
 }
 
@@ -270,14 +301,16 @@ TEST_F(UserFileTest, OnlyAMissingIndexMeansNoIndex) {
     buffer.record.setUserName("Joe Sysop");
     buffer.ModifiedFlag = true;
     const UserRecord edited = buffer.record;
+    const bool written = c.result == WriteBackResult::kWritten;
 
     const WriteBackOutcome outcome = WriteBack(files, names, buffer);
 
     EXPECT_EQ(outcome.result, c.result) << c.why;
     EXPECT_EQ(outcome.reason, c.reason) << c.why;
     const std::vector<std::uint8_t> file = Bytes();
-    EXPECT_TRUE(std::equal(edited.image().begin(), edited.image().end(), file.begin() + 460))
-        << c.why << ": the record itself is written first";
+    const UserRecord& on_disk = written ? edited : MakeUser(1, 460);
+    EXPECT_TRUE(std::equal(on_disk.image().begin(), on_disk.image().end(), file.begin() + 460))
+        << c.why << ": the record goes only with its index entry";
     EXPECT_FALSE(std::filesystem::is_regular_file(folder.Host("USER.IDX"))) << c.why;
     if (c.result == WriteBackResult::kFailed) {
       EXPECT_EQ(outcome.file, "USER.IDX");

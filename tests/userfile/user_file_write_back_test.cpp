@@ -1,10 +1,17 @@
 // The write-back of the record on the screen when BBS nodes or other
 // programs wrote the user file since the record was loaded.
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include <array>
+#include <atomic>
 #include <filesystem>
 #include <functional>
+#include <memory>
+#include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "platform/little_endian.h"
@@ -97,6 +104,54 @@ TEST_F(WriteBackTest, AMergeReadsTheDescriptionOfTheNodesNewerOffset) {
 
   EXPECT_EQ(OnDisk(2).descriptionOffset(), 2);
   EXPECT_EQ(buffer.DescriptionText, "hello");
+}
+
+// 30 to 40 beside a node's 300 gives 40 on disk, not the 296 (0x0128) of a
+// merge byte by byte.
+TEST_F(WriteBackTest, ANumberBothChangedReachesTheFileWhole) {
+  NodeWrites(2, [](UserRecord& r) { r.setCallCount(30); });
+  Load(2);
+  buffer.record.setCallCount(40);
+  buffer.ModifiedFlag = true;
+  NodeWrites(2, [](UserRecord& r) { r.setCallCount(300); });
+
+  const WriteBackOutcome outcome = WriteBack(files, names, buffer);
+
+  EXPECT_EQ(outcome.conflicts, std::vector{UserField::callCount});
+  EXPECT_EQ(OnDisk(2).callCount(), 40);
+}
+
+// A node counting calls into the record as fast as it can while write-backs
+// of the operator's access level go: none may put back a count the node had
+// already replaced, as a write of the whole record read a moment before
+// would.
+TEST_F(WriteBackTest, ANodesWriteBetweenTheReadAndTheWriteSurvives) {
+  const int fd = ::open(folder.Host("USER.BBS").c_str(), O_RDWR);
+  ASSERT_GE(fd, 0);
+  const off_t at = static_cast<off_t>(2 * kStride + kDosLayout[UserField::callCount].offset);
+  std::atomic<bool> stop = false;
+  std::atomic<int> reverted = 0;
+  std::array<std::uint8_t, 2> count{}, now{};
+  ASSERT_EQ(::pread(fd, count.data(), count.size(), at), 2);
+  std::thread node([&] {
+    for (std::uint16_t n = 1; !stop; ++n) {
+      if (::pread(fd, now.data(), now.size(), at) == 2 && now != count) ++reverted;
+      StoreWord(count, 0, n);
+      if (::pwrite(fd, count.data(), count.size(), at) != 2) ++reverted;
+    }
+  });
+  std::uint16_t level = 100;
+  for (int i = 0; i < 1000 && reverted == 0; ++i) {
+    OperatorSetsAccessLevel(++level);
+    if (WriteBack(files, names, buffer).result == WriteBackResult::kFailed) break;
+  }
+  stop = true;
+  node.join();
+  ::close(fd);
+
+  EXPECT_EQ(reverted, 0);
+  EXPECT_EQ(OnDisk(2).accessLevel(), level);
+  EXPECT_FALSE(buffer.ModifiedFlag);
 }
 
 TEST_F(WriteBackTest, TheIndexEntryChangesOnlyWithTheOperatorsNames) {
@@ -213,6 +268,113 @@ TEST_F(WriteBackTest, AWriteBackThatFailsLeavesFileAndEditAsTheyWere) {
       }
     }
   }
+}
+
+// USER.IDX for the four users as the BBS writes it, every entry in step.
+std::vector<std::uint8_t> IndexInStep() {
+  std::vector<std::uint8_t> index(4 * 8);
+  for (int n = 0; n < 4; ++n) {
+    const UserRecord user = MakeUser(n, kStride);
+    StoreLong(index, 8 * n, NameHash(user.userName(), IndexHashBytes::kSignExtended));
+    StoreLong(index, 8 * n + 4, NameHash(user.alias(), IndexHashBytes::kSignExtended));
+  }
+  return index;
+}
+
+// The record and its index entry never disagree: the entry goes first, a
+// record held back when it cannot, and the entry put back when the record
+// cannot be written.
+TEST_F(WriteBackTest, ARenameThatCannotBeWrittenWholeLeavesRecordAndIndexEntryInStep) {
+  const struct {
+    const char* why;
+    std::string spoiled;  // the file that refuses writes
+    IndexEntry index;
+  } cases[] = {
+      {"a write-protected index", "USER.IDX", IndexEntry::kNotWritten},
+      {"a write-protected user file", "USER.BBS", IndexEntry::kInStep},
+  };
+  for (const auto& c : cases) {
+    WriteUsers(4, kStride);
+    WriteBytes(folder.Host("USER.IDX"), IndexInStep());
+    Load(2);
+    buffer.record.setUserName("Joe Sysop");
+    buffer.ModifiedFlag = true;
+    const std::vector<std::uint8_t> user_file = Bytes();
+    {
+      testing::WriteProtectedFile locked(folder / c.spoiled);
+
+      const WriteBackOutcome outcome = WriteBack(files, names, buffer);
+
+      EXPECT_EQ(outcome.result, WriteBackResult::kFailed) << c.why;
+      EXPECT_EQ(outcome.file, c.spoiled) << c.why;
+      EXPECT_EQ(outcome.reason, "Operation not permitted") << c.why;
+      EXPECT_EQ(outcome.index, c.index) << c.why;
+      EXPECT_EQ(Bytes(), user_file) << c.why;
+      EXPECT_EQ(Bytes("USER.IDX"), IndexInStep()) << c.why;
+      EXPECT_TRUE(buffer.ModifiedFlag) << c.why;
+    }
+    ASSERT_EQ(WriteBack(files, names, buffer).result, WriteBackResult::kWritten) << c.why;
+    EXPECT_EQ(OnDisk(2), buffer.record) << c.why;
+    std::vector<std::uint8_t> renamed = IndexInStep();
+    StoreLong(renamed, 16, NameHash("Joe Sysop", IndexHashBytes::kSignExtended));
+    EXPECT_EQ(Bytes("USER.IDX"), renamed) << c.why;
+  }
+}
+
+// An entry that cannot be put back after the record failed is said: the
+// index then holds the new name while the record keeps the old one. The
+// index turns write-protected as soon as it holds the new name.
+TEST_F(WriteBackTest, AnIndexEntryThatCannotBePutBackIsSaid) {
+  WriteBytes(folder.Host("USER.IDX"), IndexInStep());
+  const std::uint32_t new_hash = NameHash("Joe Sysop", IndexHashBytes::kSignExtended);
+  std::unique_ptr<testing::WriteProtectedFile> index_locked;
+  const Files watched(DosNames(
+      [&](const std::string&) -> std::optional<std::string> {
+        const std::vector<std::uint8_t> index = Bytes("USER.IDX");
+        if (!index_locked && LoadLong(index, 16) == new_hash) {
+          index_locked = std::make_unique<testing::WriteProtectedFile>(folder / "USER.IDX");
+        }
+        return folder.path();
+      },
+      folder.path()));
+  const UserFileNames on_drive{"C:\\USER.BBS", "C:\\USER"};
+  buffer.record.setUserName("Joe Sysop");
+  buffer.ModifiedFlag = true;
+  const std::vector<std::uint8_t> user_file = Bytes();
+  testing::WriteProtectedFile locked(folder / "USER.BBS");
+
+  const WriteBackOutcome outcome = WriteBack(watched, on_drive, buffer);
+
+  EXPECT_EQ(outcome.result, WriteBackResult::kFailed);
+  EXPECT_EQ(outcome.file, "C:\\USER.BBS");
+  EXPECT_EQ(outcome.index, IndexEntry::kAhead);
+  EXPECT_TRUE(index_locked);
+  EXPECT_EQ(Bytes(), user_file);
+  EXPECT_TRUE(buffer.ModifiedFlag);
+}
+
+// The operator's new description goes to the description file first and
+// the record then points at it; once the file has taken it, a record that
+// fails takes the same entry at the next try, not a second one.
+TEST_F(WriteBackTest, APendingDescriptionIsAppendedOnceBeforeTheRecord) {
+  WriteBytes(folder.Host("USER.EXT"), std::string("M!"));
+  buffer.PendingDescription = "Likes chess";
+  buffer.ModifiedFlag = true;
+  {
+    testing::WriteProtectedFile locked(folder / "USER.BBS");
+    const WriteBackOutcome outcome = WriteBack(files, names, buffer);
+    EXPECT_EQ(outcome.result, WriteBackResult::kFailed);
+    EXPECT_EQ(outcome.file, "USER.BBS");
+  }
+  EXPECT_EQ(buffer.record.descriptionOffset(), 2);
+  EXPECT_EQ(WriteBack(files, names, buffer).result, WriteBackResult::kWritten);
+
+  EXPECT_EQ(OnDisk(2).descriptionOffset(), 2);
+  // The head, then the owner (the user's slot 2), the length and the text.
+  const std::string entry("M!\x02\x00\x0C\x00Likes chess\0", 18);
+  EXPECT_EQ(Bytes("USER.EXT"), std::vector<std::uint8_t>(entry.begin(), entry.end()));
+  EXPECT_FALSE(buffer.PendingDescription);
+  EXPECT_FALSE(buffer.ModifiedFlag);
 }
 
 TEST_F(WriteBackTest, ARecordWrittenInPartIsPutBack) {
