@@ -7,8 +7,12 @@ tev_require_packages() {
   command -v ninja >/dev/null || missing+=(ninja-build)
   [ -e /usr/include/ncursesw/curses.h ] || [ -e /usr/include/curses.h ] || missing+=(libncurses-dev)
   [ -e /usr/include/md5.h ] || missing+=(libmd-dev)
-  if [ "${1:-}" = test ]; then
+  # The test-support library, which the fuzz targets link too, is built on
+  # GoogleTest.
+  if [ "${1:-}" = test ] || [ "${1:-}" = fuzz ]; then
     [ -e /usr/include/gtest/gtest.h ] || missing+=(libgtest-dev)
+  fi
+  if [ "${1:-}" = test ]; then
     command -v tmux >/dev/null || missing+=(tmux)
     command -v groff >/dev/null || missing+=(groff-base)
     # Kills at chosen system calls, for the tests of interrupted jobs.

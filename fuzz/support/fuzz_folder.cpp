@@ -54,6 +54,6 @@ const FuzzFolder& Folder() {
   return folder;
 }
 
-FuzzProgram::FuzzProgram() : files(Folder().files) {}
+FuzzProgram::FuzzProgram() : Harness(Folder().files.names().CurrentDirectory()) {}
 
 }  // namespace tev::fuzz

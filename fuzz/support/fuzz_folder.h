@@ -1,19 +1,14 @@
 #pragma once
 // What every fuzz target shares: a scratch folder for the parsers that read
-// files, a whole program state on the headless backends for those that draw,
+// files, a whole program state on the tests' harness for those that draw,
 // and the rule that an end the program takes on bad data is no fault.
 #include <cstdint>
 #include <span>
-#include <sstream>
 #include <string>
 
-#include "platform/console.h"
-#include "platform/display.h"
 #include "platform/failure.h"
 #include "platform/files.h"
-#include "platform/keyboard.h"
-#include "platform/line_output.h"
-#include "state/tev.h"
+#include "support/harness.h"
 
 namespace tev::fuzz {
 
@@ -37,19 +32,11 @@ class FuzzFolder {
 // input costs a file write and not a folder.
 const FuzzFolder& Folder();
 
-// A program state on the folder, as the screen tests build it: a fake clock,
-// scripted keys, a headless display.
-struct FuzzProgram {
+// A program state on the folder: the harness of the screen tests (a fake
+// clock, scripted keys, a headless display, the record screen beneath the
+// boxes).
+struct FuzzProgram : testing::Harness {
   FuzzProgram();
-
-  FakeClock clock;
-  ScriptedKeyboard keys{clock};
-  HeadlessDisplay display;
-  Console console{display, keys, clock};
-  std::ostringstream output;
-  LineOutput out{output, false, output};
-  Files files;
-  Tev tev{console, files, out};
 };
 
 // Runs the step. The failure exit and an end with a message are how the

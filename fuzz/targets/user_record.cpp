@@ -1,7 +1,7 @@
 // The user file as start-up and the record screen read it: record 0 names
-// the layout and stride, then each record is loaded and drawn with every
-// field shown through the BBS tables.
-#include "screen/record_screen.h"
+// the layout and stride, then the program's start (StartInteractive) loads
+// and draws each record with every field shown through the BBS tables.
+#include "screen/main_loop.h"
 #include "support/fuzz_folder.h"
 #include "support/sample_state.h"
 #include "userfile/user_file.h"
@@ -26,8 +26,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     tev.rec.LastRecord = CountRecords(tev.files, tev.paths.UserFilePath, tev.rec);
     for (std::int32_t n = 0; n <= std::min(tev.rec.LastRecord, kRecordsShown); ++n) {
       tev.rec.CurrentRecord = n;
-      LoadCurrent(tev.files, tev.CurrentFile(), tev.rec);
-      DrawWholeRecordScreen(tev);
+      StartInteractive(tev);
     }
   });
   return 0;

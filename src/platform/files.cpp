@@ -231,11 +231,6 @@ bool Files::Delete(const std::string& dos_name) const {
   return !path.empty() && ::unlink(path.c_str()) == 0;
 }
 
-bool Files::Rename(const std::string& from, const std::string& to) const {
-  std::string a = HostPath(from), b = HostPath(to);
-  return !a.empty() && !b.empty() && std::rename(a.c_str(), b.c_str()) == 0;
-}
-
 bool Files::Replace(const std::string& dos_name, const std::string& temporary_name,
                     std::span<const std::uint8_t> bytes) const {
   ReplacementFile replacement(*this, dos_name, temporary_name);
@@ -275,31 +270,6 @@ std::optional<std::vector<std::string>> Files::ReadStreamLines(const std::string
     bytes.insert(bytes.end(), block.begin(), block.begin() + got);
   }
   return TextLines(bytes);
-}
-
-bool Files::AppendRecords(const std::string& dos_name, std::span<const std::uint8_t> records,
-                          std::size_t record_size) const {
-  const std::string path = HostPath(dos_name);
-  if (path.empty() || record_size == 0) return false;
-  const bool existed = ::access(path.c_str(), F_OK) == 0;
-  const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0644);
-  if (fd < 0) return false;
-  File file(fd);
-  const std::uint64_t whole = file.Length() / record_size * record_size;
-  if (file.WriteAt(whole, records) && ::fsync(fd) == 0) {
-    if (existed) return true;
-    // The new name must last as long as the bytes.
-    if (FlushFolderOf(path)) return true;
-  }
-  const int error = errno;
-  if (existed) {
-    file.Truncate(whole);
-    ::fsync(fd);
-  } else {
-    ::unlink(path.c_str());
-  }
-  errno = error;  // the caller reports the first failure
-  return false;
 }
 
 bool Files::AppendLine(const std::string& dos_name, const std::string& text) const {

@@ -96,7 +96,6 @@ class Files {
   // The length of a file, or nothing when it cannot be opened.
   std::optional<std::uint64_t> Length(const std::string& dos_name) const;
   bool Delete(const std::string& dos_name) const;
-  bool Rename(const std::string& from, const std::string& to) const;
   // Makes the file hold exactly the bytes without a moment in which it is
   // incomplete: they are written whole to the temporary file beside it and
   // flushed, the temporary file is renamed over the file (keeping its
@@ -111,13 +110,6 @@ class Files {
   // The same for anything Readable, read once from where it stands to its
   // end: a FIFO waits for its writer, as any reader of it does.
   std::optional<std::vector<std::string>> ReadStreamLines(const std::string& dos_name) const;
-  // Appends whole records of the size at the file's end (the file created
-  // when missing) and flushes them, and the folder for a new file, to the
-  // disk. They start on the record grid: a part of a record that an append
-  // stopped by a crash left at the end is written over. On false the file
-  // is cut back to its whole records (a new one removed).
-  bool AppendRecords(const std::string& dos_name, std::span<const std::uint8_t> records,
-                     std::size_t record_size) const;
   // Appends the text and CR LF in one write, creating the file when needed;
   // a name that is a symbolic link or no regular file is refused.
   bool AppendLine(const std::string& dos_name, const std::string& text) const;

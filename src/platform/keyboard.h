@@ -1,12 +1,8 @@
 #pragma once
 // Keys as DOS key texts: one character for an ordinary key, NUL followed by
-// the scan code for an extended key, empty when no key arrived.
-#include <deque>
-#include <stdexcept>
+// the scan code for an extended key, empty when no key arrived. The tests
+// script them (tests/support/scripted_keyboard.h).
 #include <string>
-#include <string_view>
-
-#include "platform/clock.h"
 
 namespace tev {
 
@@ -32,35 +28,5 @@ inline constexpr int kShiftTab = 15, kF1 = 59, kHome = 71, kUp = 72, kPgUp = 73,
 namespace ascii {
 inline constexpr char kEnter = 13, kEsc = 27, kCtrlEnter = 10;
 }  // namespace ascii
-
-// Thrown by the scripted keyboard when a test's keys have all been read: the
-// program unwinds to the harness, which treats it as a clean stop.
-struct ScriptFinished {};
-
-// A keyboard for tests: a queue of key texts and pauses. A pause makes the
-// next read return nothing and moves the fake clock on.
-class ScriptedKeyboard : public Keyboard {
- public:
-  explicit ScriptedKeyboard(FakeClock& clock) : clock_(clock) {}
-
-  void Type(std::string_view text);  // each byte one ordinary key
-  void Press(std::string key) { steps_.push_back({std::move(key), 0, false}); }
-  void Pause(int milliseconds) { steps_.push_back({"", milliseconds, false}); }
-  // A key that a running job's non-waiting key test sees. Plain keys are only
-  // delivered to waiting reads, so a job's key tests do not eat them.
-  void Interrupt(std::string key) { steps_.push_back({std::move(key), 0, true}); }
-  bool Empty() const { return steps_.empty(); }
-
-  std::string NextKey(int wait_ms) override;
-
- private:
-  struct Step {
-    std::string key;
-    int pause_ms;
-    bool interrupt;
-  };
-  FakeClock& clock_;
-  std::deque<Step> steps_;
-};
 
 }  // namespace tev

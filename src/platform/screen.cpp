@@ -33,12 +33,4 @@ void Screen::Clear() {
   dirty_ = true;
 }
 
-std::string Screen::Text(int row, int column, int width) const {
-  std::string out;
-  for (int c = column; c < column + width && c <= kScreenColumns; ++c) {
-    out += static_cast<char>(At(row, c).ch);
-  }
-  return out;
-}
-
 }  // namespace tev

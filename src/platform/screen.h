@@ -60,8 +60,6 @@ class Screen {
   }
 
   const Cell& At(int row, int column) const { return cells_[Index(row, column)]; }
-  // The bytes of a span of one row, for tests and diagnostics.
-  std::string Text(int row, int column, int width) const;
   // Raised by every change of cells or cursor; the display clears it.
   bool Dirty() const { return dirty_; }
   void MarkClean() { dirty_ = false; }

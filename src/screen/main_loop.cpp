@@ -87,8 +87,7 @@ void HandleKey(Tev& tev, const KeyTable& keys, const std::string& key) {
   row->run(tev);
 }
 
-void RunInteractive(Tev& tev, const KeyTable& keys) {
-  const RecordScreenBeneath beneath(tev);
+void StartInteractive(Tev& tev) {
   tev.rec.CurrentRecord = std::clamp(tev.rec.CurrentRecord, 0, std::max(tev.rec.LastRecord, 0));
   LoadCurrent(tev.files, tev.CurrentFile(), tev.rec);
   DrawWholeRecordScreen(tev);
@@ -96,6 +95,11 @@ void RunInteractive(Tev& tev, const KeyTable& keys) {
     NoticeBox(tev, tev.StartNote);
     tev.StartNote.clear();
   }
+}
+
+void RunInteractive(Tev& tev, const KeyTable& keys) {
+  const RecordScreenBeneath beneath(tev);
+  StartInteractive(tev);
   for (;;) HandleKey(tev, keys, tev.console.ReadKey());
 }
 

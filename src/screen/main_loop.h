@@ -10,8 +10,15 @@
 
 namespace tev {
 
-// Loads the start record, draws the record screen and runs the key loop,
-// which never returns: the program ends from inside a command.
+// The start of the interactive run: loads the start record (clamped into
+// the file), draws the whole record screen and shows StartNote, the notice
+// start-up left, in a notice box. The record screen must be what lies
+// beneath the boxes (RecordScreenBeneath). Every start of the record
+// screen, the program's and the tests', goes through it.
+void StartInteractive(Tev& tev);
+
+// StartInteractive, then the key loop, which never returns: the program
+// ends from inside a command.
 [[noreturn]] void RunInteractive(Tev& tev, const KeyTable& keys);
 
 // One key of the loop RunInteractive runs: a letter in either case, an

@@ -9,7 +9,8 @@ namespace tev {
 
 // Runs the start-up sequence and the run it chooses. Ends by throwing
 // ProgramEnd, FailureExit (platform/failure.h) or UsageError
-// (startup/options.h); a test's ScriptFinished passes through.
+// (startup/options.h); an exception that is no std::exception passes
+// through, as the tests' end of their scripted keys does.
 [[noreturn]] void RunTev(Tev& tev, const Arguments& arguments);
 
 // Runs RunTev and turns its end into the errorlevel: puts the full screen

@@ -128,12 +128,6 @@ std::vector<PickItem> AccessClassItems(const BbsTables& tables) {
   return items;
 }
 
-std::uint16_t PickList(Ui& ui, std::span<const PickItem> items, int& selection, int visible,
-                       int escape_index) {
-  selection = PickIndex(ui, items, selection, visible).value_or(escape_index);
-  return items[static_cast<std::size_t>(selection)].value;
-}
-
 std::optional<int> PickIndex(Ui& ui, std::span<const PickItem> items, int selection, int visible) {
   PickWindow window(ui, items, selection, visible);
   const std::optional<int> chosen = window.Run();

@@ -22,13 +22,8 @@ std::vector<PickItem> AccessClassItems(const BbsTables& tables);
 
 // Opens the list of the items on the item `selection` with visible + 1 rows
 // (at most 12; more items scroll) and lets the operator move with the cursor
-// keys or type a hot key. Esc chooses escape_index. Leaves the chosen index
-// in selection, redraws the whole screen beneath and returns the item's
-// value.
-std::uint16_t PickList(Ui& ui, std::span<const PickItem> items, int& selection, int visible,
-                       int escape_index);
-// The same list for callers that must tell Esc from a choice: the index
-// chosen, or nothing after Esc.
+// keys or type a hot key. Redraws the whole screen beneath and returns the
+// index chosen, or nothing after Esc.
 std::optional<int> PickIndex(Ui& ui, std::span<const PickItem> items, int selection, int visible);
 
 // What a row shows after the label: nothing, or the purge rule of the access

@@ -83,11 +83,6 @@ DateStamp PackStampParts(std::string_view date_digits, std::string_view time_dig
   return stamp;
 }
 
-DateStamp PackStamp(std::string_view digits, int date_format) {
-  std::string_view date = digits.substr(0, std::min<std::size_t>(digits.size(), 6));
-  return PackStampParts(date, digits.substr(date.size()), date_format);
-}
-
 DateStamp CurrentStamp(const DateTime& now) {
   return {DateWord(now.year, now.month, now.day), TimeWord(now.hour, now.minute, now.second)};
 }

@@ -27,8 +27,6 @@ std::uint32_t KeysValue(std::string_view keys_text);
 // completed with zeros on the right ("1230" is 12:30:00).
 DateStamp PackStampParts(std::string_view date_digits, std::string_view time_digits,
                          int date_format);
-// Packs 12 digits: the first 6 are the date, the rest the time.
-DateStamp PackStamp(std::string_view digits, int date_format);
 DateStamp CurrentStamp(const DateTime& now);
 
 // Sets the fields of a freshly appended, all-zero record.

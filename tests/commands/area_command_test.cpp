@@ -1,8 +1,9 @@
 // The area command from the key "R" of the record screen.
 #include <gtest/gtest.h>
 
-#include "commands/command_test_fixture.h"
+#include "support/command_test_fixture.h"
 #include "support/golden_screen.h"
+#include "support/record_frame_text.h"
 
 namespace tev::testing {
 namespace {
@@ -192,11 +193,7 @@ TEST_F(AreaCommandTest, LeavingRestoresTheRecordScreen) {
     Run({"r", "f", kCtrlEnd, "uploads", kEnter, "m", kCtrlEnd, "general.chat", kEnter, kEsc});
     EXPECT_EQ(h->Text(8, 49, 12), "UPLOADS     ");
     EXPECT_EQ(h->Text(9, 49, 12), "GENERAL.CHAT");
-    EXPECT_EQ(h->Text(17, 1, 80), "\xC3" + Repeat("\xC4", 22) +
-                                      "\xB4"
-                                      "Description:"
-                                      "\xC3" +
-                                      Repeat("\xC4", 21) + "\xC2" + Repeat("\xC4", 20) + "\xB4");
+    EXPECT_EQ(h->Text(17, 1, 80), RecordFrameText(17, 1, 80));
   }
 }
 

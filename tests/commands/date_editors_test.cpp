@@ -7,6 +7,7 @@
 #include "bbs_builder/bbs_tree.h"
 #include "platform/keyboard.h"
 #include "support/harness.h"
+#include "support/key_names.h"
 #include "support/sample_state.h"
 #include "support/screen_script.h"
 
@@ -14,9 +15,6 @@ namespace tev::testing {
 namespace {
 
 using builder::MakeStamp;
-
-const std::string kEnter = "\r", kEsc = "\x1B", kLeft = ExtendedKey(scan::kLeft),
-                  kRight = ExtendedKey(scan::kRight), kCtrlEnd = ExtendedKey(scan::kCtrlEnd);
 
 constexpr DateTime kNow{2026, 3, 14, 9, 26, 52, 0};
 const DateStamp kKnown = MakeStamp(2001, 5, 6, 7, 8, 10);

@@ -9,13 +9,13 @@
 #include "commands/record_editor_fixture.h"
 #include "support/bytes.h"
 #include "support/full_disk.h"
+#include "support/key_names.h"
 #include "support/live_run.h"
 #include "support/write_protected_file.h"
 
 namespace tev::testing {
 namespace {
 
-const std::string kCtrlEnter = "\n", kTab = "\t";
 constexpr std::uint16_t kOwner = 77;  // the user's lastReadIndex
 
 std::string Line(const std::string& text) {

@@ -1,7 +1,7 @@
 // The expiry command from the key "X" of the record screen.
 #include <gtest/gtest.h>
 
-#include "commands/command_test_fixture.h"
+#include "support/command_test_fixture.h"
 
 namespace tev::testing {
 namespace {

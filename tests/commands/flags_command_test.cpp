@@ -2,32 +2,25 @@
 // inverted labels and the hot-keys rule, and the bytes that land in the file.
 #include <gtest/gtest.h>
 
-#include "commands/command_run.h"
 #include "state/palette.h"
+#include "support/command_test_fixture.h"
+#include "support/key_names.h"
 
 namespace tev {
 namespace {
 
-using testing::CommandRun;
-using testing::kCtrlEnter;
-using testing::kDown;
-using testing::kEnter;
-using testing::kEsc;
+using namespace testing::key_names;
 using testing::Keys;
-using testing::kLeft;
-using testing::kRight;
-using testing::kUp;
-
-// An extended key without a meaning: the loop writes the record back and
-// stays on it.
-const std::string kWriteBack = ExtendedKey(60);
+using testing::Settings;
 
 Keys Concat(Keys keys, const Keys& more) {
   keys.insert(keys.end(), more.begin(), more.end());
   return keys;
 }
 
-TEST(FlagsCommand, ToggledFlagsLandInTheirBytes) {
+class FlagsCommand : public testing::CommandTest {};
+
+TEST_F(FlagsCommand, ToggledFlagsLandInTheirBytes) {
   struct Case {
     std::string name;
     std::uint8_t flags1;
@@ -85,18 +78,19 @@ TEST(FlagsCommand, ToggledFlagsLandInTheirBytes) {
   };
   for (const Case& c : cases) {
     for (const std::string& leave : {kEsc, kCtrlEnter}) {
-      CommandRun run;
-      run.user().setFlags1(c.flags1);
-      run.user().setFlags2(c.flags2);
-      testing::Harness& h = run.Run(Concat(Concat({"f"}, c.keys), {leave, kWriteBack}));
-      EXPECT_EQ(h.Text(c.row, c.column, 1), std::string(1, c.shown)) << c.name;
-      EXPECT_EQ(run.ChangedBytes(), c.changed) << c.name;
-      EXPECT_FALSE(h.tev.rec.ModifiedFlag) << c.name;
+      UserRecord user = builder::SampleUser(1);
+      user.setFlags1(c.flags1);
+      user.setFlags2(c.flags2);
+      WriteTree(user);
+      Run(Concat(Concat({"f"}, c.keys), {leave, kWriteBack}));
+      EXPECT_EQ(h->Text(c.row, c.column, 1), std::string(1, c.shown)) << c.name;
+      EXPECT_EQ(ChangedBytes(), c.changed) << c.name;
+      EXPECT_FALSE(h->tev.rec.ModifiedFlag) << c.name;
     }
   }
 }
 
-TEST(FlagsCommand, FlagsBackAsTheyWereLeaveTheRecordUnchanged) {
+TEST_F(FlagsCommand, FlagsBackAsTheyWereLeaveTheRecordUnchanged) {
   const Keys cases[] = {
       {},
       {kEnter, kEnter},
@@ -106,20 +100,21 @@ TEST(FlagsCommand, FlagsBackAsTheyWereLeaveTheRecordUnchanged) {
   for (const Keys& keys : cases) {
     // A needless write would show: it would clear the high byte of flags2.
     for (bool write_back : {false, true}) {
-      CommandRun run;
-      run.user().setFlags1(0x81);
-      run.user().setFlags2(0x0102);
+      UserRecord user = builder::SampleUser(1);
+      user.setFlags1(0x81);
+      user.setFlags2(0x0102);
       Keys script = Concat(Concat({"F"}, keys), {kEsc});
       if (write_back) script.push_back(kWriteBack);
-      testing::Harness& h = run.Run(script);
-      EXPECT_FALSE(h.tev.rec.ModifiedFlag) << keys.size();
-      EXPECT_EQ(h.tev.rec.Flags1Text, "YNNNNNNY");
-      EXPECT_TRUE(run.ChangedBytes().empty()) << keys.size();
+      WriteTree(user);
+      Run(script);
+      EXPECT_FALSE(h->tev.rec.ModifiedFlag) << keys.size();
+      EXPECT_EQ(h->tev.rec.Flags1Text, "YNNNNNNY");
+      EXPECT_TRUE(ChangedBytes().empty()) << keys.size();
     }
   }
 }
 
-TEST(FlagsCommand, CursorWrapsWithinABlockAndSwitchesBetweenThem) {
+TEST_F(FlagsCommand, CursorWrapsWithinABlockAndSwitchesBetweenThem) {
   struct Case {
     Keys keys;
     int row, value_column;
@@ -135,21 +130,21 @@ TEST(FlagsCommand, CursorWrapsWithinABlockAndSwitchesBetweenThem) {
       {{kDown, kLeft, kDown, kRight}, 20, 68},
   };
   for (const Case& c : cases) {
-    CommandRun run;
-    testing::Harness& h = run.Run(Concat({"F"}, c.keys));
-    const int back_input = h.tev.palette.BackInput;
+    WriteTree();
+    Run(Concat({"F"}, c.keys));
+    const int back_input = h->tev.palette.BackInput;
     for (int row = 18; row <= 23; ++row) {
       for (int column : {68, 78}) {
         const bool cursor = row == c.row && column == c.value_column;
-        EXPECT_EQ(h.Background(row, column) == back_input, cursor)
+        EXPECT_EQ(h->Background(row, column) == back_input, cursor)
             << c.keys.size() << " keys, row " << row << " column " << column;
-        EXPECT_EQ(h.Background(row, column - 7) == back_input, cursor);
+        EXPECT_EQ(h->Background(row, column - 7) == back_input, cursor);
       }
     }
   }
 }
 
-TEST(FlagsCommand, CellColoursFollowTheScheme) {
+TEST_F(FlagsCommand, CellColoursFollowTheScheme) {
   struct Colours {
     int foreground, background;
   };
@@ -162,24 +157,26 @@ TEST(FlagsCommand, CellColoursFollowTheScheme) {
       {kColor2, {11, 1}, {14, 0}, {11, 4}, {15, 4}},
   };
   for (const Case& c : cases) {
-    CommandRun run;
-    run.SetScheme(c.scheme);
-    run.user().setFlags1(0);
-    run.user().setFlags2(0);
+    UserRecord user = builder::SampleUser(1);
+    user.setFlags1(0);
+    user.setFlags2(0);
+    Settings settings;
+    settings.scheme = c.scheme;
     // The left cell is drawn plain again by the command, the right one is
     // under the cursor.
-    testing::Harness& h = run.Run({"F", kRight});
+    WriteTree(user, settings);
+    Run({"F", kRight});
     const auto expect = [&](int row, int column, Colours colours) {
-      EXPECT_EQ(h.Foreground(row, column), colours.foreground)
+      EXPECT_EQ(h->Foreground(row, column), colours.foreground)
           << "scheme " << c.scheme << " column " << column;
-      EXPECT_EQ(h.Background(row, column), colours.background)
+      EXPECT_EQ(h->Background(row, column), colours.background)
           << "scheme " << c.scheme << " column " << column;
     };
     expect(18, 61, c.plain_label);
     expect(18, 68, c.plain_value);
     expect(18, 71, c.cursor_label);
     expect(18, 78, c.cursor_value);
-    EXPECT_EQ(h.Text(18, 60, 20), " BadLg: N  Listd: Y ");
+    EXPECT_EQ(h->Text(18, 60, 20), " BadLg: N  Listd: Y ");
   }
 }
 

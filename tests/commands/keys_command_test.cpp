@@ -2,24 +2,18 @@
 // the key's description, toggling, and what the command puts back on leaving.
 #include <gtest/gtest.h>
 
-#include "commands/command_run.h"
 #include "state/palette.h"
+#include "support/command_test_fixture.h"
+#include "support/key_names.h"
 #include "userfile/record_text.h"
 
 namespace tev {
 namespace {
 
-using testing::CommandRun;
-using testing::kCtrlEnter;
-using testing::kDown;
-using testing::kEnter;
-using testing::kEsc;
+using namespace testing::key_names;
 using testing::Keys;
-using testing::kLeft;
-using testing::kRight;
-using testing::kUp;
+using testing::Settings;
 
-const std::string kWriteBack = ExtendedKey(60);  // no meaning: writes back, stays
 const std::string kPointer = "\xC1";
 const std::string kLine = "\xC4";
 
@@ -37,7 +31,9 @@ std::string RowCells(const testing::Harness& h, int row) {
   return cells;
 }
 
-TEST(KeysCommand, ToggledKeysLandInTheKeysField) {
+class KeysCommand : public testing::CommandTest {};
+
+TEST_F(KeysCommand, ToggledKeysLandInTheKeysField) {
   struct Case {
     std::string name;
     std::uint32_t keys;
@@ -64,30 +60,32 @@ TEST(KeysCommand, ToggledKeysLandInTheKeysField) {
   };
   for (const Case& c : cases) {
     for (const std::string& leave : {kEsc, kCtrlEnter}) {
-      CommandRun run;
-      run.user().setKeys(c.keys);
-      testing::Harness& h = run.Run(Concat(Concat({"k"}, c.script), {leave, kWriteBack}));
-      EXPECT_EQ(h.Text(11, 47, 32), KeysText(c.expected)) << c.name;
-      EXPECT_EQ(h.tev.rec.record.keys(), c.expected) << c.name;
-      EXPECT_EQ(run.ChangedBytes(), c.changed) << c.name;
+      UserRecord user = builder::SampleUser(1);
+      user.setKeys(c.keys);
+      WriteTree(user);
+      Run(Concat(Concat({"k"}, c.script), {leave, kWriteBack}));
+      EXPECT_EQ(h->Text(11, 47, 32), KeysText(c.expected)) << c.name;
+      EXPECT_EQ(h->tev.rec.record.keys(), c.expected) << c.name;
+      EXPECT_EQ(ChangedBytes(), c.changed) << c.name;
     }
   }
 }
 
-TEST(KeysCommand, KeysBackAsTheyWereDoNotMarkTheRecord) {
+TEST_F(KeysCommand, KeysBackAsTheyWereDoNotMarkTheRecord) {
   const Keys cases[] = {
       {}, {kEnter, kEnter}, {"c", "C"}, {"1", kRight, kLeft, " "}, {"y9", kUp, kDown},
   };
   for (const Keys& script : cases) {
-    CommandRun run;
-    run.user().setKeys(0x00F30101);
-    testing::Harness& h = run.Run(Concat(Concat({"K"}, script), {kEsc}));
-    EXPECT_FALSE(h.tev.rec.ModifiedFlag) << script.size();
-    EXPECT_EQ(h.tev.rec.KeysText, KeysText(0x00F30101));
+    UserRecord user = builder::SampleUser(1);
+    user.setKeys(0x00F30101);
+    WriteTree(user);
+    Run(Concat(Concat({"K"}, script), {kEsc}));
+    EXPECT_FALSE(h->tev.rec.ModifiedFlag) << script.size();
+    EXPECT_EQ(h->tev.rec.KeysText, KeysText(0x00F30101));
   }
 }
 
-TEST(KeysCommand, CursorPointsAtTheKeyAndShowsItsDescription) {
+TEST_F(KeysCommand, CursorPointsAtTheKeyAndShowsItsDescription) {
   struct Case {
     Keys script;  // after "K"
     int column;
@@ -101,28 +99,30 @@ TEST(KeysCommand, CursorPointsAtTheKeyAndShowsItsDescription) {
       {{"c", "c", kRight}, 58, std::string(20, ' '), false},
   };
   for (const Case& c : cases) {
-    CommandRun run;
-    run.user().setKeys(0);
-    run.SetKeyLabel(1, "Voting booth");
-    run.SetKeyLabel(11, "Chat with sysop");
-    run.SetKeyLabel(32, "Exactly twenty chars");
-    testing::Harness& h = run.Run(Concat({"K"}, c.script));
+    UserRecord user = builder::SampleUser(1);
+    Settings settings;
+    user.setKeys(0);
+    settings.key_labels[1] = "Voting booth";
+    settings.key_labels[11] = "Chat with sysop";
+    settings.key_labels[32] = "Exactly twenty chars";
+    WriteTree(user, settings);
+    Run(Concat({"K"}, c.script));
     const std::string where = "column " + std::to_string(c.column);
-    EXPECT_EQ(h.Text(10, 49, 10), "Key Desc: ") << where;
-    EXPECT_EQ(h.Text(10, 59, 20), c.description) << where;
+    EXPECT_EQ(h->Text(10, 49, 10), "Key Desc: ") << where;
+    EXPECT_EQ(h->Text(10, 59, 20), c.description) << where;
     std::string pointer_row(32, kLine[0]);
     pointer_row[static_cast<std::size_t>(c.column - 47)] = kPointer[0];
-    EXPECT_EQ(h.Text(12, 47, 32), pointer_row) << where;
+    EXPECT_EQ(h->Text(12, 47, 32), pointer_row) << where;
     const char key = KeyCharacter(c.column - 47);
-    EXPECT_EQ(h.Text(11, c.column, 1), std::string(1, key)) << where;
-    EXPECT_EQ(h.Foreground(11, c.column), c.set ? 15 : h.tev.palette.DimText) << where;
+    EXPECT_EQ(h->Text(11, c.column, 1), std::string(1, key)) << where;
+    EXPECT_EQ(h->Foreground(11, c.column), c.set ? 15 : h->tev.palette.DimText) << where;
     std::string keys_text = KeysText(0);
     keys_text[static_cast<std::size_t>(c.column - 47)] = key;
-    EXPECT_EQ(h.Text(11, 47, 32), keys_text) << where;
+    EXPECT_EQ(h->Text(11, 47, 32), keys_text) << where;
   }
 }
 
-TEST(KeysCommand, ColoursFollowTheScheme) {
+TEST_F(KeysCommand, ColoursFollowTheScheme) {
   struct Colours {
     int foreground, background;
   };
@@ -135,15 +135,17 @@ TEST(KeysCommand, ColoursFollowTheScheme) {
       {kColor2, {15, 2}, {0, 2}, {15, 4}, {7, 4}, {14, 1}},
   };
   for (const Case& c : cases) {
-    CommandRun run;
-    run.SetScheme(c.scheme);
-    run.user().setKeys(0x00000001);
+    UserRecord user = builder::SampleUser(1);
+    Settings settings;
+    settings.scheme = c.scheme;
+    user.setKeys(0x00000001);
     // The cursor on the clear key 2, the set key 1 beside it.
-    testing::Harness& h = run.Run({"K", kRight});
+    WriteTree(user, settings);
+    Run({"K", kRight});
     const auto expect = [&](int row, int column, Colours colours) {
-      EXPECT_EQ(h.Foreground(row, column), colours.foreground)
+      EXPECT_EQ(h->Foreground(row, column), colours.foreground)
           << "scheme " << c.scheme << " row " << row << " column " << column;
-      EXPECT_EQ(h.Background(row, column), colours.background)
+      EXPECT_EQ(h->Background(row, column), colours.background)
           << "scheme " << c.scheme << " row " << row << " column " << column;
     };
     expect(10, 49, c.heading);
@@ -157,37 +159,34 @@ TEST(KeysCommand, ColoursFollowTheScheme) {
   }
 }
 
-TEST(KeysCommand, LeavingPutsBackTheExpiryKeysAndFrameLine) {
+TEST_F(KeysCommand, LeavingPutsBackTheExpiryKeysAndFrameLine) {
   for (int scheme : {kMono, kColor1, kColor2}) {
-    const auto prepare = [&](CommandRun& run) {
-      run.SetScheme(scheme);
-      run.SetKeyLabel(32, "Exactly twenty chars");
-      // Demoted to a level without a class: a summary shorter than the
-      // description line it replaces.
-      run.user().setExpiryFlags(0x05);
-      run.user().setExpiryDate(builder::MakeStamp(1999, 12, 31));
-      run.user().setExpiryDemoteLevel(15);
-      run.user().setKeys(0);
-    };
-    CommandRun untouched;
-    prepare(untouched);
-    testing::Harness& before = untouched.Run({});
-    CommandRun moved;
-    prepare(moved);
-    testing::Harness& after_moving = moved.Run({"K", kLeft, kEsc});
-    CommandRun toggled;
-    prepare(toggled);
-    testing::Harness& after_toggling = toggled.Run({"K", "x", kEsc});
+    UserRecord user = builder::SampleUser(1);
+    // Demoted to a level without a class: a summary shorter than the
+    // description line it replaces.
+    user.setExpiryFlags(0x05);
+    user.setExpiryDate(builder::MakeStamp(1999, 12, 31));
+    user.setExpiryDemoteLevel(15);
+    user.setKeys(0);
+    Settings settings;
+    settings.scheme = scheme;
+    settings.key_labels[32] = "Exactly twenty chars";
+    WriteTree(user, settings);
+    testing::Harness& untouched = Run({});
+    WriteTree(user, settings);
+    testing::Harness& after_moving = Run({"K", kLeft, kEsc});
+    WriteTree(user, settings);
+    testing::Harness& after_toggling = Run({"K", "x", kEsc});
 
     for (int row : {10, 11, 12}) {
-      EXPECT_EQ(RowCells(after_moving, row), RowCells(before, row))
+      EXPECT_EQ(RowCells(after_moving, row), RowCells(untouched, row))
           << "scheme " << scheme << " row " << row;
     }
     for (int row : {10, 12}) {
-      EXPECT_EQ(RowCells(after_toggling, row), RowCells(before, row))
+      EXPECT_EQ(RowCells(after_toggling, row), RowCells(untouched, row))
           << "scheme " << scheme << " row " << row;
     }
-    std::string keys_row = RowCells(before, 11);
+    std::string keys_row = RowCells(untouched, 11);
     keys_row[78 - 1] = 'X';
     EXPECT_EQ(RowCells(after_toggling, 11), keys_row) << "scheme " << scheme;
     EXPECT_TRUE(after_toggling.tev.rec.ModifiedFlag);

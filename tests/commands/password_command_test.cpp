@@ -3,14 +3,14 @@
 
 #include <optional>
 
-#include "commands/command_test_fixture.h"
+#include "support/command_test_fixture.h"
+#include "support/key_names.h"
 #include "toolkit/value_format.h"
 
 namespace tev::testing {
 namespace {
 
 const std::string kMasked(16, '*');
-const std::string kEnd = ExtendedKey(scan::kEnd);
 
 UserRecord UserWithPassword(const std::string& stored_bytes, std::uint16_t level = 30) {
   UserRecord user = builder::SampleUser(1);

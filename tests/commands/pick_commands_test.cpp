@@ -13,6 +13,7 @@
 #include "startup/key_table.h"
 #include "support/bytes.h"
 #include "support/harness.h"
+#include "support/key_names.h"
 #include "support/scratch_folder.h"
 #include "support/screen_script.h"
 #include "userfile/record_text.h"
@@ -20,12 +21,10 @@
 namespace tev {
 namespace {
 
+using namespace testing::key_names;
 using testing::FileBytes;
 
 using Changes = std::map<std::size_t, std::uint8_t>;  // record 0 offset -> byte
-
-const std::string kDown = ExtendedKey(scan::kDown), kUp = ExtendedKey(scan::kUp),
-                  kEnd = ExtendedKey(scan::kEnd);
 
 class PickCommandsTest : public ::testing::Test {
  protected:

@@ -13,18 +13,13 @@
 #include <string>
 
 #include "bbs_builder/bbs_tree.h"
+#include "state/config.h"
 #include "support/bytes.h"
+#include "support/key_names.h"
 #include "support/scratch_folder.h"
 #include "support/screen_script.h"
 
 namespace tev::testing {
-
-inline const std::string kUp = ExtendedKey(scan::kUp), kDown = ExtendedKey(scan::kDown),
-                         kLeft = ExtendedKey(scan::kLeft), kRight = ExtendedKey(scan::kRight),
-                         kHome = ExtendedKey(scan::kHome), kEnd = ExtendedKey(scan::kEnd),
-                         kCtrlEnd = ExtendedKey(scan::kCtrlEnd), kEsc = "\x1B";
-// An extended key without a meaning in the key loop: it only writes back.
-inline const std::string kWriteBack = ExtendedKey(60);
 
 // Empty for a missing file or a folder.
 // Equal user files; otherwise the first differing byte by record and offset.
@@ -63,10 +58,10 @@ class RecordEditorTest : public ::testing::Test {
 
   // The TEV.CFG of the tree: Color2, the date format, the alert a blank.
   void UseConfig(int date_format) {
-    std::array<std::uint8_t, 2050> config{};
-    config[0] = kColor2;
-    config[1] = static_cast<std::uint8_t>(date_format);
-    config[642] = ' ';
+    std::array<std::uint8_t, config_offset::kSize> config{};
+    config[config_offset::kColourScheme] = kColor2;
+    config[config_offset::kDateFormat] = static_cast<std::uint8_t>(date_format);
+    config[config_offset::kAlert] = ' ';
     tree.config = config;
   }
 

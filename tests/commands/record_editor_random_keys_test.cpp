@@ -8,6 +8,7 @@
 #include "commands/record_editor_fixture.h"
 #include "screen/main_loop.h"
 #include "startup/key_table.h"
+#include "support/record_frame_text.h"
 
 namespace tev::testing {
 namespace {
@@ -71,41 +72,16 @@ std::string CommandKey(std::mt19937& random) {
   return ExtendedKey(OneOf(random, kAltScans));
 }
 
-std::string Repeat(const char* piece, int n) {
-  std::string text;
-  for (int i = 0; i < n; ++i) text += piece;
-  return text;
-}
-
 // The box lines of the record screen; empty when whole, else the first row
 // that is not.
 std::string FrameDamage(const Harness& h) {
-  const std::string across = Repeat("\xC4", 78), bar = "\xB3";
-  const struct {
-    int row, column;
-    std::string text;
-  } lines[] = {
-      {1, 1, "\xDA" + across + "\xBF"},
-      {3, 1, "\xC3" + across + "\xB4"},
-      {12, 1, "\xC3" + across + "\xB4"},
-      {17, 1,
-       "\xC3" + Repeat("\xC4", 22) +
-           "\xB4"
-           "Description:\xC3" +
-           Repeat("\xC4", 21) + "\xC2" + Repeat("\xC4", 20) + "\xB4"},
-      {21, 1, "\xC3" + Repeat("\xC4", 57) + "\xB4"},
-      {21, 80, bar},
-      {24, 1, "\xC0" + Repeat("\xC4", 57) + "\xC1" + Repeat("\xC4", 20) + "\xD9"},
-  };
-  for (const auto& line : lines) {
+  for (const FrameLine& line : RecordFrameLines()) {
     const int width = static_cast<int>(line.text.size());
     if (h.Text(line.row, line.column, width) != line.text) return "row " + std::to_string(line.row);
   }
-  for (int row : {2, 4, 5, 6, 7, 8, 9, 10, 11, 13, 14, 15, 16, 18, 19, 20, 22, 23}) {
-    const bool middle = row >= 18;
-    for (int column : {1, 59, 80}) {
-      if (column == 59 && !middle) continue;
-      if (h.Text(row, column, 1) != bar) {
+  for (int row = 1; row <= kScreenRows; ++row) {
+    for (int column : RecordFrameBarColumns(row)) {
+      if (h.Text(row, column, 1) != kFrameBar) {
         return "row " + std::to_string(row) + " column " + std::to_string(column);
       }
     }

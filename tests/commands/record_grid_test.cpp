@@ -5,13 +5,11 @@
 #include <gtest/gtest.h>
 
 #include "commands/record_editor.h"
+#include "support/key_names.h"
 #include "support/screen_script.h"
 
 namespace tev::testing {
 namespace {
-
-const std::string kUp = ExtendedKey(scan::kUp), kDown = ExtendedKey(scan::kDown),
-                  kRight = ExtendedKey(scan::kRight), kEnd = ExtendedKey(scan::kEnd);
 
 void RunEditor(Harness& h, const Keys& keys) {
   Script(h, keys);

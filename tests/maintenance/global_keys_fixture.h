@@ -7,11 +7,9 @@
 #include "menus/menu_fixture.h"
 #include "platform/cp437.h"
 #include "support/bytes.h"
+#include "support/key_names.h"
 
 namespace tev::testing {
-
-inline const std::string kTab = "\t", kShiftTab = ExtendedKey(scan::kShiftTab), kCtrlP = "\x10",
-                         kPgUp = ExtendedKey(scan::kPgUp), kPgDn = ExtendedKey(scan::kPgDn);
 
 struct KnownUser {
   std::uint16_t level;

@@ -10,18 +10,16 @@
 #include "purged_users.h"
 #include "screen/main_loop.h"
 #include "startup/key_table.h"
+#include "support/key_names.h"
 #include "support/program_test.h"
 #include "support/screen_script.h"
 
 namespace tev {
 namespace {
 
+using namespace testing::key_names;
 using testing::Keys;
 
-const std::string kDown = ExtendedKey(scan::kDown), kUp = ExtendedKey(scan::kUp),
-                  kHome = ExtendedKey(scan::kHome), kEnd = ExtendedKey(scan::kEnd),
-                  kPgUp = ExtendedKey(scan::kPgUp), kPgDn = ExtendedKey(scan::kPgDn),
-                  kLeft = ExtendedKey(scan::kLeft), kShiftTab = ExtendedKey(scan::kShiftTab);
 constexpr int kHighlightBackground = 4;
 
 std::string RecordNumber(int shown) {

@@ -4,17 +4,15 @@
 
 #include "platform/keyboard.h"
 #include "state/purge_rule.h"
+#include "support/key_names.h"
 #include "support/program_test.h"
 #include "support/screen_script.h"
 
 namespace tev {
 namespace {
 
+using namespace testing::key_names;
 using testing::Keys;
-
-const std::string kEsc = "\x1B", kEnter = "\r";
-const std::string kDown = ExtendedKey(scan::kDown), kRight = ExtendedKey(scan::kRight),
-                  kLeft = ExtendedKey(scan::kLeft), kCtrlEnd = ExtendedKey(scan::kCtrlEnd);
 
 class PurgeSettingsTest : public testing::ProgramTest {
  protected:

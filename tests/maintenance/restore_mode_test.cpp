@@ -8,6 +8,7 @@
 
 #include "platform/keyboard.h"
 #include "purged_users.h"
+#include "support/key_names.h"
 #include "support/program_test.h"
 #include "support/screen_script.h"
 #include "toolkit/boxes.h"
@@ -15,11 +16,11 @@
 namespace tev {
 namespace {
 
+using namespace testing::key_names;
+
 namespace fs = std::filesystem;
 using testing::Keys;
 
-const std::string kCtrlR = "\x12", kEsc = "\x1B";
-const std::string kDown = ExtendedKey(scan::kDown);
 constexpr std::size_t kImage = 460, kStride = 480;
 constexpr std::uint8_t kLength20 = kStride / 20;
 
@@ -83,7 +84,7 @@ TEST_F(PurgedUsersTest, TheReadingNoticeReachesTheDisplayBeforeTheFileIsRead) {
   h = std::make_unique<testing::Harness>(root);
   bool shown = false;
   h->display.on_show = [&](const Screen& screen) {
-    shown = shown || screen.Text(14, 31, 23) == " Reading Purged Users. ";
+    shown = shown || testing::ScreenText(screen, 14, 31, 23) == " Reading Purged Users. ";
   };
   testing::Script(h->keys, {kCtrlR, "y"});
   EXPECT_EQ(h->Run(), testing::kScriptFinished);

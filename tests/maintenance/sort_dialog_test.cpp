@@ -8,17 +8,15 @@
 #include "sort_fixture.h"
 #include "startup/key_table.h"
 #include "support/golden_screen.h"
+#include "support/key_names.h"
 #include "support/screen_script.h"
 
 namespace tev {
 namespace {
 
+using namespace testing::key_names;
 using Names = std::vector<std::string>;
 using testing::Keys;
-
-const std::string kCtrlS = "\x13", kEnter = "\r", kEsc = "\x1B";
-const std::string kUp = ExtendedKey(scan::kUp), kDown = ExtendedKey(scan::kDown),
-                  kEnd = ExtendedKey(scan::kEnd);
 
 const Names kNames = {"Zed Sysop", "mary evans",   "John SMITH",
                       "Ann Smith", "George EVANS", "Prince"};

@@ -9,17 +9,18 @@
 #include "platform/text.h"
 #include "sort_fixture.h"
 #include "support/full_disk.h"
+#include "support/key_names.h"
 #include "support/screen_script.h"
 
 namespace tev {
 namespace {
 
+using namespace testing::key_names;
+
 namespace fs = std::filesystem;
 using Names = std::vector<std::string>;
 using testing::Keys;
 
-const std::string kCtrlS = "\x13", kEnter = "\r", kEsc = "\x1B";
-const std::string kDown = ExtendedKey(scan::kDown), kIns = ExtendedKey(scan::kIns);
 constexpr std::size_t kStride = 480;  // 20 bytes beyond every record image
 
 const Names kNames = {"Zed Sysop", "mary evans",   "John SMITH",

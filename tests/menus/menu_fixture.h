@@ -16,23 +16,19 @@
 #include "support/bytes.h"
 #include "support/golden_screen.h"
 #include "support/harness.h"
+#include "support/key_names.h"
 #include "support/scratch_folder.h"
 #include "support/screen_script.h"
 
 namespace tev::testing {
-
-inline const std::string kEsc = "\x1B", kEnter = "\r";
-inline const std::string kLeft = ExtendedKey(scan::kLeft), kRight = ExtendedKey(scan::kRight),
-                         kUp = ExtendedKey(scan::kUp), kDown = ExtendedKey(scan::kDown),
-                         kHome = ExtendedKey(scan::kHome), kEnd = ExtendedKey(scan::kEnd),
-                         kCtrlEnd = ExtendedKey(scan::kCtrlEnd);
 
 // A configuration of noise in every byte the program does not own, key
 // labels "Label 1" ... "Label X", a log file name, primary direction
 // ascending, secondary descending, sound on, password hidden.
 inline std::array<std::uint8_t, config_offset::kSize> FixtureConfig(int scheme) {
   namespace off = config_offset;
-  std::array<std::uint8_t, off::kSize> record{};
+  Config config;
+  std::array<std::uint8_t, off::kSize>& record = config.record;
   std::mt19937 random(1427);
   for (auto& b : record) b = static_cast<std::uint8_t>(random() & 0xFF);
   record[off::kColourScheme] = static_cast<std::uint8_t>(scheme);
@@ -40,11 +36,7 @@ inline std::array<std::uint8_t, config_offset::kSize> FixtureConfig(int scheme) 
   record[off::kAlert] = 7;
   record[off::kShowPassword] = 0;
   for (int k = 1; k <= 32; ++k) {
-    const std::string label = std::string("Label ") + static_cast<char>(k <= 8 ? k + 48 : k + 56);
-    for (std::size_t i = 0; i < 20; ++i) {
-      record[off::kKeyLabels + 20 * static_cast<std::size_t>(k - 1) + i] =
-          i < label.size() ? static_cast<std::uint8_t>(label[i]) : 0;
-    }
+    config.SetKeyLabel(k, std::string("Label ") + static_cast<char>(k <= 8 ? k + 48 : k + 56));
   }
   const std::string log = "C:\\MAX\\TEV.LOG";
   for (std::size_t i = 0; i < 52; ++i) {

@@ -7,6 +7,7 @@
 #include <map>
 
 #include "menus/menu_fixture.h"
+#include "support/record_frame_text.h"
 
 namespace tev::testing {
 namespace {
@@ -274,9 +275,7 @@ TEST_F(SettingsTest, KeyLabelEditorReturnsToTheMenuOnKeyLabels) {
   RunInMenu({"k", kEsc});
   EXPECT_EQ(h->Text(7, 20, 17), " Key Labels      ");
   EXPECT_EQ(h->Background(7, 21), h->tev.palette.BackInput);
-  EXPECT_EQ(h->Text(17, 24, 14),
-            "\xB4"
-            "Description:\xC3");
+  EXPECT_EQ(h->Text(17, 24, 14), RecordFrameText(17, 24, 14));
   EXPECT_EQ(h->Text(22, 3, 6), "Access");
 }
 
@@ -287,9 +286,7 @@ TEST_F(SettingsTest, LogFileNameIsEditedOverTheDescriptionArea) {
   EXPECT_EQ(h->screen().At(19, 4).attr, 0x4F);
 
   RunInMenu({"l", kEnter});
-  EXPECT_EQ(h->Text(17, 23, 16),
-            "\xC4\xB4"
-            "Description:\xC3\xC4");
+  EXPECT_EQ(h->Text(17, 23, 16), RecordFrameText(17, 23, 16));
   EXPECT_EQ(h->Text(21, 3, 3), "\xC4\xC4\xC4");
   EXPECT_EQ(h->Background(8, 21), h->tev.palette.BackInput);
 }

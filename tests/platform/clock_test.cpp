@@ -3,24 +3,14 @@
 #include <gtest/gtest.h>
 
 #include "platform/console.h"
+#include "support/headless_display.h"
+#include "support/scripted_keyboard.h"
 
 namespace tev {
 namespace {
 
-TEST(FakeClock, AdvanceRollsOverMidnightMonthAndYear) {
-  FakeClock clock({2026, 12, 31, 23, 59, 59, 500});
-  clock.Advance(700);
-  DateTime t = clock.Now();
-  EXPECT_EQ(t.year, 2027);
-  EXPECT_EQ(t.month, 1);
-  EXPECT_EQ(t.day, 1);
-  EXPECT_EQ(t.hour, 0);
-  EXPECT_EQ(t.second, 0);
-  EXPECT_EQ(t.millisecond, 200);
-  EXPECT_DOUBLE_EQ(SecondsSinceMidnight(t), 0.2);
-}
-
-TEST(DaysBetween, CountsCalendarDays) {
+// The difference of two day numbers is the whole days between the dates.
+TEST(DayNumber, CountsCalendarDays) {
   struct Case {
     DateTime from, to;
     std::int64_t days;
@@ -29,7 +19,11 @@ TEST(DaysBetween, CountsCalendarDays) {
       {{1999, 12, 31}, {2000, 1, 1}, 1},     {{2000, 1, 1}, {1999, 12, 31}, -1},
       {{1980, 1, 1}, {2026, 12, 21}, 17156},
   };
-  for (const Case& c : cases) EXPECT_EQ(DaysBetween(c.from, c.to), c.days);
+  for (const Case& c : cases) {
+    EXPECT_EQ(DayNumber(c.to.year, c.to.month, c.to.day) -
+                  DayNumber(c.from.year, c.from.month, c.from.day),
+              c.days);
+  }
 }
 
 TEST(Console, ReadKeyShowsTheScreenAndPollKeyThrottlesIt) {
@@ -50,17 +44,6 @@ TEST(Console, ReadKeyShowsTheScreenAndPollKeyThrottlesIt) {
   }
   EXPECT_LE(display.Shows(), 1 + 1000 / Console::kProgressIntervalMs + 1);
   EXPECT_GE(display.Shows(), 2);
-}
-
-TEST(ScriptedKeyboard, PlainKeysWaitForAReadAndInterruptsReachTheKeyTest) {
-  FakeClock clock;
-  ScriptedKeyboard keys(clock);
-  keys.Type("a");
-  EXPECT_EQ(keys.NextKey(0), "");
-  EXPECT_EQ(keys.NextKey(10), "a");
-  keys.Interrupt("q");
-  EXPECT_EQ(keys.NextKey(0), "q");
-  EXPECT_THROW(keys.NextKey(10), ScriptFinished);
 }
 
 }  // namespace

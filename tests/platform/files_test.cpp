@@ -177,36 +177,9 @@ TEST_F(FilesTest, ReplaceWritesANewFileWholeOrLeavesTheOldOne) {
   EXPECT_EQ(FileBytes(root + "/old.cfg"), std::string(3000, 'n'));
 }
 
-// Records of four bytes; an earlier append cut short left "xy" at the end.
-TEST_F(FilesTest, AppendedRecordsStartOnTheRecordGrid) {
-  const auto bytes = [](const std::string& text) {
-    return std::vector<std::uint8_t>(text.begin(), text.end());
-  };
-  EXPECT_TRUE(files.AppendRecords("NEW.PRG", bytes("AAAABBBB"), 4));
-  EXPECT_EQ(FileBytes(root + "/NEW.PRG"), "AAAABBBB");
-
-  testing::WriteBytes(root + "/cut.prg", "AAAAxy");
-  EXPECT_TRUE(files.AppendRecords("CUT.PRG", bytes("BBBBCCCC"), 4));
-  EXPECT_EQ(FileBytes(root + "/cut.prg"), "AAAABBBBCCCC");
-
-  testing::WriteBytes(root + "/full.prg", "AAAAxy");
-  {
-    testing::FullDisk full(6);
-    EXPECT_FALSE(files.AppendRecords("FULL.PRG", bytes("BBBBCCCC"), 4));
-  }
-  EXPECT_EQ(FileBytes(root + "/full.prg"), "AAAA") << "cut back to its whole records";
-  {
-    testing::FullDisk full(2);
-    EXPECT_FALSE(files.AppendRecords("NONE.PRG", bytes("BBBB"), 4));
-  }
-  EXPECT_FALSE(std::filesystem::exists(root + "/NONE.PRG"));
-}
-
-TEST_F(FilesTest, DeleteAndRename) {
-  testing::WriteBytes(root + "/a.tmp", "x");
-  EXPECT_TRUE(files.Rename("A.TMP", "B.BAK"));
+TEST_F(FilesTest, Delete) {
+  testing::WriteBytes(root + "/b.bak", "x");
   EXPECT_TRUE(files.Exists("b.bak"));
-  EXPECT_FALSE(files.Exists("a.tmp"));
   EXPECT_TRUE(files.Delete("B.BAK"));
   EXPECT_FALSE(files.Exists("B.BAK"));
   EXPECT_FALSE(files.Delete("B.BAK"));

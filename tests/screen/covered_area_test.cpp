@@ -7,14 +7,12 @@
 
 #include <fstream>
 
-#include "commands/command_test_fixture.h"
+#include "support/command_test_fixture.h"
 #include "support/golden_screen.h"
+#include "support/key_names.h"
 
 namespace tev::testing {
 namespace {
-
-const std::string kF1 = ExtendedKey(scan::kF1), kIns = ExtendedKey(scan::kIns),
-                  kAltA = ExtendedKey(30), kHome = ExtendedKey(scan::kHome);
 
 const char* SchemeName(int scheme) {
   return scheme == kMono ? "mono" : scheme == kColor1 ? "color1" : "color2";

@@ -9,14 +9,15 @@
 
 #include "bbs_builder/bbs_tree.h"
 #include "support/bytes.h"
+#include "support/key_names.h"
 #include "support/live_run.h"
 
 namespace tev {
 namespace {
 
+using namespace testing::key_names;
 using testing::LiveRun;
 
-const std::string kCtrlEnd = ExtendedKey(scan::kCtrlEnd), kDown = ExtendedKey(scan::kDown);
 // The box line under the title, as it shows the mark of node 1.
 const std::string kMarked = "\xC4\xC4 ON-LINE node 1 \xC4\xC4";
 const std::string kQuestion = "User is on-line on node 1: the BBS rewrites the record at logoff.";

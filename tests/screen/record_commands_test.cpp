@@ -27,6 +27,7 @@
 #include "support/golden_screen.h"
 #include "support/harness.h"
 #include "support/read_calls.h"
+#include "support/record_frame_text.h"
 #include "support/sample_state.h"
 #include "support/scratch_folder.h"
 #include "userfile/user_file.h"
@@ -317,11 +318,7 @@ TEST_F(RecordCommandsTest, DeleteAndPermanentToggleTheState) {
     PutWord(expected, record * kImage + 164, c.expected);
     EXPECT_EQ(FileBytes(user_file), expected) << c.name;
     EXPECT_EQ(Mark(), marks[c.expected]) << c.name;
-    EXPECT_EQ(h->Text(17, 23, 16),
-              "\xC4\xB4"
-              "Description:"
-              "\xC3\xC4")
-        << c.name;
+    EXPECT_EQ(h->Text(17, 23, 16), testing::RecordFrameText(17, 23, 16)) << c.name;
   }
 }
 
@@ -377,9 +374,7 @@ class RecordCommandsScreenTest : public ::testing::Test {
     RecordBuffer& rec = h->tev.rec;
     rec.LastRecord = CountRecords(h->files, h->tev.CurrentFile().path, rec);
     rec.CurrentRecord = position;
-    LoadCurrent(h->files, h->tev.CurrentFile(), rec);
-    DrawFrame(h->tev, FrameRegion::kAll);
-    DrawRecord(h->tev, ValueRegion::kAll);
+    StartInteractive(h->tev);
   }
 
   testing::ScratchFolder folder;

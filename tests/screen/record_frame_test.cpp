@@ -5,6 +5,7 @@
 #include "screen/record_screen.h"
 #include "support/changed_cells.h"
 #include "support/harness.h"
+#include "support/record_frame_text.h"
 #include "support/sample_state.h"
 
 namespace tev {
@@ -55,19 +56,11 @@ TEST(DrawFrame, BoxLinesFollowTheLayout) {
   Harness h;
   FillSampleState(h.tev, kColor1);
   DrawFrame(h.tev, FrameRegion::kAll);
-  const std::string line(78, '\xC4');
-  EXPECT_EQ(h.Text(1, 1, 80), "\xDA" + line + "\xBF");
-  EXPECT_EQ(h.Text(3, 1, 80), "\xC3" + line + "\xB4");
-  EXPECT_EQ(h.Text(12, 1, 80), "\xC3" + line + "\xB4");
-  EXPECT_EQ(h.Text(17, 1, 80), "\xC3" + std::string(22, '\xC4') +
-                                   "\xB4"
-                                   "Description:\xC3" +
-                                   std::string(21, '\xC4') + "\xC2" + std::string(20, '\xC4') +
-                                   "\xB4");
+  for (const testing::FrameLine& line : testing::RecordFrameLines()) {
+    EXPECT_EQ(h.Text(line.row, line.column, static_cast<int>(line.text.size())), line.text)
+        << "row " << line.row;
+  }
   EXPECT_EQ(h.Text(17, 59, 1), "\xC2");
-  EXPECT_EQ(h.Text(21, 1, 59), "\xC3" + std::string(57, '\xC4') + "\xB4");
-  EXPECT_EQ(h.Text(24, 1, 80),
-            "\xC0" + std::string(57, '\xC4') + "\xC1" + std::string(20, '\xC4') + "\xD9");
   for (int row : {2, 4, 11, 13, 16, 18, 23}) {
     EXPECT_EQ(h.Text(row, 1, 1), "\xB3") << row;
     EXPECT_EQ(h.Text(row, 80, 1), "\xB3") << row;

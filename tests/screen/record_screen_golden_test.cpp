@@ -1,49 +1,37 @@
+// The record screen as the program starts it (StartInteractive) on the
+// sample user, pinned cell by cell.
 #include <gtest/gtest.h>
 
-#include "screen/record_screen.h"
 #include "support/golden_screen.h"
-#include "support/harness.h"
-#include "support/sample_state.h"
+#include "support/screen_script.h"
 
 namespace tev {
 namespace {
 
 using testing::ExpectScreenMatchesGolden;
-using testing::FillSampleState;
-using testing::Harness;
-
-void DrawWholeScreen(Tev& tev) {
-  tev.screen.SetColours(tev.palette.LabelText, tev.palette.BackScreen);
-  tev.screen.Clear();
-  DrawFrame(tev, FrameRegion::kAll);
-  DrawRecord(tev, ValueRegion::kAll);
-}
+using testing::OnRecordScreen;
 
 TEST(RecordScreenGolden, SampleUserInMono) {
-  Harness h;
-  FillSampleState(h.tev, kMono);
-  DrawWholeScreen(h.tev);
-  ExpectScreenMatchesGolden(h.screen(), "screen/golden/record_mono");
+  OnRecordScreen s(kMono);
+  ExpectScreenMatchesGolden(s.h.screen(), "screen/golden/record_mono");
 }
 
 TEST(RecordScreenGolden, PermanentUserWithPasswordShownInColor1) {
-  Harness h;
-  FillSampleState(h.tev, kColor1);
-  h.tev.rec.record.setRecordState(kStatePermanent);
-  h.tev.config.ShowPassword = true;
-  h.tev.config.DateFormat = 1;
-  DrawWholeScreen(h.tev);
-  ExpectScreenMatchesGolden(h.screen(), "screen/golden/record_color1");
+  OnRecordScreen s(kColor1, [](Tev& tev) {
+    tev.rec.record.setRecordState(kStatePermanent);
+    tev.config.ShowPassword = true;
+    tev.config.DateFormat = 1;
+  });
+  ExpectScreenMatchesGolden(s.h.screen(), "screen/golden/record_color1");
 }
 
 TEST(RecordScreenGolden, TaggedUserInColor2) {
-  Harness h;
-  FillSampleState(h.tev, kColor2);
-  h.tev.rec.record.setRecordState(kStateTagged);
-  h.tev.config.ShowPassword = true;
-  h.tev.config.DateFormat = 2;
-  DrawWholeScreen(h.tev);
-  ExpectScreenMatchesGolden(h.screen(), "screen/golden/record_color2");
+  OnRecordScreen s(kColor2, [](Tev& tev) {
+    tev.rec.record.setRecordState(kStateTagged);
+    tev.config.ShowPassword = true;
+    tev.config.DateFormat = 2;
+  });
+  ExpectScreenMatchesGolden(s.h.screen(), "screen/golden/record_color2");
 }
 
 // The mark of a user on-line on a BBS node, in each scheme and with node
@@ -59,22 +47,17 @@ TEST(RecordScreenGolden, OnlineUserInEachScheme) {
       {kColor2, 255, "screen/golden/record_online_color2"},
   };
   for (const auto& c : cases) {
-    Harness h;
-    FillSampleState(h.tev, c.scheme);
-    h.tev.rec.OnlineNode = c.node;
-    DrawWholeScreen(h.tev);
-    ExpectScreenMatchesGolden(h.screen(), c.golden);
+    OnRecordScreen s(c.scheme, [&](Tev& tev) { tev.rec.OnlineNode = c.node; });
+    EXPECT_EQ(s.h.tev.rec.OnlineNode, c.node);
+    ExpectScreenMatchesGolden(s.h.screen(), c.golden);
   }
 }
 
 // An all-zero record: unknown dates, no class, "None" expiry.
 TEST(RecordScreenGolden, EmptyRecordInColor2) {
-  Harness h;
-  FillSampleState(h.tev, kColor2);
-  h.tev.rec = RecordBuffer{};
-  h.tev.rec.KeysText = std::string(32, '\xF9');
-  DrawWholeScreen(h.tev);
-  ExpectScreenMatchesGolden(h.screen(), "screen/golden/record_empty_color2");
+  OnRecordScreen s(kColor2, [](Tev& tev) { tev.rec = RecordBuffer{}; });
+  EXPECT_EQ(s.h.tev.rec.KeysText, std::string(32, '\xF9'));
+  ExpectScreenMatchesGolden(s.h.screen(), "screen/golden/record_empty_color2");
 }
 
 }  // namespace

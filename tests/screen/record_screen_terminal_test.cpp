@@ -8,6 +8,7 @@
 #include "support/harness.h"
 #include "support/pty.h"
 #include "support/sample_state.h"
+#include "support/scratch_folder.h"
 #include "support/terminal_emulator.h"
 
 namespace tev {
@@ -17,7 +18,8 @@ TEST(RecordScreenOnTheTerminal, EveryByteOfNameCityAndAliasArrivesAsItsGlyph) {
   testing::Pty pty(25, 80);
   TerminalDisplay display(pty.Terminal(), pty.Terminal(), "xterm-256color");
   testing::TerminalEmulator terminal;
-  testing::Harness h;
+  testing::ScratchFolder folder;
+  testing::Harness h(folder.Host());
   testing::FillSampleState(h.tev, kColor2);
   // 36 + 36 + 21 bytes a screen: three screens carry the values 1-255 (a NUL
   // would end the field).
@@ -28,8 +30,7 @@ TEST(RecordScreenOnTheTerminal, EveryByteOfNameCityAndAliasArrivesAsItsGlyph) {
     r.setUserName(bytes.substr(0, 36));
     r.setCity(bytes.substr(36, 36));
     r.setAlias(bytes.substr(72, 21));
-    DrawFrame(h.tev, FrameRegion::kAll);
-    DrawRecord(h.tev, ValueRegion::kAll);
+    testing::StartOnSampleState(h.tev, folder.Host());
     display.Show(h.screen());
     terminal.Feed(pty.Received(display.BytesWritten()));
     EXPECT_EQ(terminal.StrayControls(), "") << "from byte " << first;

@@ -73,8 +73,7 @@ TEST(RestoreBanner, EveryFullRedrawInRestoreModeDimsTheCommandsAgain) {
   FillSampleState(h.tev, kColor1);
   h.tev.rec.RestoreMode = true;
   for (int redraw = 0; redraw < 2; ++redraw) {
-    DrawFrame(h.tev, FrameRegion::kAll);
-    DrawRecord(h.tev, ValueRegion::kAll);
+    DrawWholeRecordScreen(h.tev);
     EXPECT_EQ(h.Foreground(22, 3), 7) << "redraw " << redraw;    // "Access", dimmed
     EXPECT_EQ(h.Foreground(22, 40), 14) << "redraw " << redraw;  // "Goto" stays
   }

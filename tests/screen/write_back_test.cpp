@@ -15,16 +15,16 @@
 #include "platform/cp437.h"
 #include "platform/text.h"
 #include "support/bytes.h"
+#include "support/key_names.h"
 #include "support/live_run.h"
 #include "support/write_protected_file.h"
 
 namespace tev {
 namespace {
 
+using namespace testing::key_names;
 using testing::LiveRun;
 
-const std::string kDown = ExtendedKey(scan::kDown), kUp = ExtendedKey(scan::kUp),
-                  kCtrlEnd = ExtendedKey(scan::kCtrlEnd);
 // Access one class down the list; nulls set to 77.
 const testing::Keys kAccessOneDown = {"a", kUp, "\r"}, kNulls77 = {"n", kCtrlEnd, "77\r"};
 
@@ -183,7 +183,7 @@ std::vector<std::string> RowsUnlikeAWholeRedraw(testing::Harness& h) {
   for (int row = 1; row <= kScreenRows; ++row) {
     for (int column = 1; column <= kScreenColumns; ++column) {
       if (!(shown.At(row, column) == h.screen().At(row, column))) {
-        rows.push_back(Cp437ToUtf8(shown.Text(row, 1, kScreenColumns)));
+        rows.push_back(Cp437ToUtf8(testing::ScreenText(shown, row, 1, kScreenColumns)));
         break;
       }
     }

@@ -20,10 +20,13 @@
 #include "startup/start_up.h"
 #include "support/bytes.h"
 #include "support/harness.h"
+#include "support/key_names.h"
 #include "support/real_bbs.h"
 
 namespace tev {
 namespace {
+
+using namespace testing::key_names;
 
 // A renamed user whose new name holds a byte above 0x7F (0x90, an E with
 // an acute accent); the BBS's index hash adds it sign-extended in the DOS
@@ -158,11 +161,10 @@ TEST_P(BbsBuildTest, OpensInTheLayoutOfItsBuild) {
 TEST_P(BbsBuildTest, EveryUserShowsTheValuesTheBbsStored) {
   const std::vector<ListedUser> users = ListedUsers(GetParam().folder);
   ASSERT_EQ(users.size(), 4u);
-  const std::string down = ExtendedKey(scan::kDown);
   for (std::size_t n = 0; n < users.size(); ++n) {
     const ListedUser& user = users[n];
     SCOPED_TRACE(user["name"]);
-    Run(std::vector<std::string>(n, down));
+    Run(std::vector<std::string>(n, kDown));
     using V = RecordValue;
     EXPECT_EQ(Shown(V::kUserName, 36), Padded(user["name"], 36));
     EXPECT_EQ(Shown(V::kCity, 36), Padded(user["city"], 36));
@@ -231,7 +233,6 @@ TEST_P(BbsBuildTest, EveryUserShowsTheValuesTheBbsStored) {
 // her record, changes the bytes of its fields and no other byte of any file.
 TEST_P(BbsBuildTest, AnEditChangesExactlyTheBytesOfItsFields) {
   using F = UserField;
-  const std::string down = ExtendedKey(scan::kDown);
   const struct Case {
     const char* name;
     std::vector<std::string> keys;
@@ -283,9 +284,9 @@ TEST_P(BbsBuildTest, AnEditChangesExactlyTheBytesOfItsFields) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     for (const auto& [path, bytes] : tree) testing::WriteBytes(path, bytes);
-    std::vector<std::string> keys = {down};
+    std::vector<std::string> keys = {kDown};
     keys.insert(keys.end(), c.keys.begin(), c.keys.end());
-    keys.push_back(down);
+    keys.push_back(kDown);
     Run(keys);
 
     std::map<std::string, std::string> after = testing::FolderBytes(folder.path());

@@ -12,6 +12,7 @@
 #include "bbs_builder/bbs_tree.h"
 #include "platform/failure.h"
 #include "startup/run.h"
+#include "state/config.h"
 #include "support/bytes.h"
 #include "support/harness.h"
 #include "support/real_bbs.h"
@@ -255,9 +256,9 @@ class HostPaths : public ::testing::Test {
     }
     fs::create_directories(folder / "Other Set");
     folder.Write("Other Set/Members.Bbs", members);
-    testing::Bytes config(2050, 0);
-    config[0] = 1;
-    config[642] = 7;
+    testing::Bytes config(config_offset::kSize, 0);
+    config[config_offset::kColourScheme] = 1;
+    config[config_offset::kAlert] = 7;
     fs::create_directories(folder / "Settings");
     folder.Write("Settings/Blue.Cfg", config);
     fs::create_directories(folder / "Work/Here");

@@ -6,6 +6,7 @@
 #include <fstream>
 
 #include "bbs_builder/bbs_tree.h"
+#include "state/config.h"
 #include "support/bytes.h"
 #include "support/harness.h"
 #include "support/real_bbs.h"
@@ -391,9 +392,9 @@ TEST_F(StartUpTest, HelpFileOfTheBbsElseTheInstalledOne) {
 TEST_F(StartUpTest, MonoSwitchOverridesTheConfiguredScheme) {
   testing::ScratchFolder folder;
   BbsTree tree = SmallTree(folder);
-  std::array<std::uint8_t, 2050> config{};
-  config[0] = 1;
-  config[642] = 7;
+  std::array<std::uint8_t, config_offset::kSize> config{};
+  config[config_offset::kColourScheme] = 1;
+  config[config_offset::kAlert] = 7;
   tree.config = config;
   std::string root = tree.Write();
   Start(root);

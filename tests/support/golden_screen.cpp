@@ -66,10 +66,18 @@ void CompareWithFile(const std::string& actual, const std::string& path) {
 
 }  // namespace
 
+std::string ScreenText(const Screen& screen, int row, int column, int width) {
+  std::string out;
+  for (int c = column; c < column + width && c <= kScreenColumns; ++c) {
+    out += static_cast<char>(screen.At(row, c).ch);
+  }
+  return out;
+}
+
 std::string TextGrid(const Screen& screen) {
   std::string grid;
   for (int row = 1; row <= kScreenRows; ++row) {
-    grid += Cp437ToUtf8(screen.Text(row, 1, kScreenColumns)) + "\n";
+    grid += Cp437ToUtf8(ScreenText(screen, row, 1, kScreenColumns)) + "\n";
   }
   return grid;
 }

@@ -9,6 +9,9 @@
 
 namespace tev::testing {
 
+// The CP437 bytes of a span of one row, cut at the last column.
+std::string ScreenText(const Screen& screen, int row, int column, int width);
+
 // The screen as the two grids, each 25 lines ending in a newline.
 std::string TextGrid(const Screen& screen);
 std::string AttributeGrid(const Screen& screen);

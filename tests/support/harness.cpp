@@ -6,6 +6,7 @@
 
 #include "platform/cp437.h"
 #include "startup/run.h"
+#include "support/golden_screen.h"
 
 namespace tev::testing {
 
@@ -36,7 +37,7 @@ std::string Harness::Row(int row) const {
 }
 
 std::string Harness::Text(int row, int column, int width) const {
-  return console.screen().Text(row, column, width);
+  return ScreenText(console.screen(), row, column, width);
 }
 
 int Harness::Foreground(int row, int column) const {

@@ -9,13 +9,14 @@
 #include <string>
 
 #include "platform/console.h"
-#include "platform/display.h"
 #include "platform/files.h"
-#include "platform/keyboard.h"
 #include "platform/line_output.h"
 #include "screen/covered_area.h"
 #include "startup/command_line.h"
 #include "state/tev.h"
+#include "support/fake_clock.h"
+#include "support/headless_display.h"
+#include "support/scripted_keyboard.h"
 
 namespace tev::testing {
 

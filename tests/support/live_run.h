@@ -23,8 +23,7 @@ class LiveRun {
   explicit LiveRun(const std::string& root, const std::string& tail = "/g3") : h(root) {
     h.display.on_show = [this](const Screen& screen) { shown_.push_back(screen); };
     StartUp(h.tev, {tail});
-    LoadCurrent(h.tev.files, h.tev.CurrentFile(), h.tev.rec);
-    DrawWholeRecordScreen(h.tev);
+    StartInteractive(h.tev);
   }
 
   // Hands the keys to the loop one after another; true when they ran out
@@ -51,7 +50,7 @@ class LiveRun {
  private:
   static bool Holds(const Screen& screen, const std::string& text) {
     for (int row = 1; row <= kScreenRows; ++row) {
-      if (screen.Text(row, 1, kScreenColumns).find(text) != std::string::npos) return true;
+      if (ScreenText(screen, row, 1, kScreenColumns).find(text) != std::string::npos) return true;
     }
     return false;
   }

@@ -11,6 +11,7 @@
 
 #include "bbs_builder/bbs_tree.h"
 #include "platform/keyboard.h"
+#include "screen/main_loop.h"
 #include "screen/record_screen.h"
 #include "startup/start_up.h"
 #include "support/bytes.h"
@@ -36,20 +37,15 @@ class ProgramTest : public ::testing::Test {
     return *h;
   }
 
-  // Starts the program and draws the record screen without entering the key
-  // loop, so that a test can set up state no key reaches and then hand keys
-  // to the loop itself.
+  // Starts the program as it starts (start-up, then StartInteractive)
+  // without entering the key loop, so that a test can set up state no key
+  // reaches and then hand keys to the loop itself.
   Tev& StartUpOnly(const std::string& tail = "") {
     if (root.empty()) root = tree.Write();
     h = std::make_unique<Harness>(root);
     StartUp(h->tev, {tail});
-    Tev& tev = h->tev;
-    LoadCurrent(tev.files, tev.CurrentFile(), tev.rec);
-    tev.screen.SetColours(7, 0);
-    tev.screen.Clear();
-    DrawFrame(tev, FrameRegion::kAll);
-    DrawRecord(tev, ValueRegion::kAll);
-    return tev;
+    StartInteractive(h->tev);
+    return h->tev;
   }
 
   // The cells of the screen: the text grid, then the attributes.

@@ -1,6 +1,12 @@
 #include "support/sample_state.h"
 
+#include <cstdio>
+#include <stdexcept>
 #include <string>
+
+#include "bbs_builder/bbs_tree.h"
+#include "screen/main_loop.h"
+#include "support/bytes.h"
 
 namespace tev::testing {
 
@@ -130,6 +136,37 @@ void FillSampleState(Tev& tev, int colour_scheme) {
   const std::string& second = rec.DescriptionLines[1];
   rec.DescriptionText =
       rec.DescriptionLines[0] + second.substr(0, second.find_last_not_of(' ') + 1);
+}
+
+void StartOnSampleState(Tev& tev, const std::string& folder) {
+  RecordBuffer& rec = tev.rec;
+  builder::BbsTree tree;
+  tree.root = folder;
+  for (std::int32_t n = 0; n <= rec.LastRecord; ++n) {
+    tree.users.push_back(n == rec.CurrentRecord ? rec.record : builder::SampleUser(n));
+  }
+  if (!rec.DescriptionText.empty()) tree.descriptions[rec.CurrentRecord] = rec.DescriptionText;
+  if (rec.OnlineNode) tree.active_nodes = {*rec.OnlineNode};
+  if (tree.Write().empty()) throw std::runtime_error("cannot write a BBS tree in " + folder);
+  if (rec.OnlineNode) {
+    // The node's last-user file holds its caller's record.
+    char name[16];
+    std::snprintf(name, sizeof name, "LASTUS%02X.BBS", *rec.OnlineNode & 0xFF);
+    const auto image = rec.record.image();
+    WriteBytes(folder + "/" + (*rec.OnlineNode == 0 ? "LASTUSER.BBS" : name),
+               Bytes(image.begin(), image.end()));
+  }
+  if (rec.RestoreMode) {
+    // Bare images back to back, as a purge writes them.
+    Bytes purged;
+    for (const UserRecord& user : tree.users) {
+      purged.insert(purged.end(), user.image().begin(), user.image().end());
+    }
+    WriteBytes(folder + "/USER.PRG", purged);
+  }
+  tev.paths.UserFileBase = "USER";
+  tev.paths.UserFilePath = "USER.BBS";
+  StartInteractive(tev);
 }
 
 }  // namespace tev::testing

@@ -20,4 +20,14 @@ UserRecord SampleUser();
 // three description lines, and the colour scheme with its palette.
 void FillSampleState(Tev& tev, int colour_scheme = kColor2);
 
+// The record of the state on disk, and the record screen started on it by
+// the program's own start (StartInteractive): the folder (a host path, the
+// one tev's files work in) gets a BBS tree whose user file holds
+// tev.rec.record as record tev.rec.CurrentRecord of tev.rec.LastRecord + 1
+// (builder users around it), with tev.rec.DescriptionText as its
+// description and, for tev.rec.OnlineNode, that node running with the user
+// as its caller; in restore mode the purged-users file holds the same
+// records. The paths name the user file.
+void StartOnSampleState(Tev& tev, const std::string& folder);
+
 }  // namespace tev::testing

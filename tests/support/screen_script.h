@@ -1,6 +1,7 @@
 #pragma once
 // Scripted keys and the record screen as the tests of single screens use
 // them.
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -10,6 +11,7 @@
 #include "support/golden_screen.h"
 #include "support/harness.h"
 #include "support/sample_state.h"
+#include "support/scratch_folder.h"
 
 namespace tev::testing {
 
@@ -48,13 +50,15 @@ bool RunUntilKeysRunOut(Operation run) {
   return false;
 }
 
-// A harness on the sample state with the record screen drawn as the program
-// draws it, as the boxes and lists find it.
+// A harness on the sample state with the record screen started as the
+// program starts it (StartOnSampleState), as the boxes and lists find it;
+// prepare changes the state before the start.
 struct OnRecordScreen {
-  explicit OnRecordScreen(int scheme, bool restore_mode = false) {
+  explicit OnRecordScreen(
+      int scheme, const std::function<void(Tev&)>& prepare = [](Tev&) {}) {
     FillSampleState(h.tev, scheme);
-    h.tev.rec.RestoreMode = restore_mode;
-    DrawWholeRecordScreen(h.tev);
+    prepare(h.tev);
+    StartOnSampleState(h.tev, folder.Host());
     text = TextGrid(h.screen());
     attributes = AttributeGrid(h.screen());
   }
@@ -62,7 +66,8 @@ struct OnRecordScreen {
     EXPECT_EQ(TextGrid(h.console.screen()), text);
     EXPECT_EQ(AttributeGrid(h.console.screen()), attributes);
   }
-  Harness h;
+  ScratchFolder folder;
+  Harness h{folder.Host()};
   std::string text;        // the record screen before
   std::string attributes;  // and its colours
 };

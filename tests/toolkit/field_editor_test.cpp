@@ -2,18 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include "support/key_names.h"
 #include "support/screen_script.h"
 
 namespace tev::testing {
 namespace {
 
 constexpr int kRow = 5, kColumn = 10;
-const std::string kHome = ExtendedKey(scan::kHome), kEnd = ExtendedKey(scan::kEnd),
-                  kLeft = ExtendedKey(scan::kLeft), kRight = ExtendedKey(scan::kRight),
-                  kUp = ExtendedKey(scan::kUp), kDown = ExtendedKey(scan::kDown),
-                  kShiftTab = ExtendedKey(scan::kShiftTab), kIns = ExtendedKey(scan::kIns),
-                  kDel = ExtendedKey(scan::kDel), kCtrlEnd = ExtendedKey(scan::kCtrlEnd),
-                  kF1 = ExtendedKey(scan::kF1);
 
 struct EditCase {
   const char* name;

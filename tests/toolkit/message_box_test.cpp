@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "support/record_frame_text.h"
 #include "support/screen_script.h"
 #include "toolkit/boxes.h"
 
@@ -19,9 +20,7 @@ class MessageBoxTest : public ::testing::Test {
     h.tev.rec.DescriptionLines = {std::string(55, '1'), std::string(55, '2'), std::string(55, '3')};
   }
   void ExpectDescriptionArea() {
-    EXPECT_EQ(h.Text(17, 23, 16),
-              "\xC4\xB4"
-              "Description:\xC3\xC4");
+    EXPECT_EQ(h.Text(17, 23, 16), RecordFrameText(17, 23, 16));
     for (int i = 0; i < 3; ++i) {
       EXPECT_EQ(h.Text(18 + i, 2, 57), " " + h.tev.rec.DescriptionLines[i] + " ");
     }
@@ -178,7 +177,7 @@ TEST(MessageBox, RestoresTheDescriptionAreaAsTheRecordScreenShowsIt) {
 
 TEST(MessageBox, PutsTheRestoreBannerBackInRestoreMode) {
   for (int scheme : {kMono, kColor1, kColor2}) {
-    OnRecordScreen s(scheme, true);
+    OnRecordScreen s(scheme, [](Tev& tev) { tev.rec.RestoreMode = true; });
     ASSERT_EQ(s.h.Text(19, 11, 18), "RESTORE USER MODE!");
     s.h.keys.Type("x");
     std::string text = "Record restored";

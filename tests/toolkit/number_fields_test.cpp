@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "support/key_names.h"
 #include "support/screen_script.h"
 #include "toolkit/field_editor.h"
 
@@ -7,7 +8,6 @@ namespace tev::testing {
 namespace {
 
 constexpr int kRow = 5, kColumn = 71;
-const std::string kCtrlEnd = ExtendedKey(scan::kCtrlEnd);
 
 TEST(EditWordField, ShowsStoredDigits) {
   Harness h;

@@ -2,14 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include "support/key_names.h"
+#include "support/record_frame_text.h"
 #include "support/screen_script.h"
 
 namespace tev::testing {
 namespace {
-
-const std::string kUp = ExtendedKey(scan::kUp), kDown = ExtendedKey(scan::kDown),
-                  kHome = ExtendedKey(scan::kHome), kEnd = ExtendedKey(scan::kEnd),
-                  kPgUp = ExtendedKey(scan::kPgUp), kPgDn = ExtendedKey(scan::kPgDn);
 
 // Items "Item00".. with hot keys "a".."z" (as typed: lower case never
 // matches) and values 100 + index.
@@ -64,7 +62,7 @@ TEST_P(PickListScrolling, MovesSelectionAndWindow) {
   const std::vector<PickItem> items = Items(c.count);
   Script(h, c.keys);
   int selection = c.start;
-  EXPECT_TRUE(RunUntilKeysRunOut([&] { PickList(h.tev, items, selection, c.visible, 0); }));
+  EXPECT_TRUE(RunUntilKeysRunOut([&] { PickIndex(h.tev, items, selection, c.visible); }));
   const OpenList shown = Look(h, std::min(c.visible, 11));
   EXPECT_EQ(shown.top, c.shown.top);
   EXPECT_EQ(shown.cursor_row, c.shown.cursor_row);
@@ -109,7 +107,7 @@ TEST(PickList, ScrollMarksOnlyWhenTheListScrolls) {
     UseScheme(h, kColor1);
     const std::vector<PickItem> items = Items(c.count);
     int selection = 0;
-    RunUntilKeysRunOut([&] { PickList(h.tev, items, selection, c.visible, 0); });
+    RunUntilKeysRunOut([&] { PickIndex(h.tev, items, selection, c.visible); });
     EXPECT_EQ(h.Text(6, 37, 1), c.up);
     EXPECT_EQ(h.Text(6 + c.visible, 37, 1), c.down);
     EXPECT_EQ(h.Foreground(6, 37), c.count > 3 ? 11 : h.tev.palette.MenuText);
@@ -127,7 +125,7 @@ TEST(PickList, FrameAndShadow) {
     UseScheme(h, c.scheme);
     const std::vector<PickItem> items = Items(3);
     int selection = 0;
-    RunUntilKeysRunOut([&] { PickList(h.tev, items, selection, 2, 0); });
+    RunUntilKeysRunOut([&] { PickIndex(h.tev, items, selection, 2); });
     const std::string line(12, '\xC4');
     EXPECT_EQ(h.Text(5, 24, 15), "\xDA" + line + "\xBF" + c.corner);
     EXPECT_EQ(h.Text(6, 24, 15), "\xB3 a Item00   \xB3\xDB");
@@ -145,7 +143,7 @@ TEST(PickList, NeverMoreRowsThanItems) {
   UseScheme(h, kColor1);
   const std::vector<PickItem> items = Items(3);
   int selection = 0;
-  RunUntilKeysRunOut([&] { PickList(h.tev, items, selection, 11, 0); });
+  RunUntilKeysRunOut([&] { PickIndex(h.tev, items, selection, 11); });
   EXPECT_EQ(h.Text(9, 24, 1), "\xC0");
 }
 
@@ -162,7 +160,7 @@ TEST(PickList, Color2ShadowFollowsTheScreenBehind) {
       const int visible = c.shadow_row - 8;
       const std::vector<PickItem> items = Items(visible + 1);
       int selection = 0;
-      RunUntilKeysRunOut([&] { PickList(h.tev, items, selection, visible, 0); });
+      RunUntilKeysRunOut([&] { PickIndex(h.tev, items, selection, visible); });
       const int black = scheme == kColor2 ? c.black : 0;
       for (int column = 25; column < 39; ++column) {
         EXPECT_EQ(h.Background(c.shadow_row, column), column < 25 + black ? 0 : 1)
@@ -175,51 +173,47 @@ TEST(PickList, Color2ShadowFollowsTheScreenBehind) {
 class PickListChoice : public ::testing::Test {
  protected:
   PickListChoice() { UseScheme(h, kColor1); }
-  std::uint16_t Pick(const Keys& keys, int start = 0, int escape = 0) {
+  // The index chosen, or nothing after Esc.
+  std::optional<int> Pick(const Keys& keys, int start = 0) {
     Script(h, keys);
-    selection = start;
-    return PickList(h.tev, items, selection, 4, escape);
+    return PickIndex(h.tev, items, start, 4);
   }
   Harness h;
   std::vector<PickItem> items = Items(5);
-  int selection = 0;
 };
 
 TEST_F(PickListChoice, EnterChoosesTheSelection) {
-  EXPECT_EQ(Pick({kDown, kDown, "\r"}, 1), 103);
-  EXPECT_EQ(selection, 3);
+  EXPECT_EQ(Pick({kDown, kDown, "\r"}, 1), 3);
 }
 
-TEST_F(PickListChoice, EscReturnsTheEscapeItem) {
-  EXPECT_EQ(Pick({kDown, kDown, "\x1B"}, 1, 2), 102);
-  EXPECT_EQ(selection, 2);
+TEST_F(PickListChoice, EscChoosesNothingWhereverTheSelectionMoved) {
+  EXPECT_EQ(Pick({kDown, kDown, "\x1B"}, 1), std::nullopt);
 }
 
 TEST_F(PickListChoice, HotKeyChoosesAtOnceAndLowerCaseMatchesUpper) {
   items[3].key = "D";
-  EXPECT_EQ(Pick({"d"}), 103);
-  EXPECT_EQ(selection, 3);
+  EXPECT_EQ(Pick({"d"}), 3);
 }
 
 TEST_F(PickListChoice, DuplicateHotKeysChooseTheFirst) {
   items[1].key = "X";
   items[3].key = "X";
-  EXPECT_EQ(Pick({kEnd, "X"}), 101);
+  EXPECT_EQ(Pick({kEnd, "X"}), 1);
 }
 
 TEST_F(PickListChoice, UnknownKeysAreIgnored) {
-  EXPECT_EQ(Pick({"Q", "a", ExtendedKey(scan::kF1), kDown, "\r"}), 101);
+  EXPECT_EQ(Pick({"Q", "a", ExtendedKey(scan::kF1), kDown, "\r"}), 1);
 }
 
 TEST_F(PickListChoice, OnlyTheItemsHandedOverMatch) {
   items = Items(6);
   items[5].key = "Z";
   Script(h, {"Z", "\r"});
-  EXPECT_EQ(PickList(h.tev, std::span(items).first(5), selection, 4, 0), 100);
+  EXPECT_EQ(PickIndex(h.tev, std::span(items).first(5), 0, 4), 0);
 }
 
-// The form that tells Esc apart: nothing for Esc, wherever the selection
-// stood; the index for Enter and a hot key.
+// Nothing for Esc, wherever the selection stood; the index for Enter and a
+// hot key.
 TEST_F(PickListChoice, PickIndexTellsEscFromAChoice) {
   struct Case {
     Keys keys;
@@ -238,18 +232,15 @@ TEST(PickList, ClosingLeavesTheRecordScreen) {
     OnRecordScreen s(scheme);
     const std::vector<PickItem> items = Items(20);
     Script(s.h, {kEnd, kUp, "\r"});
-    int selection = 3;
-    EXPECT_EQ(PickList(s.h.tev, items, selection, 11, 3), 118);
+    EXPECT_EQ(PickIndex(s.h.tev, items, 3, 11), 18);
     s.ExpectRecordScreenBack();
   }
 }
 
 TEST_F(PickListChoice, ClosingRedrawsTheFrameLinesTheListCovered) {
   Pick({"\r"});
-  EXPECT_EQ(h.Text(12, 23, 16), std::string(16, '\xC4'));
-  EXPECT_EQ(h.Text(17, 23, 16),
-            "\xC4\xB4"
-            "Description:\xC3\xC4");
+  EXPECT_EQ(h.Text(12, 23, 16), RecordFrameText(12, 23, 16));
+  EXPECT_EQ(h.Text(17, 23, 16), RecordFrameText(17, 23, 16));
   EXPECT_EQ(h.Foreground(12, 23), h.tev.palette.LabelText);
   EXPECT_EQ(h.Background(17, 38), h.tev.palette.BackScreen);
 }

@@ -104,12 +104,6 @@ INSTANTIATE_TEST_SUITE_P(Dates, PackStampTest,
                              StampCase{"311299", "1", 0, 1999, 12, 31, 10, 0, 0},
                              StampCase{"311299", "", 0, 1999, 12, 31, 0, 0, 0}));
 
-TEST(PackStamp, SplitsTwelveDigitsIntoDateAndTime) {
-  EXPECT_EQ(PackStamp("311299235959", 0), PackStampParts("311299", "235959", 0));
-  EXPECT_EQ(PackStamp("3112992359", 0), PackStampParts("311299", "235900", 0));
-  EXPECT_EQ(PackStamp("3112", 0), (DateStamp{0, 0}));
-}
-
 TEST(CurrentStamp, HoldsTodayAndTheTimeOfDay) {
   const DateStamp s = CurrentStamp(DateTime{2026, 12, 21, 10, 30, 45, 999});
   EXPECT_EQ(s.Year(), 2026);

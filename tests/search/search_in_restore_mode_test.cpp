@@ -5,23 +5,28 @@
 #include "screen/main_loop.h"
 #include "search_fixture.h"
 #include "startup/key_table.h"
+#include "support/key_names.h"
 #include "userfile/user_file.h"
 
 namespace tev {
 namespace {
 
+using namespace testing::key_names;
+
 class RestoreModeTest : public testing::ProgramTest {
  protected:
   // The program in restore mode on a purged-users file that holds the same
-  // users as the user file, with the command words already dimmed.
+  // users as the user file, entered as the operator enters it (Ctrl+R, Y),
+  // with the command words already dimmed.
   Tev& StartInRestoreMode() {
     tree.users[6].setUserName("Purged Tabby");
     tree.help_lines = {"Help text"};
     Tev& tev = StartUpOnly();
     std::filesystem::copy_file(UserFile(), root + "/USER.PRG");
-    tev.rec.RestoreMode = true;
-    tev.rec.LastRecord = CountRecords(tev.files, tev.CurrentFile().path, tev.rec);
-    ShowCurrentRecord(tev);
+    h->keys.Type("y");
+    HandleKey(tev, MainKeys(), kCtrlR);
+    EXPECT_TRUE(h->keys.Empty());
+    EXPECT_TRUE(tev.rec.RestoreMode);
     EXPECT_TRUE(tev.CommandsDimmed);
     return tev;
   }

@@ -1,12 +1,12 @@
 #pragma once
-// The field commands driven through the whole program: a BBS tree of a few
-// users, keys from start-up on, then the screen and the bytes of USER.BBS.
+// The one fixture of the commands driven through the whole program: a BBS
+// tree of a few users and a TEV.CFG, keys from start-up on the second user,
+// then the screen and the bytes of USER.BBS.
 #include <gtest/gtest.h>
 
-#include <array>
-#include <filesystem>
-#include <fstream>
-#include <iterator>
+#include <algorithm>
+#include <cstddef>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -19,39 +19,41 @@
 #include "state/palette.h"
 #include "support/bytes.h"
 #include "support/harness.h"
+#include "support/key_names.h"
 #include "support/scratch_folder.h"
 #include "support/screen_script.h"
 
 namespace tev::testing {
 
-inline const std::string kEnter = "\r", kEsc = "\x1B", kLeft = ExtendedKey(scan::kLeft),
-                         kRight = ExtendedKey(scan::kRight), kUp = ExtendedKey(scan::kUp),
-                         kDown = ExtendedKey(scan::kDown), kCtrlEnd = ExtendedKey(scan::kCtrlEnd);
-// F2 means nothing to the key loop but writes a changed record back.
-inline const std::string kWriteBack = ExtendedKey(60);
-
 // The clock of every run.
 inline constexpr DateTime kNow{2026, 3, 14, 9, 26, 52, 0};
 
+// What TEV.CFG holds; every other byte is 0.
 struct Settings {
   int scheme = kColor2;
   int date_format = 0;
   bool show_password = false;
+  std::map<int, std::string> key_labels = {};  // key 1..32 ("1"-"8", "A"-"X")
 };
 
 class CommandTest : public ::testing::Test {
  protected:
-  // Writes the users with a configuration of the settings; the run starts
-  // on record 2 (zero-based 1) of the file.
+  // The offset of the record under test in the user file.
+  static constexpr std::ptrdiff_t kRecordStart = 460;
+
+  // Writes the users with a configuration of the settings, written where the
+  // program's configuration record holds them; the run starts on record 2
+  // (zero-based 1) of the file.
   void WriteTree(const std::vector<UserRecord>& users, Settings settings = {}) {
     builder::BbsTree tree;
     tree.root = folders_.emplace_back(std::make_unique<ScratchFolder>())->Host();
     tree.users = users;
-    std::array<std::uint8_t, config_offset::kSize> config{};
-    config[config_offset::kColourScheme] = static_cast<std::uint8_t>(settings.scheme);
-    config[config_offset::kDateFormat] = static_cast<std::uint8_t>(settings.date_format);
-    config[config_offset::kShowPassword] = settings.show_password ? 1 : 0;
-    tree.config = config;
+    Config config;
+    config.record[config_offset::kColourScheme] = static_cast<std::uint8_t>(settings.scheme);
+    config.record[config_offset::kDateFormat] = static_cast<std::uint8_t>(settings.date_format);
+    config.record[config_offset::kShowPassword] = settings.show_password ? 1 : 0;
+    for (const auto& [key, label] : settings.key_labels) config.SetKeyLabel(key, label);
+    tree.config = config.record;
     root = tree.Write();
     ASSERT_FALSE(root.empty());
     user_file = root + "/USER.BBS";
@@ -59,12 +61,15 @@ class CommandTest : public ::testing::Test {
   }
 
   // Three users with the one under test in the middle.
-  void WriteTree(const UserRecord& user, Settings settings = {}) {
+  void WriteTree(const UserRecord& user = builder::SampleUser(1), Settings settings = {}) {
     WriteTree({builder::SampleUser(0), user, builder::SampleUser(2)}, settings);
   }
 
+  // Starts the program on the tree last written and presses the keys; the
+  // program is left where the keys ran out. Every run's harness lasts as
+  // long as the test, h the last one.
   Harness& Run(const Keys& keys) {
-    h = std::make_unique<Harness>(root);
+    h = runs_.emplace_back(std::make_unique<Harness>(root)).get();
     h->clock.Set(kNow);
     Script(*h, keys);
     EXPECT_EQ(h->Run("/g2"), kScriptFinished) << h->output.str();
@@ -72,6 +77,19 @@ class CommandTest : public ::testing::Test {
   }
 
   std::string FileBytes() const { return testing::FileBytes(user_file); }
+
+  // The bytes of the user file that differ from before the runs, by their
+  // offset in the record under test.
+  std::map<std::ptrdiff_t, int> ChangedBytes() const {
+    const std::string after = FileBytes();
+    EXPECT_EQ(after.size(), before.size());
+    std::map<std::ptrdiff_t, int> changed;
+    for (std::size_t i = 0; i < std::min(after.size(), before.size()); ++i) {
+      if (after[i] == before[i]) continue;
+      changed[static_cast<std::ptrdiff_t>(i) - kRecordStart] = static_cast<unsigned char>(after[i]);
+    }
+    return changed;
+  }
 
   // The file as it was before the run, with record 2 holding the record.
   std::string BeforeWith(const UserRecord& record) const {
@@ -121,11 +139,12 @@ class CommandTest : public ::testing::Test {
   }
 
   std::string root, user_file, before;
-  std::unique_ptr<Harness> h;
+  Harness* h = nullptr;
 
  private:
   // A fresh folder for every tree a test writes.
   std::vector<std::unique_ptr<ScratchFolder>> folders_;
+  std::vector<std::unique_ptr<Harness>> runs_;
 };
 
 // The text typed into a user record's text field when it is stored.
