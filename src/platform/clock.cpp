@@ -16,42 +16,31 @@ DateTime SystemClock::Now() const {
                   local.tm_min,         local.tm_sec,     static_cast<int>(ms)};
 }
 
-std::int64_t DayNumber(int year, int month, int day) {
-  // Howard Hinnant's days_from_civil.
-  year -= month <= 2;
-  const std::int64_t era = (year >= 0 ? year : year - 399) / 400;
-  const std::int64_t yoe = year - era * 400;
-  const std::int64_t doy = (153 * (month + (month > 2 ? -3 : 9)) + 2) / 5 + day - 1;
-  const std::int64_t doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;
-  return era * 146097 + doe - 719468;
-}
-
 namespace {
 
-DateTime CivilFromDays(std::int64_t z) {
-  z += 719468;
-  const std::int64_t era = (z >= 0 ? z : z - 146096) / 146097;
-  const std::int64_t doe = z - era * 146097;
-  const std::int64_t yoe = (doe - doe / 1460 + doe / 36524 - doe / 146096) / 365;
-  const std::int64_t doy = doe - (365 * yoe + yoe / 4 - yoe / 100);
-  const std::int64_t mp = (5 * doy + 2) / 153;
-  DateTime t;
-  t.day = static_cast<int>(doy - (153 * mp + 2) / 5 + 1);
-  t.month = static_cast<int>(mp < 10 ? mp + 3 : mp - 9);
-  t.year = static_cast<int>(yoe + era * 400 + (t.month <= 2));
-  return t;
+std::chrono::sys_days CivilDay(int year, int month, int day) {
+  return std::chrono::sys_days{std::chrono::year{year} /
+                               std::chrono::month{static_cast<unsigned>(month)} /
+                               std::chrono::day{static_cast<unsigned>(day)}};
 }
 
 }  // namespace
 
+std::int64_t DayNumber(int year, int month, int day) {
+  return CivilDay(year, month, day).time_since_epoch().count();
+}
+
 void FakeClock::Advance(std::int64_t milliseconds) {
   std::int64_t ms_of_day = ((now_.hour * 60 + now_.minute) * 60 + now_.second) * 1000LL +
                            now_.millisecond + milliseconds;
-  std::int64_t days = DayNumber(now_.year, now_.month, now_.day);
   constexpr std::int64_t kDay = 86400000;
-  days += ms_of_day / kDay;
+  const std::chrono::year_month_day date{CivilDay(now_.year, now_.month, now_.day) +
+                                         std::chrono::days{ms_of_day / kDay}};
   ms_of_day %= kDay;
-  DateTime t = CivilFromDays(days);
+  DateTime t;
+  t.year = static_cast<int>(date.year());
+  t.month = static_cast<int>(static_cast<unsigned>(date.month()));
+  t.day = static_cast<int>(static_cast<unsigned>(date.day()));
   t.hour = static_cast<int>(ms_of_day / 3600000);
   t.minute = static_cast<int>(ms_of_day / 60000 % 60);
   t.second = static_cast<int>(ms_of_day / 1000 % 60);
