@@ -10,62 +10,78 @@
 namespace tev {
 namespace {
 
-using F = UserField;
 using K = FieldKind;
-
 using V = RecordValue;
 
-// A field edited where the record screen shows its value, lead columns into
-// the value's picture.
-constexpr GridField Field(RecordValue value, FieldKind kind, UserField field, int width,
-                          int lead = 0) {
+// The digits of the widest byte, which end a byte value's cells.
+constexpr int kByteDigits = 3;
+
+// A field edited where the record screen shows its value; a byte from the
+// first of its digits.
+constexpr GridField Field(RecordValue value, FieldKind kind) {
   const ValuePlace& place = PlaceOf(value);
-  return {value, {place.row, place.column + lead}, kind, field, width};
+  const int lead = kind == K::kByte ? place.width - kByteDigits : 0;
+  return {value, {place.row, place.column + lead}, kind};
 }
 
-// The screen sizes are pictures of five blanks and three digits.
-constexpr int kScreenSizeLead = 5;
-
 constexpr std::array kGrid = {
-    Field(V::kUserName, K::kText, F::userName, 36),
-    Field(V::kPassword, K::kPassword, F::password, 16),
-    Field(V::kCity, K::kText, F::city, 36),
-    Field(V::kAlias, K::kText, F::alias, 21),
-    Field(V::kPhone, K::kText, F::phone, 15),
-    Field(V::kDataPhone, K::kText, F::dataPhone, 19),
-    Field(V::kBirthDate, K::kBirthDate, F::dobDay, 6),
-    Field(V::kSex, K::kSex, F::sex, 1),
-    Field(V::kFirstCallDate, K::kDatePart, F::firstCallStamp, 6),
-    Field(V::kFirstCallTime, K::kTimePartOrBlank, F::firstCallStamp, 6),
-    Field(V::kLastCallDate, K::kDatePart, F::lastCallStamp, 6),
-    Field(V::kLastCallTime, K::kTimePart, F::lastCallStamp, 6),
-    Field(V::kFilesToday, K::kLong, F::filesDownloadedToday, 8),
-    Field(V::kKbToday, K::kLong, F::kbDownloadedToday, 8),
-    Field(V::kMatrixCredit, K::kHundredths, F::matrixCredit, 5),
-    Field(V::kCallCount, K::kWord, F::callCount, 5),
-    Field(V::kMsgsRead, K::kLong, F::msgsRead, 8),
-    Field(V::kFilesDown, K::kLong, F::filesDownloaded, 8),
-    Field(V::kKbDown, K::kLong, F::kbDownloaded, 8),
-    Field(V::kMatrixDebit, K::kHundredths, F::matrixDebit, 5),
-    Field(V::kCallsToday, K::kWord, F::callsToday, 5),
-    Field(V::kMsgsWritten, K::kLong, F::msgsWritten, 8),
-    Field(V::kFilesUp, K::kLong, F::filesUploaded, 8),
-    Field(V::kKbUp, K::kLong, F::kbUploaded, 8),
-    Field(V::kPointCredit, K::kLong, F::pointCredit, 8),
-    Field(V::kTimeToday, K::kWord, F::timeToday, 5),
-    Field(V::kScreenWidth, K::kByte, F::screenWidth, 3, kScreenSizeLead),
-    Field(V::kLastFileScan, K::kDatePartStampNow, F::lastFileScanStamp, 6),
-    Field(V::kPointDebit, K::kLong, F::pointDebit, 8),
-    Field(V::kTimeCredit, K::kWord, F::timeCredit, 5),
-    Field(V::kScreenLength, K::kByte, F::screenLength, 3, kScreenSizeLead),
-    GridField{V::kDescription,
-              {kDescriptionLabelRow, kDescriptionLabelColumn},
-              K::kDescription,
-              F::descriptionOffset,
-              12},
+    Field(V::kUserName, K::kText),
+    Field(V::kPassword, K::kPassword),
+    Field(V::kCity, K::kText),
+    Field(V::kAlias, K::kText),
+    Field(V::kPhone, K::kText),
+    Field(V::kDataPhone, K::kText),
+    Field(V::kBirthDate, K::kBirthDate),
+    Field(V::kSex, K::kSex),
+    Field(V::kFirstCallDate, K::kDatePart),
+    Field(V::kFirstCallTime, K::kTimePartOrBlank),
+    Field(V::kLastCallDate, K::kDatePart),
+    Field(V::kLastCallTime, K::kTimePart),
+    Field(V::kFilesToday, K::kLong),
+    Field(V::kKbToday, K::kLong),
+    Field(V::kMatrixCredit, K::kHundredths),
+    Field(V::kCallCount, K::kWord),
+    Field(V::kMsgsRead, K::kLong),
+    Field(V::kFilesDown, K::kLong),
+    Field(V::kKbDown, K::kLong),
+    Field(V::kMatrixDebit, K::kHundredths),
+    Field(V::kCallsToday, K::kWord),
+    Field(V::kMsgsWritten, K::kLong),
+    Field(V::kFilesUp, K::kLong),
+    Field(V::kKbUp, K::kLong),
+    Field(V::kPointCredit, K::kLong),
+    Field(V::kTimeToday, K::kWord),
+    Field(V::kScreenWidth, K::kByte),
+    Field(V::kLastFileScan, K::kDatePartStampNow),
+    Field(V::kPointDebit, K::kLong),
+    Field(V::kTimeCredit, K::kWord),
+    Field(V::kScreenLength, K::kByte),
+    GridField{V::kDescription, {kDescriptionLabelRow, kDescriptionLabelColumn}, K::kDescription},
 };
 
-const GridField& FieldOf(RecordValue value) {
+// The kinds that show and edit one record field.
+constexpr bool ShowsField(FieldKind kind) {
+  switch (kind) {
+    case K::kPassword:
+    case K::kBirthDate:
+    case K::kSex:
+    case K::kDescription:
+      return false;
+    default:
+      return true;
+  }
+}
+
+// Each of those finds its field in the value table.
+constexpr bool FieldsNamed() {
+  for (const GridField& field : kGrid) {
+    if (ShowsField(field.kind) && !PlaceOf(field.value).field) return false;
+  }
+  return true;
+}
+static_assert(FieldsNamed());
+
+const GridField& GridFieldOf(RecordValue value) {
   return *std::find_if(kGrid.begin(), kGrid.end(),
                        [&](const GridField& field) { return field.value == value; });
 }
@@ -102,11 +118,12 @@ const GridField& FieldAt(GridCell cell) {
 std::string ShownValue(const Tev& tev, const GridField& field) {
   const UserRecord& r = tev.rec.record;
   const int date_format = tev.config.DateFormat;
-  const auto stamp = [&] { return FormatStamp(r.Stamp(field.field), date_format); };
+  const int width = WidthOf(field.value);
+  const auto stamp = [&] { return FormatStamp(r.Stamp(FieldOf(field.value)), date_format); };
   const auto date = [&] { return stamp().substr(0, 8); };
   switch (field.kind) {
     case K::kText:
-      return FieldToText(r.Text(field.field));
+      return FieldToText(r.Text(FieldOf(field.value)));
     case K::kPassword:
       return ShownPassword(tev);
     case K::kBirthDate:
@@ -121,13 +138,13 @@ std::string ShownValue(const Tev& tev, const GridField& field) {
     case K::kTimePartOrBlank:
       return date() == "Unknown " ? std::string(8, ' ') : stamp().substr(8);
     case K::kLong:
-      return FormatNumber(static_cast<std::int32_t>(r.Long(field.field)), 8);
+      return FormatNumber(static_cast<std::int32_t>(r.Long(FieldOf(field.value))), width);
     case K::kWord:
-      return FormatNumber(r.Word(field.field), 5);
+      return FormatNumber(r.Word(FieldOf(field.value)), width);
     case K::kHundredths:
-      return FormatHundredths(r.Word(field.field), 6);
+      return FormatHundredths(r.Word(FieldOf(field.value)), width);
     case K::kByte:
-      return FormatNumber(r.Byte(field.field), 3);
+      return FormatNumber(r.Byte(FieldOf(field.value)), kByteDigits);
     case K::kDescription:
       return "Description:";
   }
@@ -139,7 +156,7 @@ void DrawGridField(Tev& tev, const GridField& field, bool highlighted) {
   if (field.kind == K::kDescription && !highlighted) colours = DescriptionLabelColours(tev);
   Print(tev, field.cell, colours, ShownValue(tev, field));
   if (field.value == V::kFirstCallDate) {
-    const GridField& time = FieldOf(V::kFirstCallTime);
+    const GridField& time = GridFieldOf(V::kFirstCallTime);
     Print(tev, time.cell, ValueColours(tev), ShownValue(tev, time));
   }
 }

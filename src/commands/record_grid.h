@@ -27,12 +27,12 @@ enum class FieldKind {
   kDescription,       // the label over the three description lines
 };
 
+// The record field a grid field shows and edits, and its cells, are those
+// of its value in the value table (FieldOf, WidthOf).
 struct GridField {
   RecordValue value;  // the record screen's value the field edits
   GridCell cell;      // where its edit starts
   FieldKind kind;
-  UserField field;  // the record field it shows and edits
-  int width;        // characters edited (text and number fields)
 };
 
 // Every field in the order of the record screen's values, the description

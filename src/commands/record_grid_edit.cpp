@@ -13,14 +13,20 @@ namespace {
 
 using K = FieldKind;
 
+// Every byte of the stored text is edited.
 void EditText(Tev& tev, const GridField& field) {
+  const UserField stored = FieldOf(field.value);
+  const std::string before = tev.rec.record.Text(stored);
   const std::optional<std::string> text =
-      EditRecordText(tev, tev.rec.record.Text(field.field), field.cell.row, field.cell.column,
-                     EditMode::kRecordText, field.width, kFillShade);
-  if (text) tev.rec.record.SetText(field.field, *text);
+      EditRecordText(tev, before, field.cell.row, field.cell.column, EditMode::kRecordText,
+                     static_cast<int>(before.size()), kFillShade);
+  if (text) tev.rec.record.SetText(stored, *text);
 }
 
-// "dd/mm/yy" and the like without the separators; nothing for "Unknown ".
+// "dd/mm/yy" and the like without the separators.
+constexpr int kBirthDateDigits = 6;
+
+// The digits of the date as shown; nothing for "Unknown ".
 std::string BirthDateDigits(const Tev& tev) {
   const std::string shown = FormatBirthDate(tev.rec.record, tev.config.DateFormat);
   if (shown == "Unknown ") return "";
@@ -62,8 +68,8 @@ BirthDate ReadBirthDate(const std::string& digits, int date_format) {
 
 void EditBirthDate(Tev& tev, const GridField& field) {
   const std::string before = BirthDateDigits(tev);
-  const EditResult digits =
-      EditField(tev, before, field.cell.row, field.cell.column, EditMode::kDate, field.width, "");
+  const EditResult digits = EditField(tev, before, field.cell.row, field.cell.column,
+                                      EditMode::kDate, kBirthDateDigits, "");
   // A cancelled or unchanged edit keeps the stored date: a year like 1910
   // would not survive the two-digit round trip.
   if (digits.exit == EditExit::kEsc || digits.text == before) return;
@@ -82,38 +88,43 @@ void EditSexField(Tev& tev) {
 void EditStampPart(Tev& tev, const GridField& field, StampPart part,
                    StampTime time = StampTime::kAsStored) {
   UserRecord& r = tev.rec.record;
-  const DateStamp stamp = r.Stamp(field.field);
+  const UserField stored = FieldOf(field.value);
+  const DateStamp stamp = r.Stamp(stored);
   if (part == StampPart::kTime && stamp.Day() == 0) return;
-  r.SetStamp(field.field, EditStamp(tev, stamp, field.cell.row, field.cell.column, tev.palette[15],
-                                    tev.palette.BackInput, part, time)
-                              .stamp);
+  r.SetStamp(stored, EditStamp(tev, stamp, field.cell.row, field.cell.column, tev.palette[15],
+                               tev.palette.BackInput, part, time)
+                         .stamp);
 }
 
+// A number is edited in the value's cells.
 void EditLong(Tev& tev, const GridField& field) {
-  const auto stored = static_cast<std::int32_t>(tev.rec.record.Long(field.field));
+  const UserField stored = FieldOf(field.value);
+  const auto before = static_cast<std::int32_t>(tev.rec.record.Long(stored));
   const std::int32_t value =
-      EditLongField(tev, stored, field.cell.row, field.cell.column, field.width).value;
-  tev.rec.record.SetLong(field.field, static_cast<std::uint32_t>(value));
+      EditLongField(tev, before, field.cell.row, field.cell.column, WidthOf(field.value)).value;
+  tev.rec.record.SetLong(stored, static_cast<std::uint32_t>(value));
 }
 
-void EditWord(Tev& tev, const GridField& field) {
-  const std::uint16_t stored = tev.rec.record.Word(field.field);
+void EditWord(Tev& tev, const GridField& field, int width) {
+  const UserField stored = FieldOf(field.value);
+  const std::uint16_t before = tev.rec.record.Word(stored);
   tev.rec.record.SetWord(
-      field.field,
-      EditWordField(tev, stored, field.cell.row, field.cell.column, field.width).value);
+      stored, EditWordField(tev, before, field.cell.row, field.cell.column, width).value);
 }
 
-// The value is shown in six columns but edited in five: the last one would
-// keep a stale digit.
+// The value's cells but the last are edited, and the last is cleared: it
+// would keep a stale digit.
 void EditHundredths(Tev& tev, const GridField& field) {
-  tev.screen.PrintAt(field.cell.row, field.cell.column + field.width, " ");
-  EditWord(tev, field);
+  const int width = WidthOf(field.value) - 1;
+  tev.screen.PrintAt(field.cell.row, field.cell.column + width, " ");
+  EditWord(tev, field, width);
 }
 
 void EditByte(Tev& tev, const GridField& field) {
-  const std::string value = ByteText(tev.rec.record.Byte(field.field));
+  const UserField stored = FieldOf(field.value);
+  const std::string value = ByteText(tev.rec.record.Byte(stored));
   const EditedByte edited = EditByteField(tev, value, field.cell.row, field.cell.column);
-  tev.rec.record.SetByte(field.field, ByteOf(edited.value));
+  tev.rec.record.SetByte(stored, ByteOf(edited.value));
 }
 
 }  // namespace
@@ -139,7 +150,7 @@ void EditGridField(Tev& tev, const GridField& field) {
     case K::kLong:
       return EditLong(tev, field);
     case K::kWord:
-      return EditWord(tev, field);
+      return EditWord(tev, field, WidthOf(field.value));
     case K::kHundredths:
       return EditHundredths(tev, field);
     case K::kByte:

@@ -1,6 +1,5 @@
 #include "maintenance/last_read_purge.h"
 
-#include <algorithm>
 #include <array>
 #include <optional>
 
@@ -46,9 +45,7 @@ std::optional<LastReadFile> LastReadFileOf(std::span<const std::uint8_t> record,
                                            std::span<const std::uint8_t> heap) {
   const std::size_t at = LoadWord(record, kPathOffset);
   if (at >= heap.size()) return std::nullopt;
-  const auto text = heap.subspan(at);
-  const auto end = std::find(text.begin(), text.end(), 0);
-  std::string path = UpperCase(std::string(text.begin(), end));
+  std::string path = UpperCase(UpToNul(heap.subspan(at)));
   switch (record[kKind]) {
     case kMsgArea:
       return LastReadFile{path + (EndsInSeparator(path) ? "" : "\\") + "LASTREAD.BBS", 2};

@@ -9,6 +9,7 @@
 #include "maintenance/purge_report.h"
 #include "maintenance/sort_order.h"
 #include "screen/main_loop.h"
+#include "toolkit/box_drawing.h"
 #include "toolkit/boxes.h"
 #include "toolkit/spinner.h"
 #include "userfile/user_file.h"
@@ -20,13 +21,6 @@ namespace {
 constexpr double kMessageSeconds = 3;
 constexpr int kSpinnerRow = 14, kPackingColumn = 51, kLastReadColumn = 50;
 constexpr int kRecordsPerTurn = 10, kFilesPerTurn = 5;
-constexpr char kRule[] = "\xC4";
-
-std::string Rule(int width) {
-  std::string rule;
-  for (int i = 0; i < width; ++i) rule += kRule;
-  return rule;
-}
 
 // The records count in file order from here on.
 void FollowTheNewFile(Tev& tev, const PurgeOutcome& outcome) {

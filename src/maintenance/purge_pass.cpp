@@ -58,8 +58,7 @@ PurgeFailure FailureOf(const ReplaceFailure& failed, const std::string& temporar
 }
 
 std::string NameOf(const RecordView& record) {
-  const std::string_view name = record.Text(UserField::userName);
-  return std::string(name.substr(0, name.find('\0')));
+  return std::string(UpToNul(record.Text(UserField::userName)));
 }
 
 // A step of the job record for a file that a temporary replaces, before the

@@ -15,10 +15,6 @@ constexpr std::size_t kAreaKeyWidth = 12;
 // their numbers do (keys of up to 8 digits order as with 8).
 constexpr std::size_t kKilobyteKeyWidth = 10;
 
-std::string_view UpToNul(std::string_view field) {
-  return field.substr(0, field.find('\0'));
-}
-
 std::string ZeroPadded(std::string text, std::size_t width) {
   if (text.size() < width) text.insert(0, width - text.size(), '0');
   return text;

@@ -16,14 +16,18 @@ DateTime SystemClock::Now() const {
                   local.tm_min,         local.tm_sec,     static_cast<int>(ms)};
 }
 
+namespace {
+
+std::chrono::sys_days CivilDay(int year, int month, int day) {
+  return std::chrono::sys_days{std::chrono::year{year} /
+                               std::chrono::month{static_cast<unsigned>(month)} /
+                               std::chrono::day{static_cast<unsigned>(day)}};
+}
+
+}  // namespace
+
 std::int64_t DayNumber(int year, int month, int day) {
-  // Howard Hinnant's days_from_civil.
-  year -= month <= 2;
-  const std::int64_t era = (year >= 0 ? year : year - 399) / 400;
-  const std::int64_t yoe = year - era * 400;
-  const std::int64_t doy = (153 * (month + (month > 2 ? -3 : 9)) + 2) / 5 + day - 1;
-  const std::int64_t doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;
-  return era * 146097 + doe - 719468;
+  return CivilDay(year, month, day).time_since_epoch().count();
 }
 
 double SecondsSinceMidnight(const DateTime& t) {

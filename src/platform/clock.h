@@ -29,7 +29,14 @@ class SystemClock : public Clock {
 // Seconds since midnight, with the milliseconds as the fraction.
 double SecondsSinceMidnight(const DateTime& t);
 
-// Days from the civil date to 1970-01-01 (negative before it).
+// Days from 1970-01-01 to the civil date (negative before it), as
+// std::chrono::sys_days counts them, for the years std::chrono::year holds.
+// A day past the end of its month runs on into the next (31/02/2026 is 3
+// March) and day 0 is the last day of the month before. The four bits of a
+// stamp's month also hold 0 and 13-15, which the C++ standard leaves to the
+// library: libstdc++ takes 0 as the December before, 13 and 14 as the next
+// January and February and 15 as two days past the next 1 March (one past it
+// after a 29 February); the clock test pins these.
 std::int64_t DayNumber(int year, int month, int day);
 
 }  // namespace tev

@@ -2,6 +2,7 @@
 // Small operations on CP437 texts used all over the program.
 #include <algorithm>
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -27,6 +28,18 @@ inline std::string LowerCase(std::string_view text) {
     if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
   }
   return out;
+}
+
+// A stored text ends at its first NUL (all of it is text when it holds
+// none): the bytes after it pad the field or are left over from a longer
+// value.
+inline std::string_view UpToNul(std::string_view text) {
+  return text.substr(0, text.find('\0'));
+}
+
+// The same for a text read as bytes.
+inline std::string_view UpToNul(std::span<const std::uint8_t> bytes) {
+  return UpToNul(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
 }
 
 inline std::string TrimLeft(std::string_view text, std::string_view blanks = " ") {

@@ -21,8 +21,7 @@ Colours OnValueBackground(const Tev& tev, int k) {
   return {tev.palette[k], ValueColours(tev).background};
 }
 
-// One value as drawn: its text already brought to its width and followed by
-// the blanks up to its clearing column.
+// One value as drawn: its text already brought to the value's cells.
 struct DrawnValue {
   std::optional<RecordValue> value;  // nothing for a flag value
   int row, column;
@@ -30,14 +29,10 @@ struct DrawnValue {
   Colours colours;
 };
 
-DrawnValue Placed(RecordValue value, std::string text, Colours colours) {
+DrawnValue Placed(RecordValue value, std::string_view text, Colours colours) {
   const ValuePlace& place = PlaceOf(value);
-  return {value, place.row, place.column, std::move(text), colours};
-}
-
-// Fits the value's text and clears after it up to and including clear_to.
-std::string Cleared(const std::string& text, RecordValue value, int clear_to) {
-  return FitText(text, static_cast<std::size_t>(clear_to - PlaceOf(value).column + 1));
+  return {value, place.row, place.column, FitText(text, static_cast<std::size_t>(place.width)),
+          colours};
 }
 
 std::string LanguageText(const BbsTables& tables, std::uint8_t language) {
@@ -51,6 +46,46 @@ std::string DatePart(DateStamp stamp, int date_format) {
 std::string TimePart(DateStamp stamp, int date_format) {
   return FormatStamp(stamp, date_format).substr(8);
 }
+
+// The values that show the record field the value table names for them.
+struct FieldValues {
+  const UserRecord& r;
+  int date_format;
+  Colours colours;
+
+  DrawnValue Text(RecordValue value) const { return Shown(value, FieldToText(Stored(value))); }
+  // The bytes as stored, NULs included.
+  DrawnValue Bytes(RecordValue value) const { return Shown(value, Stored(value)); }
+  // Cut at a NUL and blank-padded when one stands before the trailing
+  // blanks, else as stored.
+  DrawnValue Padded(RecordValue value) const {
+    const std::string stored = Stored(value);
+    return Shown(value, TextToField(stored, stored.size()));
+  }
+  DrawnValue Date(RecordValue value) const {
+    return Shown(value, DatePart(r.Stamp(FieldOf(value)), date_format));
+  }
+  DrawnValue Time(RecordValue value) const {
+    return Shown(value, TimePart(r.Stamp(FieldOf(value)), date_format));
+  }
+  DrawnValue Long(RecordValue value) const {
+    return Number(value, static_cast<std::int32_t>(r.Long(FieldOf(value))));
+  }
+  DrawnValue Word(RecordValue value) const { return Number(value, r.Word(FieldOf(value))); }
+  DrawnValue Byte(RecordValue value) const { return Number(value, r.Byte(FieldOf(value))); }
+  DrawnValue Hundredths(RecordValue value) const {
+    return Shown(value, FormatHundredths(r.Word(FieldOf(value)), WidthOf(value)));
+  }
+
+ private:
+  std::string Stored(RecordValue value) const { return r.Text(FieldOf(value)); }
+  DrawnValue Shown(RecordValue value, std::string_view text) const {
+    return Placed(value, text, colours);
+  }
+  DrawnValue Number(RecordValue value, std::int64_t number) const {
+    return Shown(value, FormatNumber(number, WidthOf(value)));
+  }
+};
 
 struct StateText {
   std::string text;
@@ -80,13 +115,13 @@ DrawnValue StateMarkValue(const Tev& tev) {
 
 // The box line under the title, and on it "ON-LINE" and the node in the
 // alert colours of the state marks, right-aligned under the record count.
-constexpr int kOnlineMarkEnd = 76, kOnlineLineWidth = 20;
+constexpr int kOnlineMarkEnd = 76;
 
 std::vector<DrawnValue> OnlineMarkValues(const Tev& tev) {
   const Palette& p = tev.palette;
   const ValuePlace& place = PlaceOf(RecordValue::kOnlineMark);
   std::vector<DrawnValue> values = {
-      Placed(RecordValue::kOnlineMark, Rule(kOnlineLineWidth), {p.LabelText, p.BackScreen})};
+      Placed(RecordValue::kOnlineMark, Rule(place.width), {p.LabelText, p.BackScreen})};
   if (tev.rec.OnlineNode) {
     const std::string mark = " ON-LINE node " + std::to_string(*tev.rec.OnlineNode) + " ";
     values.push_back({std::nullopt, place.row, kOnlineMarkEnd + 1 - static_cast<int>(mark.size()),
@@ -97,68 +132,72 @@ std::vector<DrawnValue> OnlineMarkValues(const Tev& tev) {
 
 // Every value in drawing order; the region codes select runs of this list.
 std::vector<DrawnValue> RecordValues(const Tev& tev) {
+  using V = RecordValue;
   const UserRecord& r = tev.rec.record;
   const BbsTables& t = tev.bbs;
   const int df = tev.config.DateFormat;
   const Colours v = ValueColours(tev);
-  const Colours title = OnValueBackground(tev, 15);
-  const Colours dim = OnValueBackground(tev, 7);
-  const std::string first_call_date = DatePart(r.firstCallStamp(), df);
-  const std::string first_call_time =
-      first_call_date == "Unknown " ? std::string(8, ' ') : TimePart(r.firstCallStamp(), df);
-  const auto number = [](std::int64_t value, int width) { return FormatNumber(value, width); };
-  const auto screen_size = [](std::uint8_t value) { return "     " + FormatNumber(value, 3); };
+  const FieldValues f{r, df, v};
+  // The record number and the count, from one.
+  const auto one_based = [&](V value, std::int32_t index) {
+    return Placed(value, FormatNumber(std::int64_t{index} + 1, WidthOf(value)),
+                  OnValueBackground(tev, 15));
+  };
+  const DrawnValue first_call_date = f.Date(V::kFirstCallDate);
+  DrawnValue first_call_time = f.Time(V::kFirstCallTime);
+  if (first_call_date.text == "Unknown ") {
+    first_call_time.text.assign(first_call_time.text.size(), ' ');
+  }
+  const ValuePlace& description = PlaceOf(V::kDescription);
 
-  using V = RecordValue;
   std::vector<DrawnValue> values = {
-      Placed(V::kRecordNumber, number(std::int64_t{tev.rec.CurrentRecord} + 1, 5), title),
-      Placed(V::kRecordCount, number(std::int64_t{tev.rec.LastRecord} + 1, 5), title),
-      Placed(V::kUserName, FieldToText(r.userName()), v),
+      one_based(V::kRecordNumber, tev.rec.CurrentRecord),
+      one_based(V::kRecordCount, tev.rec.LastRecord),
+      f.Text(V::kUserName),
       Placed(V::kPassword, ShownPassword(tev), v),
       StateMarkValue(tev),
-      Placed(V::kCity, FieldToText(r.city()), v),
-      Placed(V::kPasswordChange,
-             Cleared(DatePart(r.passwordChangeStamp(), df), V::kPasswordChange, 60), dim),
-      Placed(V::kNulls, Cleared(std::to_string(r.nulls()), V::kNulls, 78), v),
-      Placed(V::kAlias, Cleared(FieldToText(r.alias()), V::kAlias, 38), v),
-      Placed(V::kAccess, Cleared(ClassName(t, r.accessLevel()), V::kAccess, 60), v),
-      Placed(V::kLanguage, FitText(LanguageText(t, r.language()), 8), v),
-      Placed(V::kPhone, Cleared(r.phone(), V::kPhone, 38), v),
-      Placed(V::kHelpLevel, FitText(HelpLevelName(r.helpLevel()), 12), v),
-      Placed(V::kVideoMode, FitText(VideoModeName(r.videoMode(), r.flags1()), 8), v),
-      Placed(V::kDataPhone, Cleared(TextToField(r.dataPhone(), 19), V::kDataPhone, 38), v),
-      Placed(V::kFileArea, TextToField(r.fileArea(), 12), v),
-      Placed(V::kArchiver, FitText(t.ArchiverNames[r.compressor()], 8), v),
+      f.Text(V::kCity),
+      FieldValues{r, df, OnValueBackground(tev, 7)}.Date(V::kPasswordChange),
+      Placed(V::kNulls, std::to_string(r.Byte(FieldOf(V::kNulls))), v),
+      f.Text(V::kAlias),
+      Placed(V::kAccess, ClassName(t, r.accessLevel()), v),
+      Placed(V::kLanguage, LanguageText(t, r.language()), v),
+      f.Bytes(V::kPhone),
+      Placed(V::kHelpLevel, HelpLevelName(r.helpLevel()), v),
+      Placed(V::kVideoMode, VideoModeName(r.videoMode(), r.flags1()), v),
+      f.Padded(V::kDataPhone),
+      f.Padded(V::kFileArea),
+      Placed(V::kArchiver, t.ArchiverNames[r.compressor()], v),
       Placed(V::kBirthDate, FormatBirthDate(r, df), v),
-      Placed(V::kSex, SexName(r.sex()) + " ", v),
-      Placed(V::kMsgArea, TextToField(r.msgArea(), 12), v),
-      Placed(V::kProtocol, FitText(t.ProtocolNames[r.protocol()], 8), v),
-      Placed(V::kFirstCallDate, first_call_date, v),
-      Placed(V::kFirstCallTime, first_call_time, v),
-      Placed(V::kExpiry, Cleared(FormatExpiry(r, t, df), V::kExpiry, 78), v),
-      Placed(V::kLastCallDate, DatePart(r.lastCallStamp(), df), v),
-      Placed(V::kLastCallTime, TimePart(r.lastCallStamp(), df), v),
-      Placed(V::kKeys, FitText(tev.rec.KeysText, 32), v),
-      Placed(V::kFilesToday, number(r.filesDownloadedToday(), 8), v),
-      Placed(V::kKbToday, number(r.kbDownloadedToday(), 8), v),
-      Placed(V::kMatrixCredit, FormatHundredths(r.matrixCredit(), 6), v),
-      Placed(V::kCallCount, number(r.callCount(), 5), v),
-      Placed(V::kMsgsRead, number(r.msgsRead(), 8), v),
-      Placed(V::kFilesDown, number(r.filesDownloaded(), 8), v),
-      Placed(V::kKbDown, number(r.kbDownloaded(), 8), v),
-      Placed(V::kMatrixDebit, FormatHundredths(r.matrixDebit(), 6), v),
-      Placed(V::kCallsToday, number(r.callsToday(), 5), v),
-      Placed(V::kMsgsWritten, number(r.msgsWritten(), 8), v),
-      Placed(V::kFilesUp, number(r.filesUploaded(), 8), v),
-      Placed(V::kKbUp, number(r.kbUploaded(), 8), v),
-      Placed(V::kPointCredit, number(r.pointCredit(), 8), v),
-      Placed(V::kTimeToday, number(r.timeToday(), 5), v),
-      Placed(V::kScreenWidth, screen_size(r.screenWidth()), v),
-      Placed(V::kLastFileScan, DatePart(r.lastFileScanStamp(), df), v),
-      Placed(V::kPointDebit, number(r.pointDebit(), 8), v),
-      Placed(V::kTimeCredit, number(r.timeCredit(), 5), v),
-      Placed(V::kScreenLength, screen_size(r.screenLength()), v),
-      Placed(V::kDescription, "", v),
+      Placed(V::kSex, SexName(r.sex()), v),
+      f.Padded(V::kMsgArea),
+      Placed(V::kProtocol, t.ProtocolNames[r.protocol()], v),
+      first_call_date,
+      first_call_time,
+      Placed(V::kExpiry, FormatExpiry(r, t, df), v),
+      f.Date(V::kLastCallDate),
+      f.Time(V::kLastCallTime),
+      Placed(V::kKeys, tev.rec.KeysText, v),
+      f.Long(V::kFilesToday),
+      f.Long(V::kKbToday),
+      f.Hundredths(V::kMatrixCredit),
+      f.Word(V::kCallCount),
+      f.Long(V::kMsgsRead),
+      f.Long(V::kFilesDown),
+      f.Long(V::kKbDown),
+      f.Hundredths(V::kMatrixDebit),
+      f.Word(V::kCallsToday),
+      f.Long(V::kMsgsWritten),
+      f.Long(V::kFilesUp),
+      f.Long(V::kKbUp),
+      f.Long(V::kPointCredit),
+      f.Word(V::kTimeToday),
+      f.Byte(V::kScreenWidth),
+      f.Date(V::kLastFileScan),
+      f.Long(V::kPointDebit),
+      f.Word(V::kTimeCredit),
+      f.Byte(V::kScreenLength),
+      {V::kDescription, description.row, description.column, "", v},
   };
   // The mark follows the record count, in the order of the places.
   const std::vector<DrawnValue> mark = OnlineMarkValues(tev);
@@ -248,7 +287,7 @@ void DrawDescriptionLines(Tev& tev) {
   const ValuePlace& place = PlaceOf(RecordValue::kDescription);
   int row = place.row;
   for (const std::string& line : tev.rec.DescriptionLines) {
-    tev.screen.PrintAt(row++, place.column, FitText(line, 55));
+    tev.screen.PrintAt(row++, place.column, FitText(line, static_cast<std::size_t>(place.width)));
   }
 }
 

@@ -12,12 +12,6 @@ namespace tev {
 
 namespace {
 
-// Bytes after a NUL are left over from an older, longer value and are not
-// shown, so they are not searched either.
-std::string_view UpToNul(std::string_view text) {
-  return text.substr(0, text.find('\0'));
-}
-
 bool Contains(std::string_view text, std::string_view upper_text) {
   if (upper_text.size() > text.size()) return false;
   const std::size_t last_start = text.size() - upper_text.size();
@@ -31,7 +25,8 @@ bool Contains(std::string_view text, std::string_view upper_text) {
 
 // A text field read in place: a search over a large file looks at every
 // record, and copying each record or field out would cost more than the
-// test itself.
+// test itself. The bytes after its NUL are not shown, so they are not
+// searched either.
 bool FieldContains(RecordView record, UserField field, const std::string& upper_text) {
   return Contains(UpToNul(record.Text(field)), upper_text);
 }

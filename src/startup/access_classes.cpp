@@ -33,8 +33,7 @@ std::string ReadName(const File& file, std::uint64_t offset) {
   std::array<std::uint8_t, kNameRead> bytes{};
   const std::size_t read = ReadOrFail(file, offset, bytes, Failure::kAccessFileRead);
   if (read == 0) Fail(Failure::kAccessFileTruncated, file.Path() + " is cut short");
-  auto end = std::find(bytes.begin(), bytes.begin() + read, std::uint8_t{0});
-  return std::string(bytes.begin(), end);
+  return std::string(UpToNul(std::span(bytes).first(read)));
 }
 
 }  // namespace

@@ -88,12 +88,14 @@ std::string ParameterFile::HeapString(PrmField field, int index) const {
   if (start >= bytes_.size()) {
     Fail(Failure::kHeapOffsetBeyondFile, name_ + " names a text beyond its end");
   }
-  auto first = bytes_.begin() + static_cast<std::ptrdiff_t>(start);
-  auto last =
-      first + static_cast<std::ptrdiff_t>(std::min(kHeapStringLimit, bytes_.size() - start));
-  auto nul = std::find(first, last, std::uint8_t{0});
-  if (nul == last) Fail(Failure::kHeapStringUnterminated, name_ + " holds a text without its end");
-  return std::string(first, nul);
+  const auto window =
+      std::span(bytes_).subspan(start, std::min(kHeapStringLimit, bytes_.size() - start));
+  const std::string_view text = UpToNul(window);
+  // The whole window is text: no NUL ends it within the limit.
+  if (text.size() == window.size()) {
+    Fail(Failure::kHeapStringUnterminated, name_ + " holds a text without its end");
+  }
+  return std::string(text);
 }
 
 void LoadProtocolAndLanguageNames(const ParameterFile& prm, BbsTables& tables) {

@@ -17,9 +17,9 @@
 namespace tev {
 namespace {
 
-// Rows are written through a cursor into a buffer with room for a whole
-// row, rather than appended to a string piece by piece, and handed on about
-// this many bytes at a time.
+// Rows are written through a cursor into a buffer that always has room for
+// a whole row, so that no piece of a row checks for room or grows a string;
+// the buffer is handed on about this many bytes at a time.
 constexpr std::size_t kFlushSize = 64 * 1024;
 
 constexpr std::array<std::string_view, 12> kColumns = {"record",    "name",  "alias", "city",
@@ -28,9 +28,9 @@ constexpr std::array<std::string_view, 12> kColumns = {"record",    "name",  "al
 
 // A text of the export's own (a separator, a state, a class name already
 // encoded, the labels of a flag block), kept with room behind it so that it
-// is copied in whole blocks: a copy of a fixed size is a few moves, where a
-// copy of each text's own length was a call into the C library, and those
-// short copies took a tenth of the export.
+// is copied in whole blocks: a copy of a fixed size compiles to a few moves,
+// where a copy of the text's own length is a call into the C library for
+// each of the many short texts of a row.
 class PaddedText {
  public:
   static constexpr std::size_t kBlock = 16;
@@ -226,8 +226,8 @@ class ShownFlags {
   }
 
   // Bit k for row k of the block when it shows "Y". Without a branch: the
-  // bits of one user after another are as good as random, and a jump
-  // mispredicted per flag cost more than the rest of the row.
+  // bits of one user after another are as good as random, so a jump per
+  // flag would be mispredicted about every other user.
   static std::size_t Shown(const FlagCell (&block)[kFlagRows], std::uint16_t flags1,
                            std::uint16_t flags2) {
     std::size_t shown = 0;

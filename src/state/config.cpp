@@ -5,6 +5,7 @@
 
 #include "platform/failure.h"
 #include "platform/little_endian.h"
+#include "platform/text.h"
 
 namespace tev {
 
@@ -32,9 +33,7 @@ std::string TemporaryName(const std::string& path) {
 }
 
 std::string LogNameIn(std::span<const std::uint8_t> field) {
-  std::string name(field.begin(), std::find(field.begin(), field.end(), std::uint8_t{0}));
-  name.erase(name.find_last_not_of(' ') + 1);
-  return name;
+  return TrimRight(UpToNul(field));
 }
 
 }  // namespace

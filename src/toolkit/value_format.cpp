@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/text.h"
+
 namespace tev {
 
 namespace {
@@ -30,20 +32,17 @@ std::string RightAligned(const std::string& text, int width) {
 }  // namespace
 
 std::string FieldToText(std::string_view field) {
-  std::string text(field);
-  auto nul = text.find('\0');
-  if (nul != std::string::npos) {
-    for (std::size_t i = nul; i < text.size(); ++i) text[i] = ' ';
-  }
+  std::string text(UpToNul(field));
+  text.resize(field.size(), ' ');
   return text;
 }
 
 std::string TextToField(std::string_view text, std::size_t width) {
-  std::string_view trimmed = text.substr(0, text.find_last_not_of(' ') + 1);
+  const std::string_view trimmed = text.substr(0, text.find_last_not_of(' ') + 1);
+  const std::string_view before_nul = UpToNul(trimmed);
   std::string field;
-  auto nul = trimmed.find('\0');
-  if (nul != std::string_view::npos) {
-    field = std::string(text.substr(0, nul));
+  if (before_nul.size() < trimmed.size()) {
+    field = std::string(before_nul);
     field.resize(std::max(width, field.size()), ' ');
   } else {
     field = std::string(text);

@@ -13,7 +13,7 @@ namespace {
 constexpr std::string_view kActivePrefix = "ACTIVE";
 
 std::string NameOf(std::string_view field) {
-  return UpperCase(field.substr(0, field.find('\0')));
+  return UpperCase(UpToNul(field));
 }
 
 std::string BaseName(const std::string& name) {

@@ -40,10 +40,6 @@ UserRecord ReadRecordAt(const File& file, std::uint64_t offset, const RecordLayo
   return read;
 }
 
-std::string UpToNul(const std::string& field) {
-  return field.substr(0, field.find('\0'));
-}
-
 // The first bytes of the file, as many as the longest record image has
 // (fewer when the file is shorter; the rest stay 0), and what they say
 // about the file's layout. An empty file ends through the failure exit.

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "platform/little_endian.h"
+#include "platform/text.h"
 
 namespace tev {
 namespace {
@@ -13,8 +14,7 @@ constexpr std::uint64_t kEntrySize = 8;
 
 std::uint32_t NameHash(const std::string& text, IndexHashBytes bytes) {
   std::uint32_t h = 0;
-  for (char ch : text) {
-    if (ch == '\0') break;
+  for (char ch : UpToNul(text)) {
     // The BBS passes each byte as a char through tolower (C locale): a DOS
     // C library hands a negative char back as it is, so bytes above 0x7F
     // are added sign-extended; glibc gives the byte itself.

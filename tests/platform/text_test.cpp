@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <vector>
+
 namespace tev {
 namespace {
 
@@ -21,6 +24,26 @@ TEST(Text, FitCutsOrPads) {
   EXPECT_EQ(FitText("abc", 5), "abc  ");
   EXPECT_EQ(FitText("abcdef", 4), "abcd");
   EXPECT_EQ(FitText("", 2), "  ");
+}
+
+TEST(UpToNul, CutsAStoredTextAtItsFirstNul) {
+  using namespace std::string_view_literals;
+  struct Case {
+    std::string_view stored, text;
+  } cases[] = {
+      {"Anna Berg"sv, "Anna Berg"sv},    // no NUL: all of it
+      {"Anna\0\0\0\0\0"sv, "Anna"sv},    // padded
+      {"Al\0ce Longname"sv, "Al"sv},     // left over from a longer value
+      {"a\0b\0c"sv, "a"sv},              // the first NUL counts
+      {"\0Anna"sv, ""sv},                // empty text
+      {""sv, ""sv},                      // empty field
+      {"Caf\x82\0\xFF"sv, "Caf\x82"sv},  // CP437 bytes are text
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(UpToNul(c.stored), c.text) << ::testing::PrintToString(c.stored);
+    const std::vector<std::uint8_t> bytes(c.stored.begin(), c.stored.end());
+    EXPECT_EQ(UpToNul(bytes), c.text) << ::testing::PrintToString(c.stored);
+  }
 }
 
 TEST(LeadingNumber, ReadsTheDigitsAtTheStart) {
