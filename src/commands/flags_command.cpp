@@ -5,6 +5,7 @@
 #include "screen/covered_area.h"
 #include "screen/flag_block.h"
 #include "state/colours.h"
+#include "toolkit/key_text.h"
 #include "userfile/record_text.h"
 
 namespace tev {
@@ -90,9 +91,9 @@ void FlagsCommand(Tev& tev) {
   DrawCursorCell(tev, place);
   for (;;) {
     const std::string key = tev.console.ReadKey();
-    if (key.size() == 2) {
+    if (const auto scan_code = ScanCodeOf(key)) {
       DrawPlainCell(tev, place);
-      place = Moved(place, static_cast<unsigned char>(key[1]));
+      place = Moved(place, *scan_code);
       DrawCursorCell(tev, place);
     } else if (key == "\r" || key == " ") {
       Toggle(tev, place.cell());

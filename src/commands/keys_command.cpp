@@ -99,10 +99,9 @@ void KeysCommand(Tev& tev) {
     if (key.empty()) continue;
     if (key == "\x1B" || key == "\n") break;
     EraseCursor(tev, cursor);
-    if (key.size() == 2) {
-      const int scan_code = static_cast<unsigned char>(key[1]);
-      if (scan_code == scan::kLeft) cursor = (cursor + kKeyCount - 1) % kKeyCount;
-      if (scan_code == scan::kRight) cursor = (cursor + 1) % kKeyCount;
+    if (const auto scan_code = ScanCodeOf(key)) {
+      if (*scan_code == scan::kLeft) cursor = (cursor + kKeyCount - 1) % kKeyCount;
+      if (*scan_code == scan::kRight) cursor = (cursor + 1) % kKeyCount;
     } else if (key == "\r" || key == " ") {
       ToggleKey(tev.rec.KeysText, cursor);
     } else if (const int typed = KeyNumberOf(UpperChar(key[0])); typed >= 0) {

@@ -12,11 +12,10 @@ void EditWholeRecord(Tev& tev) {
   DrawGridField(tev, FieldAt(cell), true);
   for (;;) {
     const std::string key = UpperKey(tev.console.ReadKey());
-    if (key.size() == 2 && key[0] == '\0') {
-      const int scan_code = static_cast<unsigned char>(key[1]);
-      if (!IsCursorKey(scan_code)) continue;
+    if (const auto scan_code = ScanCodeOf(key)) {
+      if (!IsCursorKey(*scan_code)) continue;
       DrawGridField(tev, FieldAt(cell), false);
-      cell = MoveCursor(cell, scan_code);
+      cell = MoveCursor(cell, *scan_code);
       DrawGridField(tev, FieldAt(cell), true);
     } else if (key == "\r") {
       EditGridField(tev, FieldAt(cell));

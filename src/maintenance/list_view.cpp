@@ -79,8 +79,9 @@ class ListScreen {
       return ShowPage((page_ + kListPages - 2) % kListPages + 1);
     }
     if (key.size() == 1 && key[0] >= '1' && key[0] <= '4') return ShowPage(key[0] - '0');
-    if (key.size() != 2 || key[0] != '\0') return;
-    switch (static_cast<unsigned char>(key[1])) {
+    const std::optional<int> scan_code = ScanCodeOf(key);
+    if (!scan_code) return;
+    switch (*scan_code) {
       case scan::kDown:
         Down();
         break;

@@ -179,8 +179,8 @@ std::int32_t RunMenu(Tev& tev, std::int32_t start) {
   DrawMenu(tev, selected);
   for (;;) {
     const std::string key = UpperKey(tev.console.ReadKey());
-    if (key.size() == 2) {
-      selected = MovedSelection(tev, selected, static_cast<unsigned char>(key[1]));
+    if (const auto scan_code = ScanCodeOf(key)) {
+      selected = MovedSelection(tev, selected, *scan_code);
       DrawSearchItems(tev, selected);
       continue;
     }

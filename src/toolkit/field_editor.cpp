@@ -65,7 +65,7 @@ class LineEditor {
     while (!exit) {
       const std::string key = ui_.console.ReadKey();
       if (key.size() == 1) exit = OrdinaryKey(key[0]);
-      if (key.size() == 2) exit = ExtendedKey(static_cast<unsigned char>(key[1]));
+      if (const auto scan_code = ScanCodeOf(key)) exit = ExtendedKey(*scan_code);
     }
     return *exit;
   }
