@@ -17,7 +17,6 @@ namespace tev {
 
 namespace {
 
-constexpr double kMessageSeconds = 3;
 constexpr int kSpinnerRow = 14, kPackingColumn = 51, kLastReadColumn = 50;
 constexpr int kRecordsPerTurn = 10, kFilesPerTurn = 5;
 constexpr char kRule[] = "\xC4";
@@ -39,9 +38,11 @@ void FollowTheNewFile(Tev& tev, const PurgeOutcome& outcome) {
   if (rec.LastRecord >= 0) LoadCurrent(tev.files, tev.CurrentFile(), rec);
 }
 
-void ShowMessage(Tev& tev, std::string text) {
+// What the purge did, over the record screen as the purge leaves it: its
+// progress boxes go first.
+void ShowResult(Tev& tev, std::string_view text) {
   tev.RedrawAllBeneath();
-  MessageBox(tev, text, 1, kMessageSeconds);
+  ShowMessage(tev, text);
 }
 
 }  // namespace
@@ -84,14 +85,14 @@ PurgeStart PackUserFile(Tev& tev) {
     // The files are not as one whole run leaves them: nothing more may be
     // written to them before the next start finishes the purge.
     if (failed->left) EndProgram(1, {"  " + failed->text + "."}, kBell);
-    ShowMessage(tev, failed->text);
+    ShowResult(tev, failed->text);
     return PurgeStart::kRan;
   }
   const PurgeOutcome& outcome = std::get<PurgeOutcome>(result);
   FollowTheNewFile(tev, outcome);
-  ShowMessage(tev, outcome.purged < 1 ? "No users to purge..."
-                                      : "Finished packing!  Packed " +
-                                            std::to_string(outcome.purged) + " user(s).");
+  ShowResult(tev, outcome.purged < 1 ? "No users to purge..."
+                                     : "Finished packing!  Packed " +
+                                           std::to_string(outcome.purged) + " user(s).");
   return PurgeStart::kRan;
 }
 

@@ -17,12 +17,7 @@
 namespace tev {
 namespace {
 
-constexpr double kMessageSeconds = 3;
 constexpr std::size_t kNoticeWidth = 74;
-
-void ShowMessage(Tev& tev, std::string text) {
-  MessageBox(tev, text, 1, kMessageSeconds);
-}
 
 void ShowReadingNotice(Tev& tev) {
   const bool mono = tev.config.ColourScheme == kMono;

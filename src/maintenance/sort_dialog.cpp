@@ -19,7 +19,6 @@ constexpr int kTop = 6, kLeft = 63, kBottom = 22, kRight = 77;
 constexpr int kNoteRow = 22, kNoteColumn = 3;
 constexpr char kNote[2][56] = {"The >< characters indicates the secondary field to sort",
                                "on.  To toggle, highlight your choice and press space. "};
-constexpr double kMessageSeconds = 3;
 
 int RowOf(int field) {
   return kTop + 1 + field;
@@ -111,8 +110,7 @@ void SortDialog(Tev& tev, std::size_t key_text_limit) {
     rec.PrimarySortKey = *chosen;
     PromptBox(tev, PromptKind::kSorting);
     if (SortUserFile(tev, key_text_limit) == SortOutcome::kTooMuchKeyText) {
-      std::string text = "TEV(p) cannot sort your user base!  Aborting sort.";
-      MessageBox(tev, text, 1, kMessageSeconds);
+      ShowMessage(tev, "TEV(p) cannot sort your user base!  Aborting sort.");
     }
     rec.CurrentRecord = 0;
   } else if (chosen) {

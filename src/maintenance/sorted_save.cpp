@@ -23,7 +23,6 @@
 namespace tev {
 namespace {
 
-constexpr double kMessageSeconds = 3;
 constexpr char kActiveFileFound[] = "Active File Found!  Sort/Save Later...";
 
 struct SaveNames {
@@ -131,10 +130,6 @@ std::variant<std::int32_t, SaveFailure> WriteSortedFile(Tev& tev) {
                      Failure::kReplacementRename, false, true};
 }
 
-void ShowMessage(Tev& tev, std::string text) {
-  MessageBox(tev, text, 1, kMessageSeconds);
-}
-
 // The record numbers count in file order from here on: the user shown stays
 // the one shown, by its place in the file, and is loaded again, so that no
 // edit lands on another user.
@@ -170,7 +165,8 @@ void SaveSortedFile(Tev& tev) {
   if (!WriteBackIfModified(tev)) return;
   switch (CheckUserFileJob(tev)) {
     case Refusal::kNoUserFile:
-      return ShowMessage(tev, tev.paths.UserFilePath + " NOT Found! ");
+      ShowMessage(tev, tev.paths.UserFilePath + " NOT Found! ");
+      return;
     case Refusal::kBbsActive:
       ShowMessage(tev, kActiveFileFound);
       return LeaveTheSortedView(tev);

@@ -57,8 +57,8 @@ void ShowHelp(Tev& tev) {
   // Restore mode dims the command words afresh after the full redraw.
   tev.CommandsDimmed = false;
   if (!tev.files.Exists(tev.paths.HelpPath)) {
-    std::string message = tev.paths.HelpPath + " file not found!";
-    MessageBox(tev, message, 1, 2);
+    constexpr Timed kNotice{2};
+    MessageBox(tev, tev.paths.HelpPath + " file not found!", Alert::kRing, kNotice);
     return;
   }
   // Found but unreadable is a failure, not a missing file.

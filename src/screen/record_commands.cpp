@@ -14,8 +14,6 @@
 namespace tev {
 namespace {
 
-constexpr double kRefusalSeconds = 3;
-
 NewUserDefaults NewUserDefaultsOf(const Tev& tev, std::uint16_t slot) {
   NewUserDefaults defaults;
   defaults.lastReadIndex = slot;
@@ -69,15 +67,11 @@ std::optional<Appended> WriteNewRecord(Tev& tev, SlotScan& scan) {
                   static_cast<std::int32_t>(file->Length() / stride) - 1};
 }
 
-void Refuse(Tev& tev, std::string text) {
-  MessageBox(tev, text, 1, kRefusalSeconds);
-}
-
 // The scan left another record in the buffer, and its box on the screen.
 AppendOutcome RefuseForWantOfASlot(Tev& tev) {
   LoadCurrent(tev.files, tev.CurrentFile(), tev.rec);
   DrawWholeRecordScreen(tev);
-  Refuse(tev, "No unique LR Ptr left: all 65536 are in use!");
+  ShowMessage(tev, "No unique LR Ptr left: all 65536 are in use!");
   return AppendOutcome::kNotAppended;
 }
 
@@ -115,9 +109,11 @@ void ToggleState(Tev& tev, StateToggle toggle) {
   if (toggle == StateToggle::kPermanent) {
     new_state = state == kStatePermanent ? kStateNormal : kStatePermanent;
   } else if (record.accessLevel() == tev.bbs.SysopLevel) {
-    return Refuse(tev, "TEV will not delete a Sysop record!");
+    ShowMessage(tev, "TEV will not delete a Sysop record!");
+    return;
   } else if (state == kStatePermanent) {
-    return Refuse(tev, "TEV will not delete a permanent record!");
+    ShowMessage(tev, "TEV will not delete a permanent record!");
+    return;
   } else {
     new_state = state == kStateDeleted ? kStateNormal : kStateDeleted;
   }
