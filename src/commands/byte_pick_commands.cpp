@@ -29,8 +29,7 @@ std::string DigitKey(std::size_t index) {
   return std::string(1, static_cast<char>('0' + index));
 }
 
-std::string PickByte(Tev& tev, const std::string& value, const ByteList& list) {
-  const std::uint8_t stored = ByteOf(value);
+std::uint8_t PickByte(Tev& tev, std::uint8_t stored, const ByteList& list) {
   const ValuePlace& place = PlaceOf(list.value);
   DrawHighlighted(tev, place.row, place.column, FitText(list.current, list.width));
   // Nothing to choose from (a BBS without languages) or Esc: the value stays.
@@ -38,18 +37,18 @@ std::string PickByte(Tev& tev, const std::string& value, const ByteList& list) {
       list.items.empty() ? std::nullopt : ChooseItem(tev, list.items, stored, list.fallback);
   if (!chosen_index) {
     DrawPlain(tev, place.row, place.column, FitText(list.current, list.width));
-    return value;
+    return stored;
   }
   const PickItem& chosen = list.items[static_cast<std::size_t>(*chosen_index)];
   if (chosen.value != stored) tev.rec.ModifiedFlag = true;
   DrawPlain(tev, place.row, place.column, FitText(chosen.label, list.width));
-  return ByteText(static_cast<std::uint8_t>(chosen.value));
+  return static_cast<std::uint8_t>(chosen.value);
 }
 
 }  // namespace
 
-std::string ArchiverCommand(Tev& tev, const std::string& value) {
-  ByteList list{RecordValue::kArchiver, kNameWidth, tev.bbs.ArchiverNames[ByteOf(value)], {}};
+std::uint8_t ArchiverCommand(Tev& tev, std::uint8_t value) {
+  ByteList list{RecordValue::kArchiver, kNameWidth, tev.bbs.ArchiverNames[value], {}};
   for (int i = 0; i <= tev.bbs.ArchiverCount; ++i) {
     const auto index = static_cast<std::size_t>(i);
     list.items.push_back(
@@ -58,25 +57,24 @@ std::string ArchiverCommand(Tev& tev, const std::string& value) {
   return PickByte(tev, value, list);
 }
 
-std::string HelpLevelCommand(Tev& tev, const std::string& value) {
+std::uint8_t HelpLevelCommand(Tev& tev, std::uint8_t value) {
   const std::vector<PickItem> levels{{"Expert", "E", 2}, {"Regular", "R", 4}, {"Novice", "N", 6}};
-  const std::string current = HelpLevelName(ByteOf(value));
+  const std::string current = HelpLevelName(value);
   return PickByte(tev, value, {RecordValue::kHelpLevel, kHelpLabelWidth, current, levels, 2});
 }
 
-std::string LanguageCommand(Tev& tev, const std::string& value) {
+std::uint8_t LanguageCommand(Tev& tev, std::uint8_t value) {
   const auto& names = tev.bbs.LanguageNames;
-  const std::uint8_t stored = ByteOf(value);
-  ByteList list{RecordValue::kLanguage, kNameWidth, stored < names.size() ? names[stored] : "", {}};
+  ByteList list{RecordValue::kLanguage, kNameWidth, value < names.size() ? names[value] : "", {}};
   for (std::size_t i = 0; i < names.size() && !TrimRight(names[i]).empty(); ++i) {
     list.items.push_back({names[i], DigitKey(i), static_cast<std::uint16_t>(i)});
   }
   return PickByte(tev, value, list);
 }
 
-std::string ProtocolCommand(Tev& tev, const std::string& value) {
+std::uint8_t ProtocolCommand(Tev& tev, std::uint8_t value) {
   const auto& names = tev.bbs.ProtocolNames;
-  ByteList list{RecordValue::kProtocol, kNameWidth, names[ByteOf(value)], {}};
+  ByteList list{RecordValue::kProtocol, kNameWidth, names[value], {}};
   const auto add = [&](int number) {
     const std::string& name = names[static_cast<std::size_t>(number)];
     list.items.push_back({name, name.substr(0, 1), static_cast<std::uint16_t>(number)});

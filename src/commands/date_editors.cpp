@@ -125,8 +125,8 @@ EditedStamp EditStamp(Tev& tev, DateStamp stamp, int row, int column, int foregr
   return {{packed.date, stamp.Day() == 0 || from_clock ? packed.time : stamp.time}, result.exit};
 }
 
-std::string EditSex(Tev& tev, const std::string& value) {
-  const int start = value.empty() ? 0 : static_cast<unsigned char>(value[0]);
+std::uint8_t EditSex(Tev& tev, std::uint8_t value) {
+  const int start = value;
   tev.screen.SetColours(tev.palette[9], tev.palette.BackMenu);
   tev.screen.PrintAt(9, 24, " M  F  U");
   tev.screen.SetColours(tev.palette.MenuText, tev.palette.BackMenu);
@@ -148,7 +148,7 @@ std::string EditSex(Tev& tev, const std::string& value) {
   }
   tev.screen.SetColours(tev.palette[15], tev.palette.BackScreen);
   tev.screen.PrintAt(9, 31, std::string(8, ' '));
-  return ByteText(static_cast<std::uint8_t>(result));
+  return static_cast<std::uint8_t>(result);
 }
 
 }  // namespace tev

@@ -19,12 +19,11 @@ enum class AccessMode {
 // The level chosen (the stored one when there are no classes), or nothing
 // after Esc.
 std::optional<std::uint16_t> AccessCommand(Tev& tev, std::uint16_t level, AccessMode mode);
-// Byte fields travel as one-character texts; after Esc the stored value
-// comes back.
-std::string ArchiverCommand(Tev& tev, const std::string& value);
-std::string HelpLevelCommand(Tev& tev, const std::string& value);
-std::string LanguageCommand(Tev& tev, const std::string& value);
-std::string ProtocolCommand(Tev& tev, const std::string& value);
-std::string VideoModeCommand(Tev& tev, const std::string& value);
+// The byte chosen for the stored one; after Esc the stored byte.
+std::uint8_t ArchiverCommand(Tev& tev, std::uint8_t value);
+std::uint8_t HelpLevelCommand(Tev& tev, std::uint8_t value);
+std::uint8_t LanguageCommand(Tev& tev, std::uint8_t value);
+std::uint8_t ProtocolCommand(Tev& tev, std::uint8_t value);
+std::uint8_t VideoModeCommand(Tev& tev, std::uint8_t value);
 
 }  // namespace tev

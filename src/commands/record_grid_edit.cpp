@@ -75,8 +75,7 @@ void EditBirthDate(Tev& tev, const GridField& field) {
 }
 
 void EditSexField(Tev& tev) {
-  const std::string sex = EditSex(tev, ByteText(tev.rec.record.sex()));
-  if (!sex.empty()) tev.rec.record.setSex(static_cast<std::uint8_t>(sex[0]));
+  tev.rec.record.setSex(EditSex(tev, tev.rec.record.sex()));
 }
 
 void EditStampPart(Tev& tev, const GridField& field, StampPart part,
@@ -111,9 +110,9 @@ void EditHundredths(Tev& tev, const GridField& field) {
 }
 
 void EditByte(Tev& tev, const GridField& field) {
-  const std::string value = ByteText(tev.rec.record.Byte(field.field));
+  const std::uint8_t value = tev.rec.record.Byte(field.field);
   const EditedByte edited = EditByteField(tev, value, field.cell.row, field.cell.column);
-  tev.rec.record.SetByte(field.field, ByteOf(edited.value));
+  tev.rec.record.SetByte(field.field, edited.value);
 }
 
 }  // namespace

@@ -6,9 +6,9 @@
 #include "commands/pick_commands.h"
 #include "commands/record_editor.h"
 #include "maintenance/global_keys.h"
+#include "maintenance/list_view.h"
 #include "maintenance/purge.h"
 #include "maintenance/purge_settings.h"
-#include "maintenance/list_view.h"
 #include "maintenance/restore_mode.h"
 #include "maintenance/sort_dialog.h"
 #include "maintenance/sorted_save.h"
@@ -64,21 +64,19 @@ void StoreAccessLevel(Tev& tev) {
   if (level) tev.rec.record.setAccessLevel(*level);
 }
 
-// A byte field chosen by a command that takes and returns its one-character
-// text; an empty text stores a blank.
-KeyRow::Run PickByte(UserField field, std::string (*command)(Tev&, const std::string&)) {
+// A byte field chosen by a command that takes and returns the byte.
+KeyRow::Run PickByte(UserField field, std::uint8_t (*command)(Tev&, std::uint8_t)) {
   return [field, command](Tev& tev) {
     UserRecord& record = tev.rec.record;
-    record.SetByte(field, ByteOf(command(tev, ByteText(record.Byte(field)))));
+    record.SetByte(field, command(tev, record.Byte(field)));
   };
 }
 
 void EditNulls(Tev& tev) {
   const ValuePlace& place = PlaceOf(RecordValue::kNulls);
-  const EditedByte edited =
-      EditByteField(tev, ByteText(tev.rec.record.nulls()), place.row, place.column);
+  const EditedByte edited = EditByteField(tev, tev.rec.record.nulls(), place.row, place.column);
   if (edited.entered) tev.rec.ModifiedFlag = true;
-  tev.rec.record.setNulls(ByteOf(edited.value));
+  tev.rec.record.setNulls(edited.value);
 }
 
 void Append(Tev& tev) {

@@ -16,15 +16,6 @@ std::string FieldToText(std::string_view field);
 // NUL-padded. Then cut to the width.
 std::string TextToField(std::string_view text, std::size_t width);
 
-// Byte fields travel through the editors and pickers as one-character
-// texts; an empty text stands for a blank.
-inline std::string ByteText(std::uint8_t byte) {
-  return std::string(1, static_cast<char>(byte));
-}
-inline std::uint8_t ByteOf(const std::string& text) {
-  return text.empty() ? ' ' : static_cast<std::uint8_t>(text[0]);
-}
-
 // The last two decimal digits, with a leading "0" for one digit.
 std::string TwoDigits(int value);
 // 16 characters: the date (8, "Unknown " for day 0) then "hh:mm:ss".

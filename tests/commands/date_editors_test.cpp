@@ -300,8 +300,7 @@ TEST(EditSex, ChoosesByLetterOrByMoving) {
     Harness h;
     FillSampleState(h.tev, kColor1);
     Script(h, c.keys);
-    EXPECT_EQ(EditSex(h.tev, std::string(1, static_cast<char>(c.start))),
-              std::string(1, static_cast<char>(c.expected)));
+    EXPECT_EQ(EditSex(h.tev, static_cast<std::uint8_t>(c.start)), c.expected);
     EXPECT_TRUE(h.keys.Empty());
   }
 }
@@ -315,7 +314,7 @@ TEST(EditSex, DrawsTheChoicesAtRowNine) {
     const auto colours = [&](int column) {
       return std::pair(h.Foreground(9, column), h.Background(9, column));
     };
-    EXPECT_TRUE(RunUntilKeysRunOut([&] { EditSex(h.tev, "\x02"); }));
+    EXPECT_TRUE(RunUntilKeysRunOut([&] { EditSex(h.tev, 0x02); }));
     EXPECT_EQ(h.Text(9, 24, 15), " M  F  Unknown ");
     EXPECT_EQ(colours(25), std::pair(p[9], p.BackMenu));
     EXPECT_EQ(colours(28), std::pair(p[15], p.BackInput));
@@ -323,12 +322,12 @@ TEST(EditSex, DrawsTheChoicesAtRowNine) {
     EXPECT_EQ(colours(33), std::pair(p.MenuText, p.BackMenu));
 
     Script(h, {kRight});
-    EXPECT_TRUE(RunUntilKeysRunOut([&] { EditSex(h.tev, "\x02"); }));
+    EXPECT_TRUE(RunUntilKeysRunOut([&] { EditSex(h.tev, 0x02); }));
     EXPECT_EQ(colours(28), std::pair(p[9], p.BackMenu));
     for (int column : {30, 31, 38}) EXPECT_EQ(colours(column), std::pair(p[15], p.BackInput));
 
     Script(h, {kEnter});
-    EditSex(h.tev, "\x02");
+    EditSex(h.tev, 0x02);
     EXPECT_EQ(h.Text(9, 24, 15), " M  F  " + std::string(8, ' '));
     for (int column : {31, 38}) EXPECT_EQ(colours(column), std::pair(p[15], p.BackScreen));
   }
