@@ -101,8 +101,8 @@ const GridField& FieldAt(GridCell cell) {
 
 std::string ShownValue(const Tev& tev, const GridField& field) {
   const UserRecord& r = tev.rec.record;
-  const int date_format = tev.config.DateFormat;
-  const auto stamp = [&] { return FormatStamp(r.Stamp(field.field), date_format); };
+  const DateOrder date_order = tev.config.DateFormat;
+  const auto stamp = [&] { return FormatStamp(r.Stamp(field.field), date_order); };
   const auto date = [&] { return stamp().substr(0, 8); };
   switch (field.kind) {
     case K::kText:
@@ -110,7 +110,7 @@ std::string ShownValue(const Tev& tev, const GridField& field) {
     case K::kPassword:
       return ShownPassword(tev);
     case K::kBirthDate:
-      return FormatBirthDate(r, date_format);
+      return FormatBirthDate(r, date_order);
     case K::kSex:
       return SexName(r.sex()) + " ";
     case K::kDatePart:

@@ -41,16 +41,16 @@ struct BirthDate {
 
 // Six digits in the order of the date format; anything else, or a day or
 // month out of range, is no date.
-BirthDate ReadBirthDate(const std::string& digits, int date_format) {
+BirthDate ReadBirthDate(const std::string& digits, DateOrder date_order) {
   if (digits.size() < 6) return {};
   const int first = TwoDigitNumber(digits, 0), middle = TwoDigitNumber(digits, 2),
             last = TwoDigitNumber(digits, 4);
   BirthDate date;
-  switch (date_format) {
-    case 1:
+  switch (date_order) {
+    case DateOrder::kMonthDayYear:
       date = {middle, first, last};
       break;
-    case 2:
+    case DateOrder::kYearMonthDay:
       date = {last, middle, first};
       break;
     default:

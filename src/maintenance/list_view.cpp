@@ -29,14 +29,9 @@ struct ListColours {
 
 // Fixed text-mode colours, by scheme.
 ListColours ColoursOf(const Tev& tev) {
-  switch (tev.config.ColourScheme) {
-    case kMono:
-      return {{7, 0}, {0, 7}, {7, 0}};
-    case kColor1:
-      return {{14, 1}, {15, 4}, {14, 1}};
-    default:
-      return {{14, 0}, {15, 4}, {14, 1}};
-  }
+  if (tev.config.ColourScheme == kMono) return {{7, 0}, {0, 7}, {7, 0}};
+  if (tev.config.ColourScheme == kColor1) return {{14, 1}, {15, 4}, {14, 1}};
+  return {{14, 0}, {15, 4}, {14, 1}};
 }
 
 class ListScreen {

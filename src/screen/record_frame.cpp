@@ -123,14 +123,9 @@ LabelColours ColoursOf(LabelKind kind, const Tev& tev) {
     case LabelKind::kFlag:
       return {p.FlagLabel, p.FlagLabel, p.BackScreen};
     case LabelKind::kCommand:
-      switch (tev.config.ColourScheme) {
-        case kMono:
-          return {p.LabelText, 15, p.BackScreen};
-        case kColor1:
-          return {14, 11, p.BackScreen};
-        default:
-          return {0, 4, 7};
-      }
+      if (tev.config.ColourScheme == kMono) return {p.LabelText, 15, p.BackScreen};
+      if (tev.config.ColourScheme == kColor1) return {14, 11, p.BackScreen};
+      return {0, 4, 7};
     default:
       return {p.LabelText, p[11], p.BackScreen};
   }

@@ -44,12 +44,12 @@ std::string LanguageText(const BbsTables& tables, std::uint8_t language) {
   return language < tables.LanguageNames.size() ? tables.LanguageNames[language] : "";
 }
 
-std::string DatePart(DateStamp stamp, int date_format) {
-  return FormatStamp(stamp, date_format).substr(0, 8);
+std::string DatePart(DateStamp stamp, DateOrder date_order) {
+  return FormatStamp(stamp, date_order).substr(0, 8);
 }
 
-std::string TimePart(DateStamp stamp, int date_format) {
-  return FormatStamp(stamp, date_format).substr(8);
+std::string TimePart(DateStamp stamp, DateOrder date_order) {
+  return FormatStamp(stamp, date_order).substr(8);
 }
 
 struct StateText {
@@ -99,7 +99,7 @@ std::vector<DrawnValue> OnlineMarkValues(const Tev& tev) {
 std::vector<DrawnValue> RecordValues(const Tev& tev) {
   const UserRecord& r = tev.rec.record;
   const BbsTables& t = tev.bbs;
-  const int df = tev.config.DateFormat;
+  const DateOrder df = tev.config.DateFormat;
   const Colours v = ValueColours(tev);
   const Colours title = OnValueBackground(tev, 15);
   const Colours dim = OnValueBackground(tev, 7);

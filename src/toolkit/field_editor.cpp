@@ -17,12 +17,12 @@ constexpr int kLineWidth = 55;  // description lines
 constexpr char kBackspace = '\b', kTab = '\t';
 using ascii::kCtrlEnter, ascii::kEnter, ascii::kEsc;
 
-std::string Template(EditMode mode, int date_format) {
+std::string Template(EditMode mode, DateOrder date_order) {
   if (mode == EditMode::kTime) return "hh:mm:ss";
-  switch (date_format) {
-    case 1:
+  switch (date_order) {
+    case DateOrder::kMonthDayYear:
       return "mm/dd/yy";
-    case 2:
+    case DateOrder::kYearMonthDay:
       return "yy/mm/dd";
     default:
       return "dd/mm/yy";

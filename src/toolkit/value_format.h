@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "state/bbs_tables.h"
+#include "userfile/date_order.h"
 #include "userfile/user_record.h"
 
 namespace tev {
@@ -19,7 +20,7 @@ std::string TextToField(std::string_view text, std::size_t width);
 // The last two decimal digits, with a leading "0" for one digit.
 std::string TwoDigits(int value);
 // 16 characters: the date (8, "Unknown " for day 0) then "hh:mm:ss".
-std::string FormatStamp(DateStamp stamp, int date_format);
+std::string FormatStamp(DateStamp stamp, DateOrder date_order);
 // "Unknown", "Male   " or "Female " (7 characters); other values are unknown.
 std::string SexName(std::uint8_t sex);
 // "TTY", "ANSI" ("Rip" with the RIP bit of flags1) or "Avatar" for any other
@@ -28,9 +29,9 @@ std::string VideoModeName(std::uint8_t mode, std::uint8_t flags1);
 // "Expert", "Regular" or "Novice" for 2, 4 and 6; "" for any other level.
 std::string HelpLevelName(std::uint8_t level);
 // 8 characters from dobDay, dobMonth, dobYear.
-std::string FormatBirthDate(const UserRecord& record, int date_format);
+std::string FormatBirthDate(const UserRecord& record, DateOrder date_order);
 // The expiry summary of the record screen.
-std::string FormatExpiry(const UserRecord& record, const BbsTables& tables, int date_format);
+std::string FormatExpiry(const UserRecord& record, const BbsTables& tables, DateOrder date_order);
 
 // A number right-aligned in the width ("#####" pictures). A number that does
 // not fit fills the width with "*" rather than spilling into its neighbour.

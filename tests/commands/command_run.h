@@ -39,7 +39,7 @@ class CommandRun {
   // The record the keys work on; change it before Run.
   UserRecord& user() { return tree.users[1]; }
 
-  void SetScheme(int scheme) { Configuration()[0] = static_cast<std::uint8_t>(scheme); }
+  void SetScheme(Scheme scheme) { Configuration()[0] = static_cast<std::uint8_t>(scheme); }
   // Key k = 1..32 ("1"-"8", "A"-"X"), NUL-padded to 20 bytes.
   void SetKeyLabel(int k, const std::string& label) {
     std::copy(label.begin(), label.end(), Configuration().begin() + 2 + 20 * (k - 1));

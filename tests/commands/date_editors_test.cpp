@@ -238,7 +238,7 @@ TEST(EditStamp, PacksTheEditedPart) {
     SCOPED_TRACE(c.name);
     Harness h;
     FillSampleState(h.tev, kColor1);
-    h.tev.config.DateFormat = c.date_format;
+    h.tev.config.DateFormat = static_cast<DateOrder>(c.date_format);
     h.clock.Set(kNow);
     Script(h, c.keys);
     const EditedStamp result = EditStamp(h.tev, c.start, 10, 58, 15, 4, c.part, c.time);
@@ -265,7 +265,7 @@ TEST(EditStamp, EditsInTheTemplateInTheGivenColours) {
     SCOPED_TRACE(c.shown);
     Harness h;
     FillSampleState(h.tev, kColor1);
-    h.tev.config.DateFormat = c.date_format;
+    h.tev.config.DateFormat = static_cast<DateOrder>(c.date_format);
     Script(h, {"12"});
     EXPECT_TRUE(RunUntilKeysRunOut([&] { EditStamp(h.tev, c.start, 10, 58, 14, 2, c.part); }));
     EXPECT_EQ(h.Text(10, 58, 8), c.shown);
@@ -306,7 +306,7 @@ TEST(EditSex, ChoosesByLetterOrByMoving) {
 }
 
 TEST(EditSex, DrawsTheChoicesAtRowNine) {
-  for (int scheme : {kMono, kColor1, kColor2}) {
+  for (Scheme scheme : {kMono, kColor1, kColor2}) {
     SCOPED_TRACE(scheme);
     Harness h;
     FillSampleState(h.tev, scheme);

@@ -127,7 +127,7 @@ TEST(KeysCommand, ColoursFollowTheScheme) {
     int foreground, background;
   };
   struct Case {
-    int scheme;
+    Scheme scheme;
     Colours heading, description, key_set, key_clear, pointer;
   } cases[] = {
       {kMono, {7, 0}, {15, 0}, {15, 7}, {0, 7}, {7, 0}},
@@ -158,7 +158,7 @@ TEST(KeysCommand, ColoursFollowTheScheme) {
 }
 
 TEST(KeysCommand, LeavingPutsBackTheExpiryKeysAndFrameLine) {
-  for (int scheme : {kMono, kColor1, kColor2}) {
+  for (Scheme scheme : {kMono, kColor1, kColor2}) {
     const auto prepare = [&](CommandRun& run) {
       run.SetScheme(scheme);
       run.SetKeyLabel(32, "Exactly twenty chars");

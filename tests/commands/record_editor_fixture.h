@@ -64,7 +64,7 @@ class RecordEditorTest : public ::testing::Test {
   // The TEV.CFG of the tree: Color2, the date format, the alert a blank.
   void UseConfig(int date_format) {
     std::array<std::uint8_t, 2050> config{};
-    config[0] = kColor2;
+    config[0] = static_cast<std::uint8_t>(kColor2);
     config[1] = static_cast<std::uint8_t>(date_format);
     config[642] = ' ';
     tree.config = config;

@@ -127,7 +127,8 @@ TEST(DrawFrame, HotPartsOfLabelsInPaletteColour11) {
 
 TEST(DrawFrame, CommandLinesUseFixedColoursPerScheme) {
   struct Case {
-    int scheme, word, hot, background;
+    Scheme scheme;
+    int word, hot, background;
   } cases[] = {{kMono, 7, 15, 0}, {kColor1, 14, 11, 1}, {kColor2, 0, 4, 7}};
   for (const Case& c : cases) {
     Harness h;

@@ -31,7 +31,7 @@ TEST(RecordScreenGolden, PermanentUserWithPasswordShownInColor1) {
   FillSampleState(h.tev, kColor1);
   h.tev.rec.record.setRecordState(kStatePermanent);
   h.tev.config.ShowPassword = true;
-  h.tev.config.DateFormat = 1;
+  h.tev.config.DateFormat = DateOrder::kMonthDayYear;
   DrawWholeScreen(h.tev);
   ExpectScreenMatchesGolden(h.screen(), "screen/golden/record_color1");
 }
@@ -41,7 +41,7 @@ TEST(RecordScreenGolden, TaggedUserInColor2) {
   FillSampleState(h.tev, kColor2);
   h.tev.rec.record.setRecordState(kStateTagged);
   h.tev.config.ShowPassword = true;
-  h.tev.config.DateFormat = 2;
+  h.tev.config.DateFormat = DateOrder::kYearMonthDay;
   DrawWholeScreen(h.tev);
   ExpectScreenMatchesGolden(h.screen(), "screen/golden/record_color2");
 }
@@ -50,7 +50,7 @@ TEST(RecordScreenGolden, TaggedUserInColor2) {
 // numbers of one to three digits.
 TEST(RecordScreenGolden, OnlineUserInEachScheme) {
   const struct {
-    int scheme;
+    Scheme scheme;
     int node;
     const char* golden;
   } cases[] = {

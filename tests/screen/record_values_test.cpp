@@ -308,7 +308,7 @@ TEST(ShownPassword, OnlyWhenPlainNotSysopAndSwitchedOn) {
 
 TEST(DrawStateMark, MarksInTheirColours) {
   struct Case {
-    int scheme;
+    Scheme scheme;
     std::uint16_t state;
     std::string mark;
     int foreground, background;
@@ -342,7 +342,8 @@ TEST(DrawStateMark, MarksInTheirColours) {
 
 TEST(SetValueColours, Color2PaintsValuesYellowOnBlack) {
   struct Case {
-    int scheme, foreground, background;
+    Scheme scheme;
+    int foreground, background;
   } cases[] = {{kMono, 15, 0}, {kColor1, 15, 1}, {kColor2, 14, 0}};
   for (const Case& c : cases) {
     Harness h;

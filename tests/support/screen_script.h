@@ -13,7 +13,7 @@
 
 namespace tev::testing {
 
-inline void UseScheme(Harness& h, int scheme) {
+inline void UseScheme(Harness& h, Scheme scheme) {
   h.tev.config.ColourScheme = scheme;
   h.tev.palette = ComputePalette(scheme);
 }
@@ -51,7 +51,7 @@ bool RunUntilKeysRunOut(Operation run) {
 // A harness on the sample state with the record screen drawn as the program
 // draws it, as the boxes and lists find it.
 struct OnRecordScreen {
-  explicit OnRecordScreen(int scheme, bool restore_mode = false) {
+  explicit OnRecordScreen(Scheme scheme, bool restore_mode = false) {
     FillSampleState(h.tev, scheme);
     h.tev.rec.RestoreMode = restore_mode;
     DrawWholeRecordScreen(h.tev);

@@ -158,7 +158,7 @@ TEST_F(MessageBoxTest, ClosingOnlyRedrawsTheDescription) {
 }
 
 TEST(MessageBox, RestoresTheDescriptionAreaAsTheRecordScreenShowsIt) {
-  for (int scheme : {kMono, kColor1, kColor2}) {
+  for (Scheme scheme : {kMono, kColor1, kColor2}) {
     OnRecordScreen s(scheme);
     s.h.keys.Type("x");
     MessageBox(s.h.tev, "Record deleted", Alert::kRing, Timed{3});
@@ -167,7 +167,7 @@ TEST(MessageBox, RestoresTheDescriptionAreaAsTheRecordScreenShowsIt) {
 }
 
 TEST(MessageBox, PutsTheRestoreBannerBackInRestoreMode) {
-  for (int scheme : {kMono, kColor1, kColor2}) {
+  for (Scheme scheme : {kMono, kColor1, kColor2}) {
     OnRecordScreen s(scheme, true);
     ASSERT_EQ(s.h.Text(19, 11, 18), "RESTORE USER MODE!");
     s.h.keys.Type("x");
@@ -178,7 +178,7 @@ TEST(MessageBox, PutsTheRestoreBannerBackInRestoreMode) {
 
 TEST_F(MessageBoxTest, DescriptionColours) {
   struct Case {
-    int scheme;
+    Scheme scheme;
     int line_background;
   };
   for (const Case& c : {Case{kMono, 0}, Case{kColor1, 1}, Case{kColor2, 0}}) {

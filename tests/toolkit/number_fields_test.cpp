@@ -112,7 +112,7 @@ TEST(EditByteField, AnUnchangedValueStillMarksTheRecord) {
 
 TEST(EditByteField, EditsWhiteOnInputThenRedrawsInTheSchemesValueColours) {
   struct Case {
-    int scheme;
+    Scheme scheme;
     int edit_foreground, edit_background;
     int foreground, background;
   };

@@ -66,7 +66,7 @@ class PackStampTest : public ::testing::TestWithParam<StampCase> {};
 
 TEST_P(PackStampTest, PacksTheDateAndTimeWords) {
   const StampCase& c = GetParam();
-  const DateStamp s = PackStampParts(c.date, c.time, c.format);
+  const DateStamp s = PackStampParts(c.date, c.time, static_cast<DateOrder>(c.format));
   if (c.day == 0) {
     EXPECT_EQ(s.date, 0);
   } else {
@@ -105,9 +105,10 @@ INSTANTIATE_TEST_SUITE_P(Dates, PackStampTest,
                              StampCase{"311299", "", 0, 1999, 12, 31, 0, 0, 0}));
 
 TEST(PackStamp, SplitsTwelveDigitsIntoDateAndTime) {
-  EXPECT_EQ(PackStamp("311299235959", 0), PackStampParts("311299", "235959", 0));
-  EXPECT_EQ(PackStamp("3112992359", 0), PackStampParts("311299", "235900", 0));
-  EXPECT_EQ(PackStamp("3112", 0), (DateStamp{0, 0}));
+  constexpr DateOrder kDmy = DateOrder::kDayMonthYear;
+  EXPECT_EQ(PackStamp("311299235959", kDmy), PackStampParts("311299", "235959", kDmy));
+  EXPECT_EQ(PackStamp("3112992359", kDmy), PackStampParts("311299", "235900", kDmy));
+  EXPECT_EQ(PackStamp("3112", kDmy), (DateStamp{0, 0}));
 }
 
 TEST(CurrentStamp, HoldsTodayAndTheTimeOfDay) {
