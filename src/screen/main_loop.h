@@ -22,7 +22,7 @@ void HandleKey(Tev& tev, const KeyTable& keys, const std::string& key);
 // Loads CurrentRecord and draws its values.
 void ShowCurrentRecord(Tev& tev);
 
-// Frame region 11 and record region 11, after a box over rows 13-16.
+// The labels and values of the counters, after a box over rows 13-16.
 void RedrawCounters(Tev& tev);
 
 }  // namespace tev

@@ -173,31 +173,30 @@ struct FrameRows {
 };
 
 FrameRows FrameRowsOf(FrameRegion region) {
-  switch (static_cast<int>(region)) {
-    case 1:
+  using R = FrameRegion;
+  switch (region) {
+    case R::kCommandLines:
       return {22, 23, false};
-    case 2:
+    case R::kTitle:
       return {2, 5, false};
-    case 3:
-    case 5:
-    case 6:
-      return {6, 11, false};
-    case 4:
+    case R::kRows6To9:
       return {6, 9, false};
-    case 7:
-    case 11:
-      return {13, 16, false};
-    case 8:
-      return {6, 20, false};
-    case 9:
-      return {6, 23, false};
-    case 10:
+    case R::kRows6To11:
+      return {6, 11, false};
+    case R::kRows6To15:
       return {6, 15, false};
-    case 12:
+    case R::kRows6To20:
+      return {6, 20, false};
+    case R::kRowsFrom6:
+      return {6, 23, false};
+    case R::kRows9To16:
       return {9, 16, false};
-    default:
-      return {2, 23, true};
+    case R::kCounters:
+      return {13, 16, false};
+    case R::kAll:
+      break;
   }
+  return {2, 23, true};
 }
 
 }  // namespace

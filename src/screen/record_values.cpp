@@ -95,7 +95,7 @@ std::vector<DrawnValue> OnlineMarkValues(const Tev& tev) {
   return values;
 }
 
-// Every value in drawing order; the region codes select runs of this list.
+// Every value in drawing order; the value regions select runs of this list.
 std::vector<DrawnValue> RecordValues(const Tev& tev) {
   const UserRecord& r = tev.rec.record;
   const BbsTables& t = tev.bbs;
@@ -181,26 +181,26 @@ struct ValueRun {
 
 ValueRun ValueRunOf(ValueRegion region) {
   using V = RecordValue;
-  switch (static_cast<int>(region)) {
-    case 1:
-    case 2:
+  using R = ValueRegion;
+  switch (region) {
+    case R::kTitleToKeys:
       return {V::kRecordNumber, V::kKeys};
-    case 3:
-    case 5:
-      return {V::kAlias, V::kKeys};
-    case 4:
+    case R::kAliasToMsgArea:
       return {V::kAlias, V::kMsgArea};
-    case 6:
-      return {V::kAlias, std::nullopt};
-    case 10:
+    case R::kAliasToKeys:
+      return {V::kAlias, V::kKeys};
+    case R::kAliasToPointCredit:
       return {V::kAlias, V::kPointCredit};
-    case 11:
-      return {V::kMatrixCredit, V::kPointDebit};
-    case 12:
+    case R::kFromAlias:
+      return {V::kAlias, std::nullopt};
+    case R::kCityToDescription:
       return {V::kCity, V::kDescription};
-    default:
-      return {V::kRecordNumber, std::nullopt};
+    case R::kCounters:
+      return {V::kMatrixCredit, V::kPointDebit};
+    case R::kAll:
+      break;
   }
+  return {V::kRecordNumber, std::nullopt};
 }
 
 void Draw(Tev& tev, const DrawnValue& value) {
