@@ -18,6 +18,7 @@ constexpr std::size_t kHelpLabelWidth = 9;
 constexpr int kFirstBuiltInProtocol = 249;  // the external protocols are numbered below
 
 struct ByteList {
+  UserField field;      // where the byte chosen is stored
   RecordValue value;    // where the record screen shows it
   std::size_t width;    // characters of the name shown on the record screen
   std::string current;  // the name of the stored value
@@ -29,6 +30,7 @@ std::string DigitKey(std::size_t index) {
   return std::string(1, static_cast<char>('0' + index));
 }
 
+// The byte chosen for the stored one, or the stored one after Esc.
 std::uint8_t PickByte(Tev& tev, std::uint8_t stored, const ByteList& list) {
   const ValuePlace& place = PlaceOf(list.value);
   DrawHighlighted(tev, place.row, place.column, FitText(list.current, list.width));
@@ -45,36 +47,54 @@ std::uint8_t PickByte(Tev& tev, std::uint8_t stored, const ByteList& list) {
   return static_cast<std::uint8_t>(chosen.value);
 }
 
+Redraw StoreByte(Tev& tev, const ByteList& list) {
+  UserRecord& record = tev.rec.record;
+  record.SetByte(list.field, PickByte(tev, record.Byte(list.field), list));
+  return Redraw::kNothing;
+}
+
 }  // namespace
 
-std::uint8_t ArchiverCommand(Tev& tev, std::uint8_t value) {
-  ByteList list{RecordValue::kArchiver, kNameWidth, tev.bbs.ArchiverNames[value], {}};
+Redraw ArchiverCommand(Tev& tev) {
+  const std::uint8_t value = tev.rec.record.compressor();
+  ByteList list{
+      UserField::compressor, RecordValue::kArchiver, kNameWidth, tev.bbs.ArchiverNames[value], {}};
   for (int i = 0; i <= tev.bbs.ArchiverCount; ++i) {
     const auto index = static_cast<std::size_t>(i);
     list.items.push_back(
         {tev.bbs.ArchiverNames[index], DigitKey(index), static_cast<std::uint16_t>(i)});
   }
-  return PickByte(tev, value, list);
+  return StoreByte(tev, list);
 }
 
-std::uint8_t HelpLevelCommand(Tev& tev, std::uint8_t value) {
+Redraw HelpLevelCommand(Tev& tev) {
   const std::vector<PickItem> levels{{"Expert", "E", 2}, {"Regular", "R", 4}, {"Novice", "N", 6}};
-  const std::string current = HelpLevelName(value);
-  return PickByte(tev, value, {RecordValue::kHelpLevel, kHelpLabelWidth, current, levels, 2});
+  const std::string current = HelpLevelName(tev.rec.record.helpLevel());
+  return StoreByte(
+      tev, {UserField::helpLevel, RecordValue::kHelpLevel, kHelpLabelWidth, current, levels, 2});
 }
 
-std::uint8_t LanguageCommand(Tev& tev, std::uint8_t value) {
+Redraw LanguageCommand(Tev& tev) {
   const auto& names = tev.bbs.LanguageNames;
-  ByteList list{RecordValue::kLanguage, kNameWidth, value < names.size() ? names[value] : "", {}};
+  const std::uint8_t value = tev.rec.record.language();
+  ByteList list{UserField::language,
+                RecordValue::kLanguage,
+                kNameWidth,
+                value < names.size() ? names[value] : "",
+                {}};
   for (std::size_t i = 0; i < names.size() && !TrimRight(names[i]).empty(); ++i) {
     list.items.push_back({names[i], DigitKey(i), static_cast<std::uint16_t>(i)});
   }
-  return PickByte(tev, value, list);
+  return StoreByte(tev, list);
 }
 
-std::uint8_t ProtocolCommand(Tev& tev, std::uint8_t value) {
+Redraw ProtocolCommand(Tev& tev) {
   const auto& names = tev.bbs.ProtocolNames;
-  ByteList list{RecordValue::kProtocol, kNameWidth, names[value], {}};
+  ByteList list{UserField::protocol,
+                RecordValue::kProtocol,
+                kNameWidth,
+                names[tev.rec.record.protocol()],
+                {}};
   const auto add = [&](int number) {
     const std::string& name = names[static_cast<std::size_t>(number)];
     list.items.push_back({name, name.substr(0, 1), static_cast<std::uint16_t>(number)});
@@ -84,7 +104,7 @@ std::uint8_t ProtocolCommand(Tev& tev, std::uint8_t value) {
        ++number) {
     add(number);
   }
-  return PickByte(tev, value, list);
+  return StoreByte(tev, list);
 }
 
 }  // namespace tev

@@ -89,7 +89,7 @@ void RedrawValues(Tev& tev, int key_number) {
 
 }  // namespace
 
-void KeysCommand(Tev& tev) {
+Redraw KeysCommand(Tev& tev) {
   const std::string before = tev.rec.KeysText;
   int cursor = 0;
   DrawKeyDescriptionLine(tev);
@@ -113,6 +113,7 @@ void KeysCommand(Tev& tev) {
   RedrawValues(tev, cursor);
   if (tev.rec.KeysText != before) tev.rec.ModifiedFlag = true;
   tev.rec.record.setKeys(KeysValue(tev.rec.KeysText));
+  return Redraw::kNothing;
 }
 
 }  // namespace tev

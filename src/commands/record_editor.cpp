@@ -7,7 +7,7 @@
 
 namespace tev {
 
-void EditWholeRecord(Tev& tev) {
+Redraw EditWholeRecord(Tev& tev) {
   GridCell cell = GridFields().front().cell;
   DrawGridField(tev, FieldAt(cell), true);
   for (;;) {
@@ -23,7 +23,7 @@ void EditWholeRecord(Tev& tev) {
       tev.rec.ModifiedFlag = true;
     } else if (key == "\x1B") {
       DrawGridField(tev, FieldAt(cell), false);
-      return;
+      return Redraw::kNothing;
     }
   }
 }

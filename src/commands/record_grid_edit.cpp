@@ -123,7 +123,8 @@ void EditGridField(Tev& tev, const GridField& field) {
     case K::kText:
       return EditText(tev, field);
     case K::kPassword:
-      return PasswordCommand(tev);
+      PasswordCommand(tev);
+      return;
     case K::kBirthDate:
       return EditBirthDate(tev, field);
     case K::kSex:

@@ -28,9 +28,8 @@ void ShowHotKeysSet(Tev& tev) {
   tev.screen.PrintAt(22, 68, "Y");
 }
 
-}  // namespace
-
-std::uint8_t VideoModeCommand(Tev& tev, std::uint8_t stored) {
+// The mode byte chosen for the stored one; after Esc the stored one.
+std::uint8_t PickMode(Tev& tev, std::uint8_t stored) {
   UserRecord& record = tev.rec.record;
   const std::vector<PickItem> modes = Modes();
   const std::uint8_t flags1 = record.flags1();
@@ -64,6 +63,14 @@ std::uint8_t VideoModeCommand(Tev& tev, std::uint8_t stored) {
   }
   DrawPlain(tev, kPlace.row, kPlace.column, FitText(item.label, kNameWidth));
   return mode;
+}
+
+}  // namespace
+
+Redraw VideoModeCommand(Tev& tev) {
+  UserRecord& record = tev.rec.record;
+  record.setVideoMode(PickMode(tev, record.videoMode()));
+  return Redraw::kNothing;
 }
 
 }  // namespace tev

@@ -208,11 +208,11 @@ class GlobalKeysScreen {
 
 }  // namespace
 
-bool GlobalKeySettings(Tev& tev) {
+Redraw GlobalKeySettings(Tev& tev) {
   GlobalKeysScreen(tev).Run();
   tev.RedrawBeneath(
       {{global_keys::kTop, global_keys::kLeft, global_keys::kBottom + 1, global_keys::kRight + 1}});
-  return false;
+  return Redraw::kNothing;
 }
 
 }  // namespace tev

@@ -260,8 +260,9 @@ class ListScreen {
 
 }  // namespace
 
-void ListView(Tev& tev) {
+Redraw ListView(Tev& tev) {
   ListScreen(tev).Run();
+  return Redraw::kNothing;
 }
 
 }  // namespace tev

@@ -204,11 +204,11 @@ class PurgeSettingsTable {
 
 }  // namespace
 
-bool PurgeSettings(Tev& tev) {
+Redraw PurgeSettings(Tev& tev) {
   PurgeSettingsTable table(tev);
   table.Run();
   tev.RedrawBeneath({{kTop, kLeft, table.Bottom() + 1, kRight + 1}});
-  return false;
+  return Redraw::kNothing;
 }
 
 }  // namespace tev

@@ -102,8 +102,12 @@ class SortBox {
 
 }  // namespace
 
-void SortDialog(Tev& tev, std::size_t key_text_limit) {
-  if (!WriteBackIfModified(tev)) return;
+Redraw SortDialog(Tev& tev) {
+  return SortDialogWithin(tev, kSortKeyTextLimit);
+}
+
+Redraw SortDialogWithin(Tev& tev, std::size_t key_text_limit) {
+  if (!WriteBackIfModified(tev)) return Redraw::kValues;
   RecordBuffer& rec = tev.rec;
   const std::optional<int> chosen = SortBox(tev).Run();
   if (chosen && *chosen > 0) {
@@ -119,6 +123,7 @@ void SortDialog(Tev& tev, std::size_t key_text_limit) {
   }
   LoadCurrent(tev.files, tev.CurrentFile(), rec);
   RedrawUnder(tev, {{kTop, 1, 25, 80}});
+  return Redraw::kValues;
 }
 
 }  // namespace tev

@@ -159,17 +159,18 @@ std::vector<std::string> SavedNotice(const Tev& tev, std::int32_t users) {
 
 }  // namespace
 
-void SaveSortedFile(Tev& tev) {
+Redraw SaveSortedFile(Tev& tev) {
   RecordBuffer& rec = tev.rec;
-  if (rec.PrimarySortKey == 0) return;
-  if (!WriteBackIfModified(tev)) return;
+  if (rec.PrimarySortKey == 0) return Redraw::kNothing;
+  if (!WriteBackIfModified(tev)) return Redraw::kNothing;
   switch (CheckUserFileJob(tev)) {
     case Refusal::kNoUserFile:
       ShowMessage(tev, tev.paths.UserFilePath + " NOT Found! ");
-      return;
+      return Redraw::kNothing;
     case Refusal::kBbsActive:
       ShowMessage(tev, kActiveFileFound);
-      return LeaveTheSortedView(tev);
+      LeaveTheSortedView(tev);
+      return Redraw::kNothing;
     case Refusal::kNone:
       break;
   }
@@ -180,7 +181,7 @@ void SaveSortedFile(Tev& tev) {
     if (failed->left) EndProgram(1, {"  " + failed->text + "."}, kBell);
     ShowMessage(tev, failed->text);
     if (failed->order_gone) LeaveTheSortedView(tev);
-    return;
+    return Redraw::kNothing;
   }
   const std::int32_t count = std::get<std::int32_t>(written);
   const std::vector<std::string> saved = SavedNotice(tev, count);
@@ -189,6 +190,7 @@ void SaveSortedFile(Tev& tev) {
   rec.CurrentRecord = std::min(rec.CurrentRecord, rec.LastRecord);
   ShowCurrentRecord(tev);
   NoticeBox(tev, saved);
+  return Redraw::kNothing;
 }
 
 void SaveSortedFileInBatch(Tev& tev) {

@@ -84,7 +84,7 @@ void HandleKey(Tev& tev, const KeyTable& keys, const std::string& key) {
   const KeyRow* row = FindKey(keys, pressed, tev.rec.RestoreMode);
   if (row == nullptr) return;
   if (row->change == FieldChange::kChangesFields && !MayChangeFields(tev)) return;
-  row->run(tev);
+  ApplyRedraw(tev, row->command(tev));
 }
 
 void RunInteractive(Tev& tev, const KeyTable& keys) {

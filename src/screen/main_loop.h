@@ -1,7 +1,7 @@
 #pragma once
 // The interactive run: one endless loop of read a key, act on it. The loop
 // itself moves between records; the table it is handed says which command
-// every other key runs.
+// every other key runs, and the loop draws what the command leaves to draw.
 #include <string>
 
 #include "screen/key_table.h"
