@@ -30,10 +30,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   testing::FillSampleState(tev);
   fuzz::Folder().Write("TEV.CFG", fuzz::Input(data, size));
   fuzz::Refusing([&] {
-    tev.config.ColourScheme = -1;
+    tev.config.ColourScheme.reset();
     LoadConfig(tev.files, "TEV.CFG", tev.config);
-    if (tev.config.ColourScheme < 0) tev.config.ColourScheme = 2;
-    tev.palette = ComputePalette(tev.config.ColourScheme);
+    if (!tev.config.ColourScheme) tev.config.ColourScheme = kColor2;
+    tev.palette = ComputePalette(*tev.config.ColourScheme);
     DrawWholeRecordScreen(tev);
 
     SaveConfig(tev.files, "TEV.CFG", tev.config);

@@ -1,5 +1,5 @@
 // The help file shown on the help screen, left with Esc.
-#include "screen/help_screen.h"
+#include "search/help_screen.h"
 #include "support/fuzz_folder.h"
 #include "support/sample_state.h"
 

@@ -1,5 +1,5 @@
 // The access-class picker: on the record screen it also keeps classOldLevel
-// in step with the level chosen.
+// in step with the level chosen; for the expiry it only chooses a level.
 #include <vector>
 
 #include "commands/pick_commands.h"
@@ -25,23 +25,25 @@ std::optional<std::uint16_t> PickLevel(Tev& tev, const std::vector<PickItem>& it
 
 }  // namespace
 
-std::optional<std::uint16_t> AccessCommand(Tev& tev, std::uint16_t level, AccessMode mode) {
-  const bool on_screen = mode == AccessMode::kRecordScreen;
-  const std::vector<PickItem> items = AccessClassItems(tev.bbs);
-  if (on_screen) {
-    DrawHighlighted(tev, kPlace.row, kPlace.column, TrimRight(ClassName(tev.bbs, level)));
-  }
-  const std::optional<std::uint16_t> chosen = PickLevel(tev, items, level);
-  if (!on_screen) return chosen;
+Redraw AccessLevelCommand(Tev& tev) {
+  UserRecord& record = tev.rec.record;
+  const std::uint16_t level = record.accessLevel();
+  DrawHighlighted(tev, kPlace.row, kPlace.column, TrimRight(ClassName(tev.bbs, level)));
+  const std::optional<std::uint16_t> chosen = PickLevel(tev, AccessClassItems(tev.bbs), level);
   if (chosen && *chosen != level) {
     tev.rec.ModifiedFlag = true;
-    tev.rec.record.setClassOldLevel(OldLevelOf(tev.bbs, *chosen));
+    record.setClassOldLevel(OldLevelOf(tev.bbs, *chosen));
   }
+  if (chosen) record.setAccessLevel(*chosen);
   // Named as the record screen names a level: by the first class that has
   // it, whichever of the classes sharing it was picked.
   DrawPlain(tev, kPlace.row, kPlace.column,
             FitText(ClassName(tev.bbs, chosen.value_or(level)), kNameWidth));
-  return chosen;
+  return Redraw::kNothing;
+}
+
+std::optional<std::uint16_t> ChooseAccessLevel(Tev& tev, std::uint16_t level) {
+  return PickLevel(tev, AccessClassItems(tev.bbs), level);
 }
 
 }  // namespace tev

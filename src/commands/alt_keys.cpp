@@ -1,7 +1,10 @@
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "commands/flag_commands.h"
 #include "commands/key_toggle.h"
+#include "platform/keyboard.h"
 #include "screen/record_screen.h"
 #include "screen/value_places.h"
 
@@ -16,6 +19,7 @@ struct LetterRow {
 };
 constexpr LetterRow kLetterRows[] = {{16, "QWERTYUIOP"}, {30, "ASDFGHJKL"}, {44, "ZXCVBNM"}};
 constexpr int kAltOne = 120;
+constexpr int kHighestScanCode = 255;
 
 // The key number of an Alt key, -1 for any other scan code.
 int AltKeyNumber(int scan_code) {
@@ -29,15 +33,9 @@ int AltKeyNumber(int scan_code) {
   return -1;
 }
 
-}  // namespace
-
-bool IsAltKey(int scan_code) {
-  return AltKeyNumber(scan_code) >= 0;
-}
-
-void ToggleAltKey(Tev& tev, int scan_code) {
+// Flips the key of an Alt key, stores keys and marks the record changed.
+Redraw ToggleAltKey(Tev& tev, int scan_code) {
   const int key_number = AltKeyNumber(scan_code);
-  if (key_number < 0) return;
   ToggleKey(tev.rec.KeysText, key_number);
   SetValueColours(tev);
   const ValuePlace& keys = PlaceOf(RecordValue::kKeys);
@@ -45,6 +43,25 @@ void ToggleAltKey(Tev& tev, int scan_code) {
   tev.rec.record.setKeys(KeysValue(tev.rec.KeysText));
   // Flipping a key back still counts as an edit of the record.
   tev.rec.ModifiedFlag = true;
+  return Redraw::kNothing;
+}
+
+}  // namespace
+
+bool IsAltKey(int scan_code) {
+  return AltKeyNumber(scan_code) >= 0;
+}
+
+std::vector<KeyRow> AltKeyRows() {
+  std::vector<KeyRow> rows;
+  for (int scan_code = 0; scan_code <= kHighestScanCode; ++scan_code) {
+    if (!IsAltKey(scan_code)) continue;
+    const char key = KeyCharacter(AltKeyNumber(scan_code));
+    rows.push_back({ExtendedKey(scan_code), KeyModes::kEditing,
+                    [scan_code](Tev& tev) { return ToggleAltKey(tev, scan_code); },
+                    FieldChange::kChangesFields, std::string("toggle key ") + key});
+  }
+  return rows;
 }
 
 }  // namespace tev

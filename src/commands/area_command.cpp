@@ -86,7 +86,7 @@ void EditName(Tev& tev, int& current, int row) {
 
 }  // namespace
 
-void AreaCommand(Tev& tev) {
+Redraw AreaCommand(Tev& tev) {
   UserRecord& r = tev.rec.record;
   const std::string file_before = r.fileArea(), msg_before = r.msgArea();
   DrawAreaBox(tev);
@@ -104,8 +104,8 @@ void AreaCommand(Tev& tev) {
       EditName(tev, current, key == "F" ? kFileRow : kMsgRow);
     }
   }
-  DrawWholeRecordScreen(tev);
   if (r.fileArea() != file_before || r.msgArea() != msg_before) tev.rec.ModifiedFlag = true;
+  return Redraw::kWholeScreen;
 }
 
 }  // namespace tev

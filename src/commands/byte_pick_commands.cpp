@@ -18,6 +18,7 @@ constexpr std::size_t kHelpLabelWidth = 9;
 constexpr int kFirstBuiltInProtocol = 249;  // the external protocols are numbered below
 
 struct ByteList {
+  UserField field;      // where the byte chosen is stored
   RecordValue value;    // where the record screen shows it
   std::size_t width;    // characters of the name shown on the record screen
   std::string current;  // the name of the stored value
@@ -29,8 +30,8 @@ std::string DigitKey(std::size_t index) {
   return std::string(1, static_cast<char>('0' + index));
 }
 
-std::string PickByte(Tev& tev, const std::string& value, const ByteList& list) {
-  const std::uint8_t stored = ByteOf(value);
+// The byte chosen for the stored one, or the stored one after Esc.
+std::uint8_t PickByte(Tev& tev, std::uint8_t stored, const ByteList& list) {
   const ValuePlace& place = PlaceOf(list.value);
   DrawHighlighted(tev, place.row, place.column, FitText(list.current, list.width));
   // Nothing to choose from (a BBS without languages) or Esc: the value stays.
@@ -38,45 +39,62 @@ std::string PickByte(Tev& tev, const std::string& value, const ByteList& list) {
       list.items.empty() ? std::nullopt : ChooseItem(tev, list.items, stored, list.fallback);
   if (!chosen_index) {
     DrawPlain(tev, place.row, place.column, FitText(list.current, list.width));
-    return value;
+    return stored;
   }
   const PickItem& chosen = list.items[static_cast<std::size_t>(*chosen_index)];
   if (chosen.value != stored) tev.rec.ModifiedFlag = true;
   DrawPlain(tev, place.row, place.column, FitText(chosen.label, list.width));
-  return ByteText(static_cast<std::uint8_t>(chosen.value));
+  return static_cast<std::uint8_t>(chosen.value);
+}
+
+Redraw StoreByte(Tev& tev, const ByteList& list) {
+  UserRecord& record = tev.rec.record;
+  record.SetByte(list.field, PickByte(tev, record.Byte(list.field), list));
+  return Redraw::kNothing;
 }
 
 }  // namespace
 
-std::string ArchiverCommand(Tev& tev, const std::string& value) {
-  ByteList list{RecordValue::kArchiver, kNameWidth, tev.bbs.ArchiverNames[ByteOf(value)], {}};
+Redraw ArchiverCommand(Tev& tev) {
+  const std::uint8_t value = tev.rec.record.compressor();
+  ByteList list{
+      UserField::compressor, RecordValue::kArchiver, kNameWidth, tev.bbs.ArchiverNames[value], {}};
   for (int i = 0; i <= tev.bbs.ArchiverCount; ++i) {
     const auto index = static_cast<std::size_t>(i);
     list.items.push_back(
         {tev.bbs.ArchiverNames[index], DigitKey(index), static_cast<std::uint16_t>(i)});
   }
-  return PickByte(tev, value, list);
+  return StoreByte(tev, list);
 }
 
-std::string HelpLevelCommand(Tev& tev, const std::string& value) {
+Redraw HelpLevelCommand(Tev& tev) {
   const std::vector<PickItem> levels{{"Expert", "E", 2}, {"Regular", "R", 4}, {"Novice", "N", 6}};
-  const std::string current = HelpLevelName(ByteOf(value));
-  return PickByte(tev, value, {RecordValue::kHelpLevel, kHelpLabelWidth, current, levels, 2});
+  const std::string current = HelpLevelName(tev.rec.record.helpLevel());
+  return StoreByte(
+      tev, {UserField::helpLevel, RecordValue::kHelpLevel, kHelpLabelWidth, current, levels, 2});
 }
 
-std::string LanguageCommand(Tev& tev, const std::string& value) {
+Redraw LanguageCommand(Tev& tev) {
   const auto& names = tev.bbs.LanguageNames;
-  const std::uint8_t stored = ByteOf(value);
-  ByteList list{RecordValue::kLanguage, kNameWidth, stored < names.size() ? names[stored] : "", {}};
+  const std::uint8_t value = tev.rec.record.language();
+  ByteList list{UserField::language,
+                RecordValue::kLanguage,
+                kNameWidth,
+                value < names.size() ? names[value] : "",
+                {}};
   for (std::size_t i = 0; i < names.size() && !TrimRight(names[i]).empty(); ++i) {
     list.items.push_back({names[i], DigitKey(i), static_cast<std::uint16_t>(i)});
   }
-  return PickByte(tev, value, list);
+  return StoreByte(tev, list);
 }
 
-std::string ProtocolCommand(Tev& tev, const std::string& value) {
+Redraw ProtocolCommand(Tev& tev) {
   const auto& names = tev.bbs.ProtocolNames;
-  ByteList list{RecordValue::kProtocol, kNameWidth, names[ByteOf(value)], {}};
+  ByteList list{UserField::protocol,
+                RecordValue::kProtocol,
+                kNameWidth,
+                names[tev.rec.record.protocol()],
+                {}};
   const auto add = [&](int number) {
     const std::string& name = names[static_cast<std::size_t>(number)];
     list.items.push_back({name, name.substr(0, 1), static_cast<std::uint16_t>(number)});
@@ -86,7 +104,7 @@ std::string ProtocolCommand(Tev& tev, const std::string& value) {
        ++number) {
     add(number);
   }
-  return PickByte(tev, value, list);
+  return StoreByte(tev, list);
 }
 
 }  // namespace tev

@@ -11,7 +11,7 @@
 namespace tev {
 namespace {
 
-// The typed forms of a stamp: 6 date digits in DateFormat order and 6 time
+// The typed forms of a stamp: 6 date digits in the date order and 6 time
 // digits hhmmss.
 struct StampDigits {
   std::string date, time;
@@ -21,8 +21,8 @@ std::string PartDigits(const std::string& shown) {
   return shown.substr(0, 2) + shown.substr(3, 2) + shown.substr(6, 2);
 }
 
-StampDigits DigitsOf(DateStamp stamp, int date_format) {
-  const std::string shown = FormatStamp(stamp, date_format);
+StampDigits DigitsOf(DateStamp stamp, DateOrder date_order) {
+  const std::string shown = FormatStamp(stamp, date_order);
   if (stamp.Day() == 0) return {"", "000000"};
   return {PartDigits(shown.substr(0, 8)), PartDigits(shown.substr(8))};
 }
@@ -96,8 +96,8 @@ int FinishedSex(const std::string& key, int choice, int start) {
 
 EditedStamp EditStamp(Tev& tev, DateStamp stamp, int row, int column, int foreground,
                       int background, StampPart part, StampTime time) {
-  const int date_format = tev.config.DateFormat;
-  StampDigits digits = DigitsOf(stamp, date_format);
+  const DateOrder date_order = tev.config.DateFormat;
+  StampDigits digits = DigitsOf(stamp, date_order);
   const bool from_clock = time == StampTime::kFromClock;
   if (from_clock) digits.time = ClockDigits(tev.console.clock().Now());
 
@@ -114,19 +114,19 @@ EditedStamp EditStamp(Tev& tev, DateStamp stamp, int row, int column, int foregr
   // 2079, the time of a stamp without a date, out-of-range fields), so a
   // part left as it was, or a cancelled edit, keeps its stored word.
   if (result.exit == EditExit::kEsc || edited == before) {
-    if (from_clock) stamp.time = PackStampParts("", digits.time, date_format).time;
+    if (from_clock) stamp.time = PackStampParts("", digits.time, date_order).time;
     return {stamp, result.exit};
   }
   if (time_part) edited = ClampTime(edited);
-  const DateStamp packed = PackStampParts(digits.date, digits.time, date_format);
+  const DateStamp packed = PackStampParts(digits.date, digits.time, date_order);
   if (time_part) return {{stamp.date, packed.time}, result.exit};
   // The time of an unknown date is not shown, so a new date starts at the
   // time its digits give; a shown time stays as stored.
   return {{packed.date, stamp.Day() == 0 || from_clock ? packed.time : stamp.time}, result.exit};
 }
 
-std::string EditSex(Tev& tev, const std::string& value) {
-  const int start = value.empty() ? 0 : static_cast<unsigned char>(value[0]);
+std::uint8_t EditSex(Tev& tev, std::uint8_t value) {
+  const int start = value;
   tev.screen.SetColours(tev.palette[9], tev.palette.BackMenu);
   tev.screen.PrintAt(9, 24, " M  F  U");
   tev.screen.SetColours(tev.palette.MenuText, tev.palette.BackMenu);
@@ -148,7 +148,7 @@ std::string EditSex(Tev& tev, const std::string& value) {
   }
   tev.screen.SetColours(tev.palette[15], tev.palette.BackScreen);
   tev.screen.PrintAt(9, 31, std::string(8, ' '));
-  return ByteText(static_cast<std::uint8_t>(result));
+  return static_cast<std::uint8_t>(result);
 }
 
 }  // namespace tev

@@ -21,7 +21,7 @@ struct EditedStamp {
 EditedStamp EditStamp(Tev& tev, DateStamp stamp, int row, int column, int foreground,
                       int background, StampPart part, StampTime time = StampTime::kAsStored);
 
-// Chooses Male, Female or Unknown at row 9; the value as a one-character text.
-std::string EditSex(Tev& tev, const std::string& value);
+// Chooses Male, Female or Unknown at row 9 for the sex byte; the byte chosen.
+std::uint8_t EditSex(Tev& tev, std::uint8_t value);
 
 }  // namespace tev

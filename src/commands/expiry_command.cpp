@@ -120,7 +120,7 @@ bool ChooseDemoteLevel(Tev& tev) {
   PrintHighlighted(tev, 58, " " + ClassName(tev.bbs, r.expiryDemoteLevel()) + " ");
   tev.screen.SetColours(tev.palette.LabelText, tev.palette.BackScreen);
   tev.screen.Print(std::string(8, ' '));
-  const auto level = AccessCommand(tev, r.expiryDemoteLevel(), AccessMode::kChooseLevel);
+  const auto level = ChooseAccessLevel(tev, r.expiryDemoteLevel());
   if (level) r.setExpiryDemoteLevel(*level);
   return level.has_value();
 }
@@ -172,13 +172,14 @@ void RedrawExpiryLine(Tev& tev) {
 
 }  // namespace
 
-void ExpiryCommand(Tev& tev) {
+Redraw ExpiryCommand(Tev& tev) {
   UserRecord& r = tev.rec.record;
   const ExpiryFields before = ReadExpiry(r);
   const std::uint8_t flags = ChooseFlags(tev);
   r.setExpiryFlags(flags);
   if (ReadExpiry(r) != before) tev.rec.ModifiedFlag = true;
   RedrawExpiryLine(tev);
+  return Redraw::kNothing;
 }
 
 }  // namespace tev

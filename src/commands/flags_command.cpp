@@ -5,6 +5,7 @@
 #include "screen/covered_area.h"
 #include "screen/flag_block.h"
 #include "state/colours.h"
+#include "toolkit/key_text.h"
 #include "userfile/record_text.h"
 
 namespace tev {
@@ -83,16 +84,16 @@ Place Moved(Place place, int scan_code) {
 
 }  // namespace
 
-void FlagsCommand(Tev& tev) {
+Redraw FlagsCommand(Tev& tev) {
   const std::string flags1_before = tev.rec.Flags1Text;
   const std::string flags2_before = tev.rec.Flags2Text;
   Place place;
   DrawCursorCell(tev, place);
   for (;;) {
     const std::string key = tev.console.ReadKey();
-    if (key.size() == 2) {
+    if (const auto scan_code = ScanCodeOf(key)) {
       DrawPlainCell(tev, place);
-      place = Moved(place, static_cast<unsigned char>(key[1]));
+      place = Moved(place, *scan_code);
       DrawCursorCell(tev, place);
     } else if (key == "\r" || key == " ") {
       Toggle(tev, place.cell());
@@ -102,12 +103,15 @@ void FlagsCommand(Tev& tev) {
     }
   }
   DrawPlainCell(tev, place);
-  if (tev.rec.Flags1Text == flags1_before && tev.rec.Flags2Text == flags2_before) return;
+  if (tev.rec.Flags1Text == flags1_before && tev.rec.Flags2Text == flags2_before) {
+    return Redraw::kNothing;
+  }
   tev.rec.ModifiedFlag = true;
   tev.rec.record.setFlags1(static_cast<std::uint8_t>(FlagValue(tev.rec.Flags1Text)));
   // The text stands for bits 0-7 only; the BBS may keep its own in 8-15.
   const std::uint16_t upper = tev.rec.record.flags2() & 0xFF00;
   tev.rec.record.setFlags2(static_cast<std::uint16_t>(upper | FlagValue(tev.rec.Flags2Text)));
+  return Redraw::kNothing;
 }
 
 }  // namespace tev

@@ -89,7 +89,7 @@ void RedrawValues(Tev& tev, int key_number) {
 
 }  // namespace
 
-void KeysCommand(Tev& tev) {
+Redraw KeysCommand(Tev& tev) {
   const std::string before = tev.rec.KeysText;
   int cursor = 0;
   DrawKeyDescriptionLine(tev);
@@ -99,10 +99,9 @@ void KeysCommand(Tev& tev) {
     if (key.empty()) continue;
     if (key == "\x1B" || key == "\n") break;
     EraseCursor(tev, cursor);
-    if (key.size() == 2) {
-      const int scan_code = static_cast<unsigned char>(key[1]);
-      if (scan_code == scan::kLeft) cursor = (cursor + kKeyCount - 1) % kKeyCount;
-      if (scan_code == scan::kRight) cursor = (cursor + 1) % kKeyCount;
+    if (const auto scan_code = ScanCodeOf(key)) {
+      if (*scan_code == scan::kLeft) cursor = (cursor + kKeyCount - 1) % kKeyCount;
+      if (*scan_code == scan::kRight) cursor = (cursor + 1) % kKeyCount;
     } else if (key == "\r" || key == " ") {
       ToggleKey(tev.rec.KeysText, cursor);
     } else if (const int typed = KeyNumberOf(UpperChar(key[0])); typed >= 0) {
@@ -114,6 +113,7 @@ void KeysCommand(Tev& tev) {
   RedrawValues(tev, cursor);
   if (tev.rec.KeysText != before) tev.rec.ModifiedFlag = true;
   tev.rec.record.setKeys(KeysValue(tev.rec.KeysText));
+  return Redraw::kNothing;
 }
 
 }  // namespace tev

@@ -73,7 +73,7 @@ void ResetEncryptedPassword(Tev& tev) {
 
 }  // namespace
 
-void PasswordCommand(Tev& tev) {
+Redraw PasswordCommand(Tev& tev) {
   tev.screen.SetColours(tev.palette[15], tev.palette.BackInput);
   if ((tev.rec.record.flags1() & kEncryptedPassword) != 0) {
     ResetEncryptedPassword(tev);
@@ -82,12 +82,14 @@ void PasswordCommand(Tev& tev) {
   }
   SetValueColours(tev);
   tev.screen.PrintAt(kPassword.row, kPassword.column, ShownPassword(tev));
+  return Redraw::kNothing;
 }
 
-void FlipPasswordDisplay(Tev& tev) {
+Redraw FlipPasswordDisplay(Tev& tev) {
   tev.config.ShowPassword = !tev.config.ShowPassword;
   SetValueColours(tev);
   tev.screen.PrintAt(kPassword.row, kPassword.column, ShownPassword(tev));
+  return Redraw::kNothing;
 }
 
 }  // namespace tev

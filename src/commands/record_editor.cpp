@@ -7,16 +7,15 @@
 
 namespace tev {
 
-void EditWholeRecord(Tev& tev) {
+Redraw EditWholeRecord(Tev& tev) {
   GridCell cell = GridFields().front().cell;
   DrawGridField(tev, FieldAt(cell), true);
   for (;;) {
     const std::string key = UpperKey(tev.console.ReadKey());
-    if (key.size() == 2 && key[0] == '\0') {
-      const int scan_code = static_cast<unsigned char>(key[1]);
-      if (!IsCursorKey(scan_code)) continue;
+    if (const auto scan_code = ScanCodeOf(key)) {
+      if (!IsCursorKey(*scan_code)) continue;
       DrawGridField(tev, FieldAt(cell), false);
-      cell = MoveCursor(cell, scan_code);
+      cell = MoveCursor(cell, *scan_code);
       DrawGridField(tev, FieldAt(cell), true);
     } else if (key == "\r") {
       EditGridField(tev, FieldAt(cell));
@@ -24,7 +23,7 @@ void EditWholeRecord(Tev& tev) {
       tev.rec.ModifiedFlag = true;
     } else if (key == "\x1B") {
       DrawGridField(tev, FieldAt(cell), false);
-      return;
+      return Redraw::kNothing;
     }
   }
 }

@@ -117,9 +117,9 @@ const GridField& FieldAt(GridCell cell) {
 
 std::string ShownValue(const Tev& tev, const GridField& field) {
   const UserRecord& r = tev.rec.record;
-  const int date_format = tev.config.DateFormat;
+  const DateOrder date_order = tev.config.DateFormat;
   const int width = WidthOf(field.value);
-  const auto stamp = [&] { return FormatStamp(r.Stamp(FieldOf(field.value)), date_format); };
+  const auto stamp = [&] { return FormatStamp(r.Stamp(FieldOf(field.value)), date_order); };
   const auto date = [&] { return stamp().substr(0, 8); };
   switch (field.kind) {
     case K::kText:
@@ -127,7 +127,7 @@ std::string ShownValue(const Tev& tev, const GridField& field) {
     case K::kPassword:
       return ShownPassword(tev);
     case K::kBirthDate:
-      return FormatBirthDate(r, date_format);
+      return FormatBirthDate(r, date_order);
     case K::kSex:
       return SexName(r.sex()) + " ";
     case K::kDatePart:

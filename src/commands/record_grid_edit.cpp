@@ -47,16 +47,16 @@ struct BirthDate {
 
 // Six digits in the order of the date format; anything else, or a day or
 // month out of range, is no date.
-BirthDate ReadBirthDate(const std::string& digits, int date_format) {
+BirthDate ReadBirthDate(const std::string& digits, DateOrder date_order) {
   if (digits.size() < 6) return {};
   const int first = TwoDigitNumber(digits, 0), middle = TwoDigitNumber(digits, 2),
             last = TwoDigitNumber(digits, 4);
   BirthDate date;
-  switch (date_format) {
-    case 1:
+  switch (date_order) {
+    case DateOrder::kMonthDayYear:
       date = {middle, first, last};
       break;
-    case 2:
+    case DateOrder::kYearMonthDay:
       date = {last, middle, first};
       break;
     default:
@@ -81,8 +81,7 @@ void EditBirthDate(Tev& tev, const GridField& field) {
 }
 
 void EditSexField(Tev& tev) {
-  const std::string sex = EditSex(tev, ByteText(tev.rec.record.sex()));
-  if (!sex.empty()) tev.rec.record.setSex(static_cast<std::uint8_t>(sex[0]));
+  tev.rec.record.setSex(EditSex(tev, tev.rec.record.sex()));
 }
 
 void EditStampPart(Tev& tev, const GridField& field, StampPart part,
@@ -122,9 +121,9 @@ void EditHundredths(Tev& tev, const GridField& field) {
 
 void EditByte(Tev& tev, const GridField& field) {
   const UserField stored = FieldOf(field.value);
-  const std::string value = ByteText(tev.rec.record.Byte(stored));
+  const std::uint8_t value = tev.rec.record.Byte(stored);
   const EditedByte edited = EditByteField(tev, value, field.cell.row, field.cell.column);
-  tev.rec.record.SetByte(stored, ByteOf(edited.value));
+  tev.rec.record.SetByte(stored, edited.value);
 }
 
 }  // namespace
@@ -135,7 +134,8 @@ void EditGridField(Tev& tev, const GridField& field) {
     case K::kText:
       return EditText(tev, field);
     case K::kPassword:
-      return PasswordCommand(tev);
+      PasswordCommand(tev);
+      return;
     case K::kBirthDate:
       return EditBirthDate(tev, field);
     case K::kSex:

@@ -28,11 +28,9 @@ void ShowHotKeysSet(Tev& tev) {
   tev.screen.PrintAt(22, 68, "Y");
 }
 
-}  // namespace
-
-std::string VideoModeCommand(Tev& tev, const std::string& value) {
+// The mode byte chosen for the stored one; after Esc the stored one.
+std::uint8_t PickMode(Tev& tev, std::uint8_t stored) {
   UserRecord& record = tev.rec.record;
-  const std::uint8_t stored = ByteOf(value);
   const std::vector<PickItem> modes = Modes();
   const std::uint8_t flags1 = record.flags1();
   const bool rip_user = (flags1 & kRipBit) != 0;
@@ -44,7 +42,7 @@ std::string VideoModeCommand(Tev& tev, const std::string& value) {
   if (!picked) {
     // Esc: neither the mode byte nor the RIP and hot-key bits change.
     DrawPlain(tev, kPlace.row, kPlace.column, FitText(VideoModeName(stored, flags1), kNameWidth));
-    return value;
+    return stored;
   }
   const int chosen = *picked;
   const PickItem& item = modes[static_cast<std::size_t>(chosen)];
@@ -64,7 +62,15 @@ std::string VideoModeCommand(Tev& tev, const std::string& value) {
     tev.rec.Flags1Text = FlagText(new_flags1);
   }
   DrawPlain(tev, kPlace.row, kPlace.column, FitText(item.label, kNameWidth));
-  return ByteText(mode);
+  return mode;
+}
+
+}  // namespace
+
+Redraw VideoModeCommand(Tev& tev) {
+  UserRecord& record = tev.rec.record;
+  record.setVideoMode(PickMode(tev, record.videoMode()));
+  return Redraw::kNothing;
 }
 
 }  // namespace tev

@@ -85,8 +85,8 @@ class GlobalKeysScreen {
 
   void AccessKey(const std::string& key) {
     if (!cursor_) return;
-    if (key.size() == 2) {
-      if (cursor_->Move(static_cast<unsigned char>(key[1]))) DrawClasses();
+    if (const auto scan_code = ScanCodeOf(key)) {
+      if (cursor_->Move(*scan_code)) DrawClasses();
       return;
     }
     if (key == " " || key == "\r") {
@@ -144,7 +144,7 @@ class GlobalKeysScreen {
       return std::nullopt;
     }
     const int column = key_ / 8, row = key_ % 8;
-    switch (key.size() == 2 ? static_cast<unsigned char>(key[1]) : 0) {
+    switch (ScanCodeOf(key).value_or(0)) {
       case scan::kUp:
         return column * 8 + (row + 7) % 8;
       case scan::kDown:
@@ -208,11 +208,11 @@ class GlobalKeysScreen {
 
 }  // namespace
 
-bool GlobalKeySettings(Tev& tev) {
+Redraw GlobalKeySettings(Tev& tev) {
   GlobalKeysScreen(tev).Run();
   tev.RedrawBeneath(
       {{global_keys::kTop, global_keys::kLeft, global_keys::kBottom + 1, global_keys::kRight + 1}});
-  return false;
+  return Redraw::kNothing;
 }
 
 }  // namespace tev

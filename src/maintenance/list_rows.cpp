@@ -12,8 +12,8 @@ std::string Field(const std::string& field, std::size_t width) {
   return FitText(FieldToText(field), width);
 }
 
-std::string DatePart(DateStamp stamp, int date_format) {
-  return FormatStamp(stamp, date_format).substr(0, 8);
+std::string DatePart(DateStamp stamp, DateOrder date_order) {
+  return FormatStamp(stamp, date_order).substr(0, 8);
 }
 
 // "###.##" of a signed amount in hundredths; "*" in every column when the
@@ -30,7 +30,7 @@ std::string SignedHundredths(std::int16_t hundredths) {
 }  // namespace
 
 ListRow MakeListRow(const Tev& tev, const UserRecord& r, std::int32_t position) {
-  const int date_format = tev.config.DateFormat;
+  const DateOrder date_order = tev.config.DateFormat;
   ListRow row;
   row.record = position;
   row.state = r.recordState();
@@ -39,9 +39,9 @@ ListRow MakeListRow(const Tev& tev, const UserRecord& r, std::int32_t position) 
   row.access = FitText(ClassName(tev.bbs, r.accessLevel()), 9);
   row.calls = r.callCount();
   row.alias = Field(r.alias(), 21);
-  row.first_call = DatePart(r.firstCallStamp(), date_format);
-  row.last_call = DatePart(r.lastCallStamp(), date_format);
-  row.birth_date = FitText(FormatBirthDate(r, date_format), 8);
+  row.first_call = DatePart(r.firstCallStamp(), date_order);
+  row.last_call = DatePart(r.lastCallStamp(), date_order);
+  row.birth_date = FitText(FormatBirthDate(r, date_order), 8);
   row.phone = Field(r.phone(), 15);
   row.msg_area = Field(r.msgArea(), 12);
   row.file_area = Field(r.fileArea(), 12);
@@ -51,7 +51,7 @@ ListRow MakeListRow(const Tev& tev, const UserRecord& r, std::int32_t position) 
   row.compressor = FitText(FieldToText(tev.bbs.ArchiverNames[r.compressor()]), 7);
   row.credit = static_cast<std::int16_t>(r.matrixCredit());
   row.debit = static_cast<std::int16_t>(r.matrixDebit());
-  row.expiry = FitText(FormatExpiry(r, tev.bbs, date_format), 29);
+  row.expiry = FitText(FormatExpiry(r, tev.bbs, date_order), 29);
   return row;
 }
 

@@ -29,14 +29,9 @@ struct ListColours {
 
 // Fixed text-mode colours, by scheme.
 ListColours ColoursOf(const Tev& tev) {
-  switch (tev.config.ColourScheme) {
-    case kMono:
-      return {{7, 0}, {0, 7}, {7, 0}};
-    case kColor1:
-      return {{14, 1}, {15, 4}, {14, 1}};
-    default:
-      return {{14, 0}, {15, 4}, {14, 1}};
-  }
+  if (tev.config.ColourScheme == kMono) return {{7, 0}, {0, 7}, {7, 0}};
+  if (tev.config.ColourScheme == kColor1) return {{14, 1}, {15, 4}, {14, 1}};
+  return {{14, 0}, {15, 4}, {14, 1}};
 }
 
 class ListScreen {
@@ -79,8 +74,9 @@ class ListScreen {
       return ShowPage((page_ + kListPages - 2) % kListPages + 1);
     }
     if (key.size() == 1 && key[0] >= '1' && key[0] <= '4') return ShowPage(key[0] - '0');
-    if (key.size() != 2 || key[0] != '\0') return;
-    switch (static_cast<unsigned char>(key[1])) {
+    const std::optional<int> scan_code = ScanCodeOf(key);
+    if (!scan_code) return;
+    switch (*scan_code) {
       case scan::kDown:
         Down();
         break;
@@ -264,8 +260,9 @@ class ListScreen {
 
 }  // namespace
 
-void ListView(Tev& tev) {
+Redraw ListView(Tev& tev) {
   ListScreen(tev).Run();
+  return Redraw::kNothing;
 }
 
 }  // namespace tev

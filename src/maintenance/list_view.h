@@ -3,10 +3,11 @@
 // four pages of columns, in the current order (the purged-users file in
 // restore mode). Enter returns to the record screen at the highlighted user,
 // Esc to the user that was current.
+#include "screen/command.h"
 #include "state/tev.h"
 
 namespace tev {
 
-void ListView(Tev& tev);
+Redraw ListView(Tev& tev);
 
 }  // namespace tev

@@ -18,7 +18,6 @@ namespace tev {
 
 namespace {
 
-constexpr double kMessageSeconds = 3;
 constexpr int kSpinnerRow = 14, kPackingColumn = 51, kLastReadColumn = 50;
 constexpr int kRecordsPerTurn = 10, kFilesPerTurn = 5;
 
@@ -33,14 +32,19 @@ void FollowTheNewFile(Tev& tev, const PurgeOutcome& outcome) {
   if (rec.LastRecord >= 0) LoadCurrent(tev.files, tev.CurrentFile(), rec);
 }
 
-void ShowMessage(Tev& tev, std::string text) {
+// What the purge did, over the record screen as the purge leaves it: its
+// progress boxes go first.
+void ShowResult(Tev& tev, std::string_view text) {
   tev.RedrawAllBeneath();
-  MessageBox(tev, text, 1, kMessageSeconds);
+  ShowMessage(tev, text);
 }
 
-}  // namespace
+// Whether the purge goes on once asked for: the operator declined; it was
+// refused, and a box said why (no user file, a node on line, an edit on the
+// screen that cannot be written back); or it may go.
+enum class PurgeStart { kGo, kDeclined, kRefused };
 
-PurgeStart PackUserFile(Tev& tev) {
+PurgeStart StartPurge(Tev& tev) {
   const PromptAnswer answer = PromptBox(tev, PromptKind::kPackUserFile);
   // The question goes once answered, before a refusal, a write-back's notice
   // or a record read again is drawn where it stood.
@@ -49,15 +53,19 @@ PurgeStart PackUserFile(Tev& tev) {
   switch (CheckUserFileJob(tev)) {
     case Refusal::kNoUserFile:
       ShowMessage(tev, tev.paths.UserFilePath + " NOT Found! ");
-      return PurgeStart::kRan;
+      return PurgeStart::kRefused;
     case Refusal::kBbsActive:
       ShowMessage(tev, "Active File Found!  Pack Later...");
-      return PurgeStart::kRan;
+      return PurgeStart::kRefused;
     case Refusal::kNone:
       break;
   }
   // An edit that cannot be written stays on the screen; the purge waits.
-  if (!WriteBackIfModified(tev)) return PurgeStart::kRan;
+  return WriteBackIfModified(tev) ? PurgeStart::kGo : PurgeStart::kRefused;
+}
+
+// The purge under its progress boxes, then what it did in a message box.
+void RunPurge(Tev& tev) {
   PromptBox(tev, PromptKind::kPackingUserFile);
   Spinner records(kSpinnerRow, kPackingColumn, '|');
   std::optional<Spinner> files;
@@ -78,15 +86,22 @@ PurgeStart PackUserFile(Tev& tev) {
     // The files are not as one whole run leaves them: nothing more may be
     // written to them before the next start finishes the purge.
     if (failed->left) EndProgram(1, {"  " + failed->text + "."}, kBell);
-    ShowMessage(tev, failed->text);
-    return PurgeStart::kRan;
+    return ShowResult(tev, failed->text);
   }
   const PurgeOutcome& outcome = std::get<PurgeOutcome>(result);
   FollowTheNewFile(tev, outcome);
-  ShowMessage(tev, outcome.purged < 1 ? "No users to purge..."
-                                      : "Finished packing!  Packed " +
-                                            std::to_string(outcome.purged) + " user(s).");
-  return PurgeStart::kRan;
+  ShowResult(tev, outcome.purged < 1 ? "No users to purge..."
+                                     : "Finished packing!  Packed " +
+                                           std::to_string(outcome.purged) + " user(s).");
+}
+
+}  // namespace
+
+Redraw PackUserFile(Tev& tev) {
+  const PurgeStart start = StartPurge(tev);
+  if (start == PurgeStart::kDeclined) return Redraw::kNothing;
+  if (start == PurgeStart::kGo) RunPurge(tev);
+  return Redraw::kValues;
 }
 
 void PurgeInBatch(Tev& tev) {

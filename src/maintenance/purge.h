@@ -4,18 +4,18 @@
 // descriptions are compacted, the purged users' last-read slots and
 // message-tag files are cleared, and the run is logged. It refuses while
 // the user file is missing or a BBS node is on line (ACTIVE*.BBS).
+#include "screen/command.h"
 #include "state/tev.h"
 
 namespace tev {
 
-enum class PurgeStart { kRan, kDeclined };
-
-// From Ctrl+P, "|" and the File menu: asks first, shows its progress in
+// Ctrl+P, "|" and File -> Pack User File: asks first, shows its progress in
 // boxes and its result in a message box; a failed write says why and leaves
 // the files as they were. After users were purged the records count in file
 // order (a sorted order is dropped); the current record is loaded again.
-// The caller draws the record screen again after kRan.
-PurgeStart PackUserFile(Tev& tev);
+// Nothing to draw when the operator declined; otherwise, after a refusal
+// too, the record's values are drawn again (and the File menu closes).
+Redraw PackUserFile(Tev& tev);
 
 // The batch purge of /p, after the banner: a heading, a window of the last
 // twelve purged users (plain lines, one per user, when the output is no

@@ -185,7 +185,7 @@ class PurgeSettingsTable {
 
   // True when the current slot moved.
   bool TableKey(const std::string& key) {
-    if (key.size() == 2 && key[0] == '\0') return cursor_->Move(static_cast<unsigned char>(key[1]));
+    if (const auto scan_code = ScanCodeOf(key)) return cursor_->Move(*scan_code);
     for (std::size_t i = 0; i < classes_.size(); ++i) {
       if (key.size() == 1 && classes_[i].key == key) {
         cursor_->Select(static_cast<int>(i));
@@ -204,11 +204,11 @@ class PurgeSettingsTable {
 
 }  // namespace
 
-bool PurgeSettings(Tev& tev) {
+Redraw PurgeSettings(Tev& tev) {
   PurgeSettingsTable table(tev);
   table.Run();
   tev.RedrawBeneath({{kTop, kLeft, table.Bottom() + 1, kRight + 1}});
-  return false;
+  return Redraw::kNothing;
 }
 
 }  // namespace tev

@@ -17,12 +17,7 @@
 namespace tev {
 namespace {
 
-constexpr double kMessageSeconds = 3;
 constexpr std::size_t kNoticeWidth = 74;
-
-void ShowMessage(Tev& tev, std::string text) {
-  MessageBox(tev, text, 1, kMessageSeconds);
-}
 
 void ShowReadingNotice(Tev& tev) {
   const bool mono = tev.config.ColourScheme == kMono;
@@ -56,17 +51,14 @@ std::int32_t CountTags(const Tev& tev, std::int32_t count) {
 
 }  // namespace
 
-RestoreEntry EnterRestoreMode(Tev& tev) {
+Redraw EnterRestoreMode(Tev& tev) {
   RecordBuffer& rec = tev.rec;
   if (PromptBox(tev, PromptKind::kRestoreUsers) != PromptAnswer::kYes) {
     DrawWholeRecordScreen(tev);
-    return RestoreEntry::kDeclined;
+    return Redraw::kNothing;
   }
   // An edit that cannot be written stays on the screen; restore mode waits.
-  if (!WriteBackIfModified(tev)) {
-    DrawWholeRecordScreen(tev);
-    return RestoreEntry::kDone;
-  }
+  if (!WriteBackIfModified(tev)) return Redraw::kWholeScreen;
   ShowReadingNotice(tev);
   tev.TagCount = 0;
   const PurgedUsersLayout purged =
@@ -74,13 +66,12 @@ RestoreEntry EnterRestoreMode(Tev& tev) {
   if (purged.layout == nullptr) {
     DrawWholeRecordScreen(tev);
     NoticeBox(tev, WrapText(purged.refusal, kNoticeWidth));
-    return RestoreEntry::kDone;
+    return Redraw::kWholeScreen;
   }
   const std::optional<std::int32_t> count = PurgedRecords(tev, *purged.layout);
   if (!count) {
     ShowMessage(tev, PurgedUsersPath(tev.paths) + " file not found!");
-    DrawWholeRecordScreen(tev);
-    return RestoreEntry::kDone;
+    return Redraw::kWholeScreen;
   }
   // The user to come back to, by its place in the file: the sorted order
   // ends here.
@@ -96,11 +87,10 @@ RestoreEntry EnterRestoreMode(Tev& tev) {
   tev.TagCount = CountTags(tev, *count);
   rec.CurrentRecord = 0;
   LoadCurrent(tev.files, tev.CurrentFile(), rec);
-  DrawWholeRecordScreen(tev);
-  return RestoreEntry::kDone;
+  return Redraw::kWholeScreen;
 }
 
-void LeaveRestoreMode(Tev& tev) {
+Redraw LeaveRestoreMode(Tev& tev) {
   RecordBuffer& rec = tev.rec;
   std::optional<std::string> failure;
   if (tev.TagCount > 0 && PromptBox(tev, PromptKind::kMoveTagged) == PromptAnswer::kYes) {
@@ -118,6 +108,7 @@ void LeaveRestoreMode(Tev& tev) {
   LoadCurrent(tev.files, tev.CurrentFile(), rec);
   DrawWholeRecordScreen(tev);
   if (failure) ShowMessage(tev, *failure);
+  return Redraw::kNothing;
 }
 
 }  // namespace tev

@@ -19,7 +19,6 @@ constexpr int kTop = 6, kLeft = 63, kBottom = 22, kRight = 77;
 constexpr int kNoteRow = 22, kNoteColumn = 3;
 constexpr char kNote[2][56] = {"The >< characters indicates the secondary field to sort",
                                "on.  To toggle, highlight your choice and press space. "};
-constexpr double kMessageSeconds = 3;
 
 int RowOf(int field) {
   return kTop + 1 + field;
@@ -103,16 +102,19 @@ class SortBox {
 
 }  // namespace
 
-void SortDialog(Tev& tev, std::size_t key_text_limit) {
-  if (!WriteBackIfModified(tev)) return;
+Redraw SortDialog(Tev& tev) {
+  return SortDialogWithin(tev, kSortKeyTextLimit);
+}
+
+Redraw SortDialogWithin(Tev& tev, std::size_t key_text_limit) {
+  if (!WriteBackIfModified(tev)) return Redraw::kValues;
   RecordBuffer& rec = tev.rec;
   const std::optional<int> chosen = SortBox(tev).Run();
   if (chosen && *chosen > 0) {
     rec.PrimarySortKey = *chosen;
     PromptBox(tev, PromptKind::kSorting);
     if (SortUserFile(tev, key_text_limit) == SortOutcome::kTooMuchKeyText) {
-      std::string text = "TEV(p) cannot sort your user base!  Aborting sort.";
-      MessageBox(tev, text, 1, kMessageSeconds);
+      ShowMessage(tev, "TEV(p) cannot sort your user base!  Aborting sort.");
     }
     rec.CurrentRecord = 0;
   } else if (chosen) {
@@ -121,6 +123,7 @@ void SortDialog(Tev& tev, std::size_t key_text_limit) {
   }
   LoadCurrent(tev.files, tev.CurrentFile(), rec);
   RedrawUnder(tev, {{kTop, 1, 25, 80}});
+  return Redraw::kValues;
 }
 
 }  // namespace tev

@@ -9,7 +9,7 @@
 namespace tev {
 namespace {
 
-constexpr int kMonthDayYear = 1;  // the date format the date keys are built from
+constexpr DateOrder kMonthDayYear = DateOrder::kMonthDayYear;  // the date keys are built from it
 constexpr std::size_t kAreaKeyWidth = 12;
 // Wide enough for every 32-bit count, so that keys of any size order as
 // their numbers do (keys of up to 8 digits order as with 8).

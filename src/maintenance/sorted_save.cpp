@@ -23,7 +23,6 @@
 namespace tev {
 namespace {
 
-constexpr double kMessageSeconds = 3;
 constexpr char kActiveFileFound[] = "Active File Found!  Sort/Save Later...";
 
 struct SaveNames {
@@ -131,10 +130,6 @@ std::variant<std::int32_t, SaveFailure> WriteSortedFile(Tev& tev) {
                      Failure::kReplacementRename, false, true};
 }
 
-void ShowMessage(Tev& tev, std::string text) {
-  MessageBox(tev, text, 1, kMessageSeconds);
-}
-
 // The record numbers count in file order from here on: the user shown stays
 // the one shown, by its place in the file, and is loaded again, so that no
 // edit lands on another user.
@@ -164,16 +159,18 @@ std::vector<std::string> SavedNotice(const Tev& tev, std::int32_t users) {
 
 }  // namespace
 
-void SaveSortedFile(Tev& tev) {
+Redraw SaveSortedFile(Tev& tev) {
   RecordBuffer& rec = tev.rec;
-  if (rec.PrimarySortKey == 0) return;
-  if (!WriteBackIfModified(tev)) return;
+  if (rec.PrimarySortKey == 0) return Redraw::kNothing;
+  if (!WriteBackIfModified(tev)) return Redraw::kNothing;
   switch (CheckUserFileJob(tev)) {
     case Refusal::kNoUserFile:
-      return ShowMessage(tev, tev.paths.UserFilePath + " NOT Found! ");
+      ShowMessage(tev, tev.paths.UserFilePath + " NOT Found! ");
+      return Redraw::kNothing;
     case Refusal::kBbsActive:
       ShowMessage(tev, kActiveFileFound);
-      return LeaveTheSortedView(tev);
+      LeaveTheSortedView(tev);
+      return Redraw::kNothing;
     case Refusal::kNone:
       break;
   }
@@ -184,7 +181,7 @@ void SaveSortedFile(Tev& tev) {
     if (failed->left) EndProgram(1, {"  " + failed->text + "."}, kBell);
     ShowMessage(tev, failed->text);
     if (failed->order_gone) LeaveTheSortedView(tev);
-    return;
+    return Redraw::kNothing;
   }
   const std::int32_t count = std::get<std::int32_t>(written);
   const std::vector<std::string> saved = SavedNotice(tev, count);
@@ -193,6 +190,7 @@ void SaveSortedFile(Tev& tev) {
   rec.CurrentRecord = std::min(rec.CurrentRecord, rec.LastRecord);
   ShowCurrentRecord(tev);
   NoticeBox(tev, saved);
+  return Redraw::kNothing;
 }
 
 void SaveSortedFileInBatch(Tev& tev) {

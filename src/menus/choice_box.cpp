@@ -1,6 +1,7 @@
 // The colour-scheme and the date-format box: the same small box with three
 // choices beside the Configuration menu.
 #include <array>
+#include <optional>
 #include <string>
 
 #include "menus/menu_drawing.h"
@@ -35,9 +36,10 @@ void DrawChoiceBox(Tev& tev, const Choices& choices, int selected) {
              ShadowOver::kScreenBehind);
 }
 
-// The index chosen with Enter or a hot key; current when left with Esc.
-int Choose(Tev& tev, const Choices& choices, int current) {
-  int selected = current >= 0 && current < 3 ? current : 0;
+// The index chosen with Enter or a hot key, opening on the stored one (the
+// first for a byte that names none); nothing after Esc.
+std::optional<int> Choose(Tev& tev, const Choices& choices, int stored) {
+  int selected = stored >= 0 && stored < 3 ? stored : 0;
   DrawChoiceBox(tev, choices, selected);
   for (;;) {
     const std::string key = UpperKey(tev.console.ReadKey());
@@ -48,7 +50,7 @@ int Choose(Tev& tev, const Choices& choices, int current) {
       DrawChoice(tev, choices, selected, true);
     }
     if (key == "\r") return selected;
-    if (key == "\x1B") return current;
+    if (key == "\x1B") return std::nullopt;
     for (int i = 0; i < 3; ++i) {
       if (key.size() == 1 && key[0] == choices[static_cast<std::size_t>(i)].Key()) return i;
     }
@@ -65,11 +67,13 @@ void CloseChoiceBox(Tev& tev) {
 
 bool ColourSchemeBox(Tev& tev) {
   Config& config = tev.config;
-  const int scheme = Choose(tev, kSchemes, config.ColourScheme);
-  if (scheme == config.ColourScheme) {
+  const std::optional<int> chosen =
+      Choose(tev, kSchemes, static_cast<int>(config.ColourScheme.value_or(kMono)));
+  if (!chosen || static_cast<Scheme>(*chosen) == config.ColourScheme) {
     CloseChoiceBox(tev);
     return false;
   }
+  const auto scheme = static_cast<Scheme>(*chosen);
   config.ColourScheme = scheme;
   config.ConfigChanged = true;
   tev.UsePalette(scheme);
@@ -78,9 +82,9 @@ bool ColourSchemeBox(Tev& tev) {
 
 void DateFormatBox(Tev& tev) {
   Config& config = tev.config;
-  const int format = Choose(tev, kDateFormats, config.DateFormat);
-  if (format != config.DateFormat) {
-    config.DateFormat = format;
+  const std::optional<int> chosen = Choose(tev, kDateFormats, static_cast<int>(config.DateFormat));
+  if (chosen && static_cast<DateOrder>(*chosen) != config.DateFormat) {
+    config.DateFormat = static_cast<DateOrder>(*chosen);
     config.ConfigChanged = true;
   }
   CloseChoiceBox(tev);

@@ -4,7 +4,6 @@
 
 #include "menus/bar_drawing.h"
 #include "menus/drop_down.h"
-#include "screen/record_commands.h"
 
 namespace tev {
 
@@ -20,23 +19,37 @@ constexpr MenuItem kItems[] = {
 
 constexpr DropDown kMenu{35, 54, kItems};
 
-// Whether the item's operation ran to its end; nothing for a job not given.
-std::optional<bool> RunItem(Tev& tev, int selected, const MenuJobs& jobs) {
-  if (selected == kAppend) return AppendRecord(tev) == AppendOutcome::kAppended;
-  const MenuJob& job = selected == kPack ? jobs.PackUserFile : jobs.RestoreUser;
-  if (!job) return std::nullopt;
-  return job(tev);
+const Command& CommandOf(const MenuCommands& commands, int item) {
+  switch (item) {
+    case kAppend:
+      return commands.AppendRecord;
+    case kPack:
+      return commands.PackUserFile;
+    default:
+      return commands.RestoreUser;
+  }
+}
+
+// Whether the item's command ran its course; nothing for a command not
+// given. One that leaves nothing to draw did not: the operator declined, or
+// it could not start, and the menu comes back over what it left.
+std::optional<bool> RunItem(Tev& tev, int selected, const MenuCommands& commands) {
+  const Command& command = CommandOf(commands, selected);
+  if (!command) return std::nullopt;
+  const Redraw redraw = command(tev);
+  ApplyRedraw(tev, redraw);
+  return redraw != Redraw::kNothing;
 }
 
 }  // namespace
 
-MenuResult FileMenu(Tev& tev, const MenuJobs& jobs) {
+MenuResult FileMenu(Tev& tev, const MenuCommands& commands) {
   int selected = kAppend;
   DrawDropDown(tev, kMenu, selected);
   for (;;) {
     const MenuAction action = ReadMenuAction(tev, kMenu, selected);
     if (!RunsItem(action)) return LeaveDropDown(tev, kMenu, action);
-    const std::optional<bool> done = RunItem(tev, selected, jobs);
+    const std::optional<bool> done = RunItem(tev, selected, commands);
     if (done && FinishOperation(tev, kMenu, kFileColumn, selected, *done)) return MenuResult::kDone;
   }
 }

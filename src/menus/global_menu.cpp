@@ -24,22 +24,22 @@ std::array<MenuItem, 4> Items(const RecordBuffer& rec) {
 
 constexpr int kLeft = 48, kRight = 67;
 
-const MenuJob& JobOf(const MenuJobs& jobs, int item) {
+const Command& CommandOf(const MenuCommands& commands, int item) {
   switch (item) {
     case kKeySettings:
-      return jobs.KeySettings;
+      return commands.KeySettings;
     case kPurgeSettings:
-      return jobs.PurgeSettings;
+      return commands.PurgeSettings;
     case kSaveSorted:
-      return jobs.SaveSorted;
+      return commands.SaveSorted;
     default:
-      return jobs.SortUserFile;
+      return commands.SortUserFile;
   }
 }
 
 }  // namespace
 
-MenuResult GlobalMenu(Tev& tev, const MenuJobs& jobs) {
+MenuResult GlobalMenu(Tev& tev, const MenuCommands& commands) {
   auto items = Items(tev.rec);
   const DropDown menu{kLeft, kRight, items};
   int selected = kKeySettings;
@@ -47,14 +47,14 @@ MenuResult GlobalMenu(Tev& tev, const MenuJobs& jobs) {
   for (;;) {
     const MenuAction action = ReadMenuAction(tev, menu, selected);
     if (!RunsItem(action)) return LeaveDropDown(tev, menu, action);
-    const MenuJob& job = JobOf(jobs, selected);
-    if (!job) continue;
-    const bool done = job(tev);
+    const Command& command = CommandOf(commands, selected);
+    if (!command) continue;
+    ApplyRedraw(tev, command(tev));
     // A sort starts a sorted order and a save ends it: the menu is drawn
     // again with "SaVe As Sorted" offered or not.
     items = Items(tev.rec);
     if (selected == kSaveSorted && action == MenuAction::kRun) selected = kKeySettings;
-    if (FinishOperation(tev, menu, kGlobalColumn, selected, done)) return MenuResult::kDone;
+    FinishOperation(tev, menu, kGlobalColumn, selected, false);
     // Leaving the key or purge settings asks about saving once the menu is
     // back; the question puts back the record screen alone, so the menu is
     // drawn again.

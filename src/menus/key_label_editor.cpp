@@ -48,7 +48,7 @@ class KeyLabelBox {
       const std::string key = UpperKey(tev_.console.ReadKey());
       if (key == "\x1B") return;
       if (key == "\r") Edit();
-      if (key.size() == 2) Move(static_cast<unsigned char>(key[1]));
+      if (const auto scan_code = ScanCodeOf(key)) Move(*scan_code);
     }
   }
 

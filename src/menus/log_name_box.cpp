@@ -11,8 +11,7 @@ constexpr int kNameWidth = 52;
 }  // namespace
 
 void LogFileNameBox(Tev& tev) {
-  std::string text = " ";
-  MessageBox(tev, text, 0, kLogNameBox);
+  OpenLogNameBox(tev);
 
   Config& config = tev.config;
   tev.screen.SetColours(config.ColourScheme == kMono ? 0 : tev.palette[15], tev.palette.BackInput);
@@ -20,7 +19,7 @@ void LogFileNameBox(Tev& tev) {
       EditField(tev, config.LogFileName(), 19, 4, EditMode::kRecordUpper, kNameWidth, kFillShade);
   if (config.SetLogFileName(name.text)) config.ConfigChanged = true;
 
-  MessageBox(tev, text, 0, kRedrawDescription);
+  CloseMessageBox(tev);
 }
 
 }  // namespace tev

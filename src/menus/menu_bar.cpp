@@ -16,7 +16,6 @@
 #include "platform/keyboard.h"
 #include "screen/covered_area.h"
 #include "screen/main_loop.h"
-#include "screen/record_screen.h"
 #include "toolkit/key_text.h"
 #include "userfile/user_file.h"
 
@@ -33,14 +32,14 @@ constexpr std::string_view kLeftKey(kLeftArrow, 2), kRightKey(kRightArrow, 2),
 // What a title opens, and the keys that its Left and Right results stand for.
 struct TitleMenu {
   int column;
-  MenuResult (*run)(Tev&, const MenuJobs&);
+  MenuResult (*run)(Tev&, const MenuCommands&);
   std::string_view on_left, on_right;
 };
 
 constexpr TitleMenu kTitleMenus[] = {
-    {kAboutColumn, [](Tev& tev, const MenuJobs&) { return AboutBox(tev); }, kLeftKey, "C"},
-    {kConfigurationColumn, [](Tev& tev, const MenuJobs&) { return ConfigurationMenu(tev); }, "A",
-     "F"},
+    {kAboutColumn, [](Tev& tev, const MenuCommands&) { return AboutBox(tev); }, kLeftKey, "C"},
+    {kConfigurationColumn, [](Tev& tev, const MenuCommands&) { return ConfigurationMenu(tev); },
+     "A", "F"},
     {kFileColumn, FileMenu, "C", "G"},
     {kGlobalColumn, GlobalMenu, "F", kRightKey},
 };
@@ -55,26 +54,30 @@ constexpr TitleMenu kTitleMenus[] = {
 
 class MenuBar {
  public:
-  MenuBar(Tev& tev, const MenuJobs& jobs) : tev_(tev), jobs_(jobs) {}
+  MenuBar(Tev& tev, const MenuCommands& commands) : tev_(tev), commands_(commands) {}
 
-  // Returns when the bar is closed.
-  void Run() {
+  // Returns when the bar is closed: the record's values are to be drawn
+  // when a menu closed it after an item's command ran its course.
+  Redraw Run() {
     DrawBar(tev_, selected_);
     std::string key;
     for (;;) {
       if (key.empty()) key = UpperKey(tev_.console.ReadKey());
       const std::string pressed = std::exchange(key, "");
-      if (pressed == kEsc) return Close();
+      if (pressed == kEsc) {
+        Close();
+        return Redraw::kNothing;
+      }
       if (pressed == kLeftKey) Select(Neighbour(-1));
       if (pressed == kRightKey) Select(Neighbour(1));
       if (pressed.size() == 1 && TitleOfKey(pressed[0]) != 0) {
         Select(TitleOfKey(pressed[0]));
         if (selected_ == kQuitColumn) Quit(tev_, tev_.palette[14]);
-        if (!Open(key)) return;
+        if (!Open(key)) return Redraw::kValues;
       }
       if (pressed == kEnter && selected_ == kQuitColumn) Quit(tev_, tev_.palette.LabelText);
       if (pressed == kEnter || pressed == kDownKey) {
-        if (!Open(key)) return;
+        if (!Open(key)) return Redraw::kValues;
       }
     }
   }
@@ -102,14 +105,13 @@ class MenuBar {
   }
 
   // Opens the selected title's box or menu. Its result is turned into the
-  // next key; false when everything has closed.
+  // next key; false when everything has closed after an item's command.
   bool Open(std::string& next_key) {
     for (const TitleMenu& menu : kTitleMenus) {
       if (menu.column != selected_) continue;
-      switch (menu.run(tev_, jobs_)) {
+      switch (menu.run(tev_, commands_)) {
         case MenuResult::kDone:
           Close();
-          DrawRecord(tev_, ValueRegion::kAll);
           return false;
         case MenuResult::kLeft:
           next_key = std::string(menu.on_left);
@@ -136,15 +138,19 @@ class MenuBar {
   }
 
   Tev& tev_;
-  const MenuJobs& jobs_;
+  const MenuCommands& commands_;
   int selected_ = kQuitColumn;  // every opening starts on Quit
 };
 
 }  // namespace
 
-void OpenMenuBar(Tev& tev, const MenuJobs& jobs) {
-  if (!WriteBackIfModified(tev)) return;
-  MenuBar(tev, jobs).Run();
+Redraw OpenMenuBar(Tev& tev, const MenuCommands& commands) {
+  if (!WriteBackIfModified(tev)) return Redraw::kNothing;
+  return MenuBar(tev, commands).Run();
+}
+
+Command MenuBarCommand(MenuCommands commands) {
+  return [commands = std::move(commands)](Tev& tev) { return OpenMenuBar(tev, commands); };
 }
 
 }  // namespace tev

@@ -9,8 +9,8 @@ namespace tev {
 
 void SaveSettings(Tev& tev) {
   SaveConfig(tev.files, tev.paths.ConfigPath, tev.config);
-  std::string notice = tev.paths.ConfigPath + " saved!";
-  MessageBox(tev, notice, 1, 2);
+  constexpr Timed kNotice{2};
+  MessageBox(tev, tev.paths.ConfigPath + " saved!", Alert::kRing, kNotice);
 }
 
 void OfferToSave(Tev& tev) {

@@ -2,10 +2,10 @@
 // Which key runs which command. The main loop knows only how to move between
 // records; every other key is looked up in a table of rows that is assembled
 // above the loop and handed to it, so that a new command is a new row.
-#include <functional>
 #include <string>
 #include <vector>
 
+#include "screen/command.h"
 #include "state/tev.h"
 
 namespace tev {
@@ -19,14 +19,13 @@ enum class KeyModes { kEditing, kRestore, kBoth };
 enum class FieldChange { kNone, kChangesFields };
 
 struct KeyRow {
-  using Run = std::function<void(Tev&)>;
-
   // The key text: one character, letters upper case and control keys by
   // their code (Ctrl+S is "\x13"), or an extended key (ExtendedKey).
   std::string key;
   KeyModes modes;
-  Run run;
-  FieldChange change = FieldChange::kNone;
+  Command command;
+  FieldChange change;
+  std::string note;  // what the key does, as the operator would say it
 };
 
 using KeyTable = std::vector<KeyRow>;

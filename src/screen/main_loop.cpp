@@ -50,9 +50,9 @@ bool Navigate(Tev& tev, const std::string& key) {
     JumpTo(tev, 0);
   } else if (key == "J") {
     JumpTo(tev, tev.rec.LastRecord);
-  } else if (key.size() != 2) {
+  } else if (const auto scan_code = ScanCodeOf(key); !scan_code) {
     return false;
-  } else if (const auto target = NavigationTarget(tev, static_cast<unsigned char>(key[1]))) {
+  } else if (const auto target = NavigationTarget(tev, *scan_code)) {
     tev.rec.CurrentRecord = std::clamp(*target, 0, std::max(tev.rec.LastRecord, 0));
     ShowCurrentRecord(tev);
   } else {
@@ -74,7 +74,7 @@ void RedrawCounters(Tev& tev) {
 }
 
 void HandleKey(Tev& tev, const KeyTable& keys, const std::string& key) {
-  const bool extended = key.size() == 2 && key[0] == '\0';
+  const bool extended = ScanCodeOf(key).has_value();
   if (!extended && key.size() != 1) return;
   // Every extended key writes a changed record back, whether it means
   // anything or not; while that fails, the key is not carried out.
@@ -84,7 +84,7 @@ void HandleKey(Tev& tev, const KeyTable& keys, const std::string& key) {
   const KeyRow* row = FindKey(keys, pressed, tev.rec.RestoreMode);
   if (row == nullptr) return;
   if (row->change == FieldChange::kChangesFields && !MayChangeFields(tev)) return;
-  row->run(tev);
+  ApplyRedraw(tev, row->command(tev));
 }
 
 void StartInteractive(Tev& tev) {

@@ -1,7 +1,7 @@
 #pragma once
 // The interactive run: one endless loop of read a key, act on it. The loop
 // itself moves between records; the table it is handed says which command
-// every other key runs.
+// every other key runs, and the loop draws what the command leaves to draw.
 #include <string>
 
 #include "screen/key_table.h"
@@ -29,7 +29,7 @@ void HandleKey(Tev& tev, const KeyTable& keys, const std::string& key);
 // Loads CurrentRecord and draws its values.
 void ShowCurrentRecord(Tev& tev);
 
-// Frame region 11 and record region 11, after a box over rows 13-16.
+// The labels and values of the counters, after a box over rows 13-16.
 void RedrawCounters(Tev& tev);
 
 }  // namespace tev

@@ -123,14 +123,9 @@ LabelColours ColoursOf(LabelKind kind, const Tev& tev) {
     case LabelKind::kFlag:
       return {p.FlagLabel, p.FlagLabel, p.BackScreen};
     case LabelKind::kCommand:
-      switch (tev.config.ColourScheme) {
-        case kMono:
-          return {p.LabelText, 15, p.BackScreen};
-        case kColor1:
-          return {14, 11, p.BackScreen};
-        default:
-          return {0, 4, 7};
-      }
+      if (tev.config.ColourScheme == kMono) return {p.LabelText, 15, p.BackScreen};
+      if (tev.config.ColourScheme == kColor1) return {14, 11, p.BackScreen};
+      return {0, 4, 7};
     default:
       return {p.LabelText, p[11], p.BackScreen};
   }
@@ -178,31 +173,30 @@ struct FrameRows {
 };
 
 FrameRows FrameRowsOf(FrameRegion region) {
-  switch (static_cast<int>(region)) {
-    case 1:
+  using R = FrameRegion;
+  switch (region) {
+    case R::kCommandLines:
       return {22, 23, false};
-    case 2:
+    case R::kTitle:
       return {2, 5, false};
-    case 3:
-    case 5:
-    case 6:
-      return {6, 11, false};
-    case 4:
+    case R::kRows6To9:
       return {6, 9, false};
-    case 7:
-    case 11:
-      return {13, 16, false};
-    case 8:
-      return {6, 20, false};
-    case 9:
-      return {6, 23, false};
-    case 10:
+    case R::kRows6To11:
+      return {6, 11, false};
+    case R::kRows6To15:
       return {6, 15, false};
-    case 12:
+    case R::kRows6To20:
+      return {6, 20, false};
+    case R::kRowsFrom6:
+      return {6, 23, false};
+    case R::kRows9To16:
       return {9, 16, false};
-    default:
-      return {2, 23, true};
+    case R::kCounters:
+      return {13, 16, false};
+    case R::kAll:
+      break;
   }
+  return {2, 23, true};
 }
 
 }  // namespace

@@ -1,27 +1,37 @@
 #pragma once
 // The record screen: the frame (box lines, title, labels, command lines) and
-// the values of the current record, each drawn by region code so that a
+// the values of the current record, each drawn by region so that a
 // command that covered part of the screen redraws only that part.
 #include "state/tev.h"
 
 namespace tev {
 
-// The region codes of the frame. The program redraws by these names; the
-// other codes of the region table (3-10, 12) each draw the labels of a band
-// of rows, and any code not in the table draws the whole frame.
-enum class FrameRegion : int {
-  kAll = 0,           // box lines, title row, every label and the command lines
-  kCommandLines = 1,  // rows 22-23
-  kTitle = 2,         // the title row and the labels of rows 4-5
-  kCounters = 11,     // the labels of rows 13-16
+// The parts of the frame a redraw can be limited to. Only the whole frame
+// draws the box lines; the others draw the labels of a band of rows.
+enum class FrameRegion {
+  kAll,           // box lines, title row, every label and the command lines
+  kCommandLines,  // rows 22-23
+  kTitle,         // the title row and the labels of rows 4-5
+  kRows6To9,
+  kRows6To11,
+  kRows6To15,
+  kRows6To20,  // the flag labels of rows 18-20 too
+  kRowsFrom6,  // every label from row 6 down and the command lines
+  kRows9To16,
+  kCounters,  // the labels of rows 13-16
 };
 
-// The region codes of the values, the same way: the other codes (2-10, 12)
-// draw runs of values, and any code not in the table draws them all.
-enum class ValueRegion : int {
-  kAll = 0,
-  kTitleToKeys = 1,  // rows 2-11
-  kCounters = 11,    // rows 13-16, but FilTday's numbers and TimeCrd and ScrL
+// The runs of values a redraw can be limited to, in the order the values
+// are drawn: from the first value named to the last.
+enum class ValueRegion {
+  kAll,
+  kTitleToKeys,         // rows 2-11
+  kAliasToMsgArea,      // rows 6-9, but the protocol
+  kAliasToKeys,         // rows 6-11
+  kAliasToPointCredit,  // rows 6-14 and row 15 up to the point credit
+  kFromAlias,           // every value from row 6 down
+  kCityToDescription,   // rows 5-20, but the flags
+  kCounters,            // rows 13-16, but FilTday's numbers and TimeCrd and ScrL
 };
 
 void DrawFrame(Tev& tev, FrameRegion region);

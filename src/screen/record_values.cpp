@@ -39,18 +39,18 @@ std::string LanguageText(const BbsTables& tables, std::uint8_t language) {
   return language < tables.LanguageNames.size() ? tables.LanguageNames[language] : "";
 }
 
-std::string DatePart(DateStamp stamp, int date_format) {
-  return FormatStamp(stamp, date_format).substr(0, 8);
+std::string DatePart(DateStamp stamp, DateOrder date_order) {
+  return FormatStamp(stamp, date_order).substr(0, 8);
 }
 
-std::string TimePart(DateStamp stamp, int date_format) {
-  return FormatStamp(stamp, date_format).substr(8);
+std::string TimePart(DateStamp stamp, DateOrder date_order) {
+  return FormatStamp(stamp, date_order).substr(8);
 }
 
 // The values that show the record field the value table names for them.
 struct FieldValues {
   const UserRecord& r;
-  int date_format;
+  DateOrder date_order;
   Colours colours;
 
   DrawnValue Text(RecordValue value) const { return Shown(value, FieldToText(Stored(value))); }
@@ -63,10 +63,10 @@ struct FieldValues {
     return Shown(value, TextToField(stored, stored.size()));
   }
   DrawnValue Date(RecordValue value) const {
-    return Shown(value, DatePart(r.Stamp(FieldOf(value)), date_format));
+    return Shown(value, DatePart(r.Stamp(FieldOf(value)), date_order));
   }
   DrawnValue Time(RecordValue value) const {
-    return Shown(value, TimePart(r.Stamp(FieldOf(value)), date_format));
+    return Shown(value, TimePart(r.Stamp(FieldOf(value)), date_order));
   }
   DrawnValue Long(RecordValue value) const {
     return Number(value, static_cast<std::int32_t>(r.Long(FieldOf(value))));
@@ -130,12 +130,12 @@ std::vector<DrawnValue> OnlineMarkValues(const Tev& tev) {
   return values;
 }
 
-// Every value in drawing order; the region codes select runs of this list.
+// Every value in drawing order; the value regions select runs of this list.
 std::vector<DrawnValue> RecordValues(const Tev& tev) {
   using V = RecordValue;
   const UserRecord& r = tev.rec.record;
   const BbsTables& t = tev.bbs;
-  const int df = tev.config.DateFormat;
+  const DateOrder df = tev.config.DateFormat;
   const Colours v = ValueColours(tev);
   const FieldValues f{r, df, v};
   // The record number and the count, from one.
@@ -220,26 +220,26 @@ struct ValueRun {
 
 ValueRun ValueRunOf(ValueRegion region) {
   using V = RecordValue;
-  switch (static_cast<int>(region)) {
-    case 1:
-    case 2:
+  using R = ValueRegion;
+  switch (region) {
+    case R::kTitleToKeys:
       return {V::kRecordNumber, V::kKeys};
-    case 3:
-    case 5:
-      return {V::kAlias, V::kKeys};
-    case 4:
+    case R::kAliasToMsgArea:
       return {V::kAlias, V::kMsgArea};
-    case 6:
-      return {V::kAlias, std::nullopt};
-    case 10:
+    case R::kAliasToKeys:
+      return {V::kAlias, V::kKeys};
+    case R::kAliasToPointCredit:
       return {V::kAlias, V::kPointCredit};
-    case 11:
-      return {V::kMatrixCredit, V::kPointDebit};
-    case 12:
+    case R::kFromAlias:
+      return {V::kAlias, std::nullopt};
+    case R::kCityToDescription:
       return {V::kCity, V::kDescription};
-    default:
-      return {V::kRecordNumber, std::nullopt};
+    case R::kCounters:
+      return {V::kMatrixCredit, V::kPointDebit};
+    case R::kAll:
+      break;
   }
+  return {V::kRecordNumber, std::nullopt};
 }
 
 void Draw(Tev& tev, const DrawnValue& value) {

@@ -133,10 +133,13 @@ bool WriteBackIfModified(Tev& tev) {
   return false;
 }
 
-void DiscardEdit(Tev& tev) {
+Redraw DiscardEdit(Tev& tev) {
   for (;;) {
     const UserFileNames names = tev.CurrentFile();
-    if (tev.files.Open(names.path, OpenMode::kRead)) return ReloadFromFile(tev);
+    if (tev.files.Open(names.path, OpenMode::kRead)) {
+      ReloadFromFile(tev);
+      return Redraw::kNothing;
+    }
     // The file is gone or will not open: the edit is dropped all the same,
     // and TEV goes on without it until the file is back.
     const std::string reason = FileErrorText();
@@ -146,7 +149,7 @@ void DiscardEdit(Tev& tev) {
         NoticeBox(tev, {FileName(names.path, 30) + ": " + reason + ": the record cannot be read.",
                         "The edit is dropped; the screen shows the record as TEV last read it.",
                         "Ctrl+U reads it again once the file is back."});
-    if (key != kDiscardKey) return;
+    if (key != kDiscardKey) return Redraw::kNothing;
   }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // The record on the screen written back to its file, and what the operator
 // is told when that did not simply work: BBS nodes write the same file.
+#include "screen/command.h"
 #include "state/tev.h"
 
 namespace tev {
@@ -16,9 +17,10 @@ inline constexpr char kDiscardKey[] = "\x15";
 // record was not written: the caller then does not go on.
 [[nodiscard]] bool WriteBackIfModified(Tev& tev);
 
-// Drops the edit: the record as the file holds it now, shown. While the
-// file cannot be read the record is shown as last read, and a notice says
-// so; Ctrl+U in it tries again.
-void DiscardEdit(Tev& tev);
+// Ctrl+U, and Ctrl+U in the notice of a failed write-back: drops the edit
+// and shows the record as the file holds it now. While the file cannot be
+// read the record is shown as last read, and a notice says so; Ctrl+U in it
+// tries again.
+Redraw DiscardEdit(Tev& tev);
 
 }  // namespace tev

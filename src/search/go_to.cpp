@@ -1,13 +1,13 @@
 // Go to a record by its one-based number.
 #include "screen/main_loop.h"
-#include "screen/record_screen.h"
 #include "search/search.h"
 #include "toolkit/boxes.h"
 #include "toolkit/field_editor.h"
 
 namespace tev {
 
-void GoToRecord(Tev& tev) {
+Redraw GoToRecord(Tev& tev) {
+  if (!WriteBackIfModified(tev)) return Redraw::kNothing;
   PromptBox(tev, PromptKind::kGoTo);
   const Palette& p = tev.palette;
   tev.screen.SetColours(p[15], tev.config.ColourScheme == kMono ? 0 : p[4]);
@@ -15,13 +15,12 @@ void GoToRecord(Tev& tev) {
   // The record's own number, 0 and numbers beyond the last are ignored.
   const bool jump =
       typed != tev.rec.CurrentRecord + 1 && typed >= 1 && typed <= tev.rec.LastRecord + 1;
-  const bool jumped = jump && WriteBackIfModified(tev);
-  if (jumped) {
+  if (jump) {
     tev.rec.CurrentRecord = typed - 1;
     LoadCurrent(tev.files, tev.CurrentFile(), tev.rec);
   }
   RedrawCounters(tev);
-  if (jumped) DrawRecord(tev, ValueRegion::kAll);
+  return jump ? Redraw::kValues : Redraw::kNothing;
 }
 
 }  // namespace tev

@@ -6,6 +6,7 @@
 #include "platform/keyboard.h"
 #include "screen/covered_area.h"
 #include "screen/main_loop.h"
+#include "screen/record_screen.h"
 #include "search/record_scan.h"
 #include "search/search.h"
 #include "search/search_fields.h"
@@ -179,8 +180,8 @@ std::int32_t RunMenu(Tev& tev, std::int32_t start) {
   DrawMenu(tev, selected);
   for (;;) {
     const std::string key = UpperKey(tev.console.ReadKey());
-    if (key.size() == 2) {
-      selected = MovedSelection(tev, selected, static_cast<unsigned char>(key[1]));
+    if (const auto scan_code = ScanCodeOf(key)) {
+      selected = MovedSelection(tev, selected, *scan_code);
       DrawSearchItems(tev, selected);
       continue;
     }
@@ -209,12 +210,15 @@ void CloseMenu(Tev& tev, std::int32_t result) {
 
 }  // namespace
 
-void SearchCommand(Tev& tev) {
-  if (!WriteBackIfModified(tev)) return;
-  // Restore mode dims the command words afresh after a search.
-  tev.CommandsDimmed = false;
-  const std::int32_t start = tev.SearchField > 0 ? tev.rec.CurrentRecord : 0;
-  CloseMenu(tev, RunMenu(tev, start));
+Redraw SearchCommand(Tev& tev) {
+  if (WriteBackIfModified(tev)) {
+    // Restore mode dims the command words afresh after a search.
+    tev.CommandsDimmed = false;
+    const std::int32_t start = tev.SearchField > 0 ? tev.rec.CurrentRecord : 0;
+    CloseMenu(tev, RunMenu(tev, start));
+  }
+  if (tev.rec.RestoreMode) RestoreBanner(tev);
+  return Redraw::kNothing;
 }
 
 }  // namespace tev

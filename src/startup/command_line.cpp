@@ -46,7 +46,7 @@ void ApplySwitch(Tev& tev, const std::string& argument, RunChoice& choice) {
   if (head == "/A") {
     ApplyDescriptionSwitch(tev, argument, choice);
   } else if (head == "/B") {
-    tev.config.ColourScheme = 0;
+    tev.config.ColourScheme = kMono;
   } else if (head == "/C") {
     tev.paths.ConfigPath = rest;
   } else if (head == "/G") {

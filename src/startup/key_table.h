@@ -1,6 +1,6 @@
 #pragma once
 // The keys of the interactive run: which key runs which command, in which
-// mode, and the jobs the menu bar offers.
+// mode, and the commands of the menu bar's items.
 #include "screen/key_table.h"
 
 namespace tev {

@@ -202,7 +202,7 @@ void ApplyOption(Tev& tev, int code, const std::string& value, const Arguments& 
       requests.screen_setting = true;
       break;
     case 'b':
-      tev.config.ColourScheme = 0;
+      tev.config.ColourScheme = kMono;
       requests.screen_setting = true;
       break;
     case 'p':

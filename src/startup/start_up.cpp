@@ -156,12 +156,12 @@ RunChoice StartUp(Tev& tev, const Arguments& arguments) {
   if (!tev.files.Exists(compression_config)) MissingFileEnd(tev, compression_config);
 
   if (tev.files.Exists(paths.ConfigPath)) LoadConfig(tev.files, paths.ConfigPath, tev.config);
-  if (tev.config.ColourScheme < 0) tev.config.ColourScheme = 2;
+  if (!tev.config.ColourScheme) tev.config.ColourScheme = kColor2;
 
   if (!tev.files.Exists(access_file)) MissingFileEnd(tev, access_file);
   LoadAccessClasses(tev.files, access_file, tev.bbs);
   StoreClassLevels(tev.bbs, tev.config);
-  tev.UsePalette(tev.config.ColourScheme);
+  tev.UsePalette(*tev.config.ColourScheme);
   CountUsers(tev);
   // The BBS build that wrote the user file decides which archivers it offers.
   LoadArchivers(tev.files, compression_config, tev.rec.Layout->archiverTag, tev.bbs);

@@ -74,8 +74,8 @@ void LoadConfig(const Files& files, const std::string& path, Config& config) {
   config.record.fill(0);
   ReadOrFail(*file, 0, config.record, Failure::kConfigRead);
   const auto& r = config.record;
-  if (config.ColourScheme == -1) config.ColourScheme = r[config_offset::kColourScheme];
-  config.DateFormat = r[config_offset::kDateFormat];
+  if (!config.ColourScheme) config.ColourScheme = Scheme{r[config_offset::kColourScheme]};
+  config.DateFormat = DateOrder{r[config_offset::kDateFormat]};
   if (r[config_offset::kShowPassword] == 1) config.ShowPassword = true;
   // Any byte but the bell means the sound is off; a blank stands for it.
   config.AlertChar = r[config_offset::kAlert] == kBell ? kBell : ' ';
@@ -86,8 +86,8 @@ void SaveConfig(const Files& files, const std::string& path, Config& config) {
   auto& r = config.record;
   const WorkingSettings now = config.Working();
   const auto& was = config.AsStored;
-  if (!was || now.ColourScheme != was->ColourScheme) {
-    r[config_offset::kColourScheme] = static_cast<std::uint8_t>(now.ColourScheme);
+  if (now.ColourScheme && (!was || now.ColourScheme != was->ColourScheme)) {
+    r[config_offset::kColourScheme] = static_cast<std::uint8_t>(*now.ColourScheme);
   }
   if (!was || now.DateFormat != was->DateFormat) {
     r[config_offset::kDateFormat] = static_cast<std::uint8_t>(now.DateFormat);

@@ -8,6 +8,8 @@
 
 #include "platform/files.h"
 #include "state/bbs_tables.h"
+#include "state/palette.h"
+#include "userfile/date_order.h"
 
 namespace tev {
 
@@ -36,8 +38,8 @@ inline constexpr char kBell = '\a';
 
 // The four settings that have working copies, in their working form.
 struct WorkingSettings {
-  int ColourScheme;
-  int DateFormat;
+  std::optional<Scheme> ColourScheme;
+  DateOrder DateFormat;
   bool Sound;
   bool ShowPassword;
 };
@@ -45,8 +47,8 @@ struct WorkingSettings {
 struct Config {
   std::array<std::uint8_t, config_offset::kSize> record{};
   // Working copies, stored into the record when it is saved.
-  int ColourScheme = -1;   // -1 until the /b switch or the file sets it
-  int DateFormat = 0;      // 0 DD/MM/YY, 1 MM/DD/YY, 2 YY/MM/DD
+  std::optional<Scheme> ColourScheme;  // nothing until the /b switch or the file sets it
+  DateOrder DateFormat = DateOrder::kDayMonthYear;
   char AlertChar = kBell;  // the bell, or a blank when the sound is off
   bool ShowPassword = false;
   bool ConfigChanged = false;

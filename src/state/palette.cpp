@@ -2,9 +2,9 @@
 
 namespace tev {
 
-Palette ComputePalette(int colour_scheme) {
+Palette ComputePalette(Scheme scheme) {
   Palette p;
-  const bool mono = colour_scheme == kMono;
+  const bool mono = scheme == kMono;
   for (int k = 1; k <= 15; ++k) p.colour[k] = mono ? (k <= 8 ? 7 : 15) : k;
   if (mono) {
     p.BackScreen = 0, p.BackInput = 7, p.BackMenu = 0, p.MenuText = 7, p.DimText = 0;

@@ -43,7 +43,7 @@ struct Ui {
 
   // The palette of the scheme. A terminal without colours learns from it
   // which background inputs and selections stand on.
-  void UsePalette(int scheme) {
+  void UsePalette(Scheme scheme) {
     palette = ComputePalette(scheme);
     console.SetSelectionBackground(palette.BackInput);
   }

@@ -3,6 +3,7 @@
 // timed messages over the description area. Closing them puts back what lies
 // beneath.
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "state/ui.h"
@@ -47,17 +48,29 @@ std::string NoticeBox(Ui& ui, const std::vector<std::string>& lines);
 // The same box asking a question, answered as PromptBox's questions are.
 PromptAnswer QuestionBox(Ui& ui, const std::vector<std::string>& lines);
 
-// Seconds codes of MessageBox: draw the box for the log file name editor and
-// return; only redraw the description area.
-inline constexpr double kLogNameBox = 99;
-inline constexpr double kRedrawDescription = 100;
+// Whether a message box rings the bell; it rings only while the sound is on.
+enum class Alert { kSilent, kRing };
+
+// How long a message box waits for a key before it closes by itself.
+struct Timed {
+  double seconds;
+};
 
 // Shows the text fitted to 52 columns over the description area, rings the
-// bell when alert > 0 and the sound is on, waits up to the seconds for a key
-// and leaves that key (or "") in text, then puts back the description area
-// beneath.
-// With kLogNameBox the fitted text stays in text and the box on the screen.
-void MessageBox(Ui& ui, std::string& text, int alert, double seconds);
+// bell when asked, waits for a key at most the time, then puts back the
+// description area beneath. The key upper-cased, or "" when the time ran
+// out.
+std::string MessageBox(Ui& ui, std::string_view text, Alert alert, Timed wait);
+
+// The warnings and results of the commands and jobs: three seconds, with
+// the bell.
+std::string ShowMessage(Ui& ui, std::string_view text);
+
+// The same box without a text, titled "Log File Name:", left on the screen
+// for the name's editor inside it (row 19, column 4).
+void OpenLogNameBox(Ui& ui);
+// Puts back the description area that a message box covered.
+void CloseMessageBox(Ui& ui);
 
 // The pressed key upper-cased, or "" when the seconds ran out. A wait across
 // midnight lasts its full length.

@@ -17,12 +17,12 @@ constexpr int kLineWidth = 55;  // description lines
 constexpr char kBackspace = '\b', kTab = '\t';
 using ascii::kCtrlEnter, ascii::kEnter, ascii::kEsc;
 
-std::string Template(EditMode mode, int date_format) {
+std::string Template(EditMode mode, DateOrder date_order) {
   if (mode == EditMode::kTime) return "hh:mm:ss";
-  switch (date_format) {
-    case 1:
+  switch (date_order) {
+    case DateOrder::kMonthDayYear:
       return "mm/dd/yy";
-    case 2:
+    case DateOrder::kYearMonthDay:
       return "yy/mm/dd";
     default:
       return "dd/mm/yy";
@@ -65,7 +65,7 @@ class LineEditor {
     while (!exit) {
       const std::string key = ui_.console.ReadKey();
       if (key.size() == 1) exit = OrdinaryKey(key[0]);
-      if (key.size() == 2) exit = ExtendedKey(static_cast<unsigned char>(key[1]));
+      if (const auto scan_code = ScanCodeOf(key)) exit = ExtendedKey(*scan_code);
     }
     return *exit;
   }

@@ -62,17 +62,17 @@ std::optional<std::string> EditRecordText(Ui& ui, const std::string& field, int 
 void DrawField(Ui& ui, std::string& text, int row, int column, int cursor, EditMode mode, int width,
                const std::string& fill, bool mask, CursorShape shape);
 
-// What the byte editor gives back: the byte as a one-character text, and
-// whether a number in range was entered, which counts as a change of the
-// record even when it is the same number.
+// What the byte editor gives back: the byte, and whether a number in range
+// was entered, which counts as a change of the record even when it is the
+// same number.
 struct EditedByte {
-  std::string value;
+  std::uint8_t value;
   bool entered;
 };
 
 // A byte of the user record, 0-255: a larger number keeps the old value.
 // The byte is shown in the value colours afterwards.
-EditedByte EditByteField(Ui& ui, const std::string& value, int row, int column);
+EditedByte EditByteField(Ui& ui, std::uint8_t value, int row, int column);
 // A number edited in its digits, and the key that ended the edit.
 template <class Number>
 struct EditedNumber {

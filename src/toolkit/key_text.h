@@ -1,6 +1,9 @@
 #pragma once
-// Key texts as the screens compare them: letters of either case act alike.
+// Key texts as the screens compare them: letters of either case act alike,
+// and an extended key is told by its scan code.
+#include <optional>
 #include <string>
+#include <string_view>
 
 #include "platform/text.h"
 
@@ -11,6 +14,13 @@ namespace tev {
 inline std::string UpperKey(std::string key) {
   if (key.size() == 1) key[0] = UpperChar(key[0]);
   return key;
+}
+
+// The scan code of an extended key (a NUL, then the code); nothing for an
+// ordinary key or for no key.
+inline std::optional<int> ScanCodeOf(std::string_view key) {
+  if (key.size() != 2 || key[0] != '\0') return std::nullopt;
+  return static_cast<unsigned char>(key[1]);
 }
 
 }  // namespace tev

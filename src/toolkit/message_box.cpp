@@ -1,5 +1,5 @@
 #include <string>
-#include <utility>
+#include <string_view>
 
 #include "toolkit/box_drawing.h"
 #include "toolkit/boxes.h"
@@ -13,7 +13,8 @@ constexpr std::size_t kMessageWidth = 52;
 // A path longer than the box shows as its file name, and the rest of the
 // message after it; a slash separates folders here as a backslash does.
 // Centring puts the odd blank behind the text.
-std::string FitMessage(std::string text) {
+std::string FitMessage(std::string_view shown) {
+  std::string text(shown);
   if (text.size() > kMessageWidth) {
     const auto slash = text.find_last_of("\\/");
     if (slash == std::string::npos) return text.substr(0, kMessageWidth);
@@ -42,22 +43,28 @@ void DrawMessageBox(Ui& ui, const std::string& text, bool log_name) {
   DrawShadow(ui, 18, 2, 20, 57, ShadowCorner::kUnlessMono, ShadowOver::kBackScreen);
 }
 
-// What the box, its shadow and the title over the frame line covered.
-void RedrawDescriptionArea(Ui& ui) {
-  ui.RedrawBeneath({{17, 23, 17, 38}, {18, 2, 20, 58}, {21, 3, 21, 58}});
-}
-
 }  // namespace
 
-void MessageBox(Ui& ui, std::string& text, int alert, double seconds) {
-  if (seconds != kRedrawDescription) {
-    text = FitMessage(std::move(text));
-    DrawMessageBox(ui, text, seconds == kLogNameBox);
-    if (seconds == kLogNameBox) return;
-    if (alert > 0 && ui.config.AlertChar == kBell) ui.screen.Bell();
-    text = WaitKey(ui, seconds);
-  }
-  RedrawDescriptionArea(ui);
+std::string MessageBox(Ui& ui, std::string_view text, Alert alert, Timed wait) {
+  DrawMessageBox(ui, FitMessage(text), false);
+  if (alert == Alert::kRing && ui.config.AlertChar == kBell) ui.screen.Bell();
+  std::string key = WaitKey(ui, wait.seconds);
+  CloseMessageBox(ui);
+  return key;
+}
+
+std::string ShowMessage(Ui& ui, std::string_view text) {
+  constexpr Timed kWarning{3};
+  return MessageBox(ui, text, Alert::kRing, kWarning);
+}
+
+void OpenLogNameBox(Ui& ui) {
+  DrawMessageBox(ui, FitMessage(""), true);
+}
+
+// What the box, its shadow and the title over the frame line covered.
+void CloseMessageBox(Ui& ui) {
+  ui.RedrawBeneath({{17, 23, 17, 38}, {18, 2, 20, 58}, {21, 3, 21, 58}});
 }
 
 }  // namespace tev

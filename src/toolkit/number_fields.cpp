@@ -9,9 +9,9 @@
 
 namespace tev {
 
-EditedByte EditByteField(Ui& ui, const std::string& value, int row, int column) {
+EditedByte EditByteField(Ui& ui, std::uint8_t value, int row, int column) {
   ui.screen.SetColours(ui.palette[15], ui.palette.BackInput);
-  std::uint8_t byte = ByteOf(value);
+  std::uint8_t byte = value;
   const std::uint16_t typed = EditWordField(ui, byte, row, column, 3).value;
   const bool entered = typed <= 255;
   if (entered) byte = static_cast<std::uint8_t>(typed);
@@ -19,7 +19,7 @@ EditedByte EditByteField(Ui& ui, const std::string& value, int row, int column) 
   shown.resize(3, ' ');
   SetColours(ui, ValueColours(ui));
   ui.screen.PrintAt(row, column, shown);
-  return {ByteText(byte), entered};
+  return {byte, entered};
 }
 
 EditedNumber<std::uint16_t> EditWordField(Ui& ui, std::uint16_t value, int row, int column,

@@ -41,8 +41,8 @@ class PickWindow {
     DrawWindow();
     for (;;) {
       const std::string key = ui_.console.ReadKey();
-      if (key.size() == 2) {
-        if (cursor_.Move(static_cast<unsigned char>(key[1]))) DrawItems();
+      if (const auto scan_code = ScanCodeOf(key)) {
+        if (cursor_.Move(*scan_code)) DrawItems();
         continue;
       }
       if (key.size() != 1) continue;

@@ -10,11 +10,11 @@ namespace {
 
 // Day, month and two-digit year in the order of the DateFormat setting.
 std::string ArrangeDate(const std::string& dd, const std::string& mm, const std::string& yy,
-                        int date_format) {
-  switch (date_format) {
-    case 1:
+                        DateOrder date_order) {
+  switch (date_order) {
+    case DateOrder::kMonthDayYear:
       return mm + "/" + dd + "/" + yy;
-    case 2:
+    case DateOrder::kYearMonthDay:
       return yy + "/" + mm + "/" + dd;
     default:
       return dd + "/" + mm + "/" + yy;
@@ -57,25 +57,25 @@ std::string TwoDigits(int value) {
   return digits.substr(digits.size() - 2);
 }
 
-std::string FormatStamp(DateStamp stamp, int date_format) {
+std::string FormatStamp(DateStamp stamp, DateOrder date_order) {
   const std::string date = stamp.Day() == 0
                                ? kUnknownDate
                                : ArrangeDate(TwoDigits(stamp.Day()), TwoDigits(stamp.Month()),
-                                             TwoDigits(stamp.Year()), date_format);
+                                             TwoDigits(stamp.Year()), date_order);
   return date + TwoDigits(stamp.Hours()) + ":" + TwoDigits(stamp.Minutes()) + ":" +
          TwoDigits(stamp.Seconds());
 }
 
-std::string FormatBirthDate(const UserRecord& record, int date_format) {
+std::string FormatBirthDate(const UserRecord& record, DateOrder date_order) {
   if (record.dobDay() == 0) return kUnknownDate;
   // A year below 10 keeps the blank in front of its single digit.
   const std::string year = " " + std::to_string(record.dobYear());
   return ArrangeDate(TwoDigits(record.dobDay()), TwoDigits(record.dobMonth()),
-                     year.substr(year.size() - 2), date_format);
+                     year.substr(year.size() - 2), date_order);
 }
 
-std::string FormatExpiry(const UserRecord& record, const BbsTables& tables, int date_format) {
-  const std::string date = FormatStamp(record.expiryDate(), date_format).substr(0, 8);
+std::string FormatExpiry(const UserRecord& record, const BbsTables& tables, DateOrder date_order) {
+  const std::string date = FormatStamp(record.expiryDate(), date_order).substr(0, 8);
   const bool has_date = date != kUnknownDate;
   const bool has_minutes = record.expiryMinutes() > 0;
   std::string minutes = std::to_string(record.expiryMinutes());

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "state/bbs_tables.h"
+#include "userfile/date_order.h"
 #include "userfile/user_record.h"
 
 namespace tev {
@@ -16,19 +17,10 @@ std::string FieldToText(std::string_view field);
 // NUL-padded. Then cut to the width.
 std::string TextToField(std::string_view text, std::size_t width);
 
-// Byte fields travel through the editors and pickers as one-character
-// texts; an empty text stands for a blank.
-inline std::string ByteText(std::uint8_t byte) {
-  return std::string(1, static_cast<char>(byte));
-}
-inline std::uint8_t ByteOf(const std::string& text) {
-  return text.empty() ? ' ' : static_cast<std::uint8_t>(text[0]);
-}
-
 // The last two decimal digits, with a leading "0" for one digit.
 std::string TwoDigits(int value);
 // 16 characters: the date (8, "Unknown " for day 0) then "hh:mm:ss".
-std::string FormatStamp(DateStamp stamp, int date_format);
+std::string FormatStamp(DateStamp stamp, DateOrder date_order);
 // "Unknown", "Male   " or "Female " (7 characters); other values are unknown.
 std::string SexName(std::uint8_t sex);
 // "TTY", "ANSI" ("Rip" with the RIP bit of flags1) or "Avatar" for any other
@@ -37,9 +29,9 @@ std::string VideoModeName(std::uint8_t mode, std::uint8_t flags1);
 // "Expert", "Regular" or "Novice" for 2, 4 and 6; "" for any other level.
 std::string HelpLevelName(std::uint8_t level);
 // 8 characters from dobDay, dobMonth, dobYear.
-std::string FormatBirthDate(const UserRecord& record, int date_format);
+std::string FormatBirthDate(const UserRecord& record, DateOrder date_order);
 // The expiry summary of the record screen.
-std::string FormatExpiry(const UserRecord& record, const BbsTables& tables, int date_format);
+std::string FormatExpiry(const UserRecord& record, const BbsTables& tables, DateOrder date_order);
 
 // A number right-aligned in the width ("#####" pictures). A number that does
 // not fit fills the width with "*" rather than spilling into its neighbour.

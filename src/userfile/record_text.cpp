@@ -65,13 +65,14 @@ std::uint32_t KeysValue(std::string_view keys_text) {
 }
 
 DateStamp PackStampParts(std::string_view date_digits, std::string_view time_digits,
-                         int date_format) {
+                         DateOrder date_order) {
   DateStamp stamp;
   std::string_view date = LeadingDigits(date_digits);
   if (date.size() >= 6) {
-    // Positions of day, month and year in each DateFormat order.
+    // Positions of day, month and year in each date order.
     static constexpr std::size_t kDay[] = {0, 2, 4}, kMonth[] = {2, 0, 2}, kYear[] = {4, 4, 0};
-    const std::size_t f = date_format >= 0 && date_format <= 2 ? date_format : 0;
+    const auto order = static_cast<std::size_t>(date_order);
+    const std::size_t f = order <= 2 ? order : 0;
     const int day = Pair(date, kDay[f]), month = Pair(date, kMonth[f]), yy = Pair(date, kYear[f]);
     if (day != 0 && month != 0 && yy != 0 && day <= 31 && month <= 12) {
       stamp.date = DateWord(yy < 80 ? 2000 + yy : 1900 + yy, month, day);

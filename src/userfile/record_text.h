@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "platform/clock.h"
+#include "userfile/date_order.h"
 #include "userfile/user_record.h"
 
 namespace tev {
@@ -21,12 +22,12 @@ char KeyCharacter(int key_number);
 std::string KeysText(std::uint32_t keys);
 std::uint32_t KeysValue(std::string_view keys_text);
 
-// Packs the date digits (DateFormat order) and the time digits (hhmmss) into
+// Packs the date digits (in the date order) and the time digits (hhmmss) into
 // a stamp. A date of fewer than 6 digits, or with a day, month or year of 0,
 // a day above 31 or a month above 12, gives date word 0; a shorter time is
 // completed with zeros on the right ("1230" is 12:30:00).
 DateStamp PackStampParts(std::string_view date_digits, std::string_view time_digits,
-                         int date_format);
+                         DateOrder date_order);
 DateStamp CurrentStamp(const DateTime& now);
 
 // Sets the fields of a freshly appended, all-zero record.

@@ -31,7 +31,7 @@ class AreaCommandTest : public CommandTest {};
 
 TEST_F(AreaCommandTest, BoxShowsBothNamesInFull) {
   const std::string long_name = "FILES.UPLOADS.FROM.THE.NETWORK.AND.FROM.USERS.OF.THIS.SYSTEM.ONE";
-  for (int scheme : {kMono, kColor1, kColor2}) {
+  for (Scheme scheme : {kMono, kColor1, kColor2}) {
     SCOPED_TRACE(scheme);
     WriteTree(UserWithAreas(long_name, "MUF"), {scheme, 0, false});
     Run({"r"});
@@ -78,7 +78,7 @@ TEST_F(AreaCommandTest, UpAndDownMoveTheHighlightRoundTheTwoLines) {
 }
 
 TEST_F(AreaCommandTest, LetterJumpsToItsLineAndEditsAtOnce) {
-  for (int scheme : {kMono, kColor2}) {
+  for (Scheme scheme : {kMono, kColor2}) {
     WriteTree(UserWithAreas("1", "MUF"), {scheme, 0, false});
     Run({"r", "m", "n"});
     EXPECT_EQ(h->Text(15, 12, 64), "NUF" + Repeat("\xB0", 61));
@@ -181,7 +181,7 @@ TEST_F(AreaCommandTest, NamesAfterTheEdit) {
 }
 
 TEST_F(AreaCommandTest, LeavingRestoresTheRecordScreen) {
-  for (int scheme : {kMono, kColor1, kColor2}) {
+  for (Scheme scheme : {kMono, kColor1, kColor2}) {
     SCOPED_TRACE(scheme);
     WriteTree(UserWithAreas("1", "MUF"), {scheme, 0, false});
     Run({});

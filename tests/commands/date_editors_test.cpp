@@ -236,7 +236,7 @@ TEST(EditStamp, PacksTheEditedPart) {
     SCOPED_TRACE(c.name);
     Harness h;
     FillSampleState(h.tev, kColor1);
-    h.tev.config.DateFormat = c.date_format;
+    h.tev.config.DateFormat = static_cast<DateOrder>(c.date_format);
     h.clock.Set(kNow);
     Script(h, c.keys);
     const EditedStamp result = EditStamp(h.tev, c.start, 10, 58, 15, 4, c.part, c.time);
@@ -263,7 +263,7 @@ TEST(EditStamp, EditsInTheTemplateInTheGivenColours) {
     SCOPED_TRACE(c.shown);
     Harness h;
     FillSampleState(h.tev, kColor1);
-    h.tev.config.DateFormat = c.date_format;
+    h.tev.config.DateFormat = static_cast<DateOrder>(c.date_format);
     Script(h, {"12"});
     EXPECT_TRUE(RunUntilKeysRunOut([&] { EditStamp(h.tev, c.start, 10, 58, 14, 2, c.part); }));
     EXPECT_EQ(h.Text(10, 58, 8), c.shown);
@@ -298,14 +298,13 @@ TEST(EditSex, ChoosesByLetterOrByMoving) {
     Harness h;
     FillSampleState(h.tev, kColor1);
     Script(h, c.keys);
-    EXPECT_EQ(EditSex(h.tev, std::string(1, static_cast<char>(c.start))),
-              std::string(1, static_cast<char>(c.expected)));
+    EXPECT_EQ(EditSex(h.tev, static_cast<std::uint8_t>(c.start)), c.expected);
     EXPECT_TRUE(h.keys.Empty());
   }
 }
 
 TEST(EditSex, DrawsTheChoicesAtRowNine) {
-  for (int scheme : {kMono, kColor1, kColor2}) {
+  for (Scheme scheme : {kMono, kColor1, kColor2}) {
     SCOPED_TRACE(scheme);
     Harness h;
     FillSampleState(h.tev, scheme);
@@ -313,7 +312,7 @@ TEST(EditSex, DrawsTheChoicesAtRowNine) {
     const auto colours = [&](int column) {
       return std::pair(h.Foreground(9, column), h.Background(9, column));
     };
-    EXPECT_TRUE(RunUntilKeysRunOut([&] { EditSex(h.tev, "\x02"); }));
+    EXPECT_TRUE(RunUntilKeysRunOut([&] { EditSex(h.tev, 0x02); }));
     EXPECT_EQ(h.Text(9, 24, 15), " M  F  Unknown ");
     EXPECT_EQ(colours(25), std::pair(p[9], p.BackMenu));
     EXPECT_EQ(colours(28), std::pair(p[15], p.BackInput));
@@ -321,12 +320,12 @@ TEST(EditSex, DrawsTheChoicesAtRowNine) {
     EXPECT_EQ(colours(33), std::pair(p.MenuText, p.BackMenu));
 
     Script(h, {kRight});
-    EXPECT_TRUE(RunUntilKeysRunOut([&] { EditSex(h.tev, "\x02"); }));
+    EXPECT_TRUE(RunUntilKeysRunOut([&] { EditSex(h.tev, 0x02); }));
     EXPECT_EQ(colours(28), std::pair(p[9], p.BackMenu));
     for (int column : {30, 31, 38}) EXPECT_EQ(colours(column), std::pair(p[15], p.BackInput));
 
     Script(h, {kEnter});
-    EditSex(h.tev, "\x02");
+    EditSex(h.tev, 0x02);
     EXPECT_EQ(h.Text(9, 24, 15), " M  F  " + std::string(8, ' '));
     for (int column : {31, 38}) EXPECT_EQ(colours(column), std::pair(p[15], p.BackScreen));
   }

@@ -245,7 +245,7 @@ TEST_F(ExpiryCommandTest, EachStageRewritesTheExpiryLine) {
        "EXpire:  None                          ",
        {{45, Role::kLabel}, {49, Role::kPlain}, {78, Role::kPlain}}},
   };
-  for (int scheme : {kMono, kColor1, kColor2}) {
+  for (Scheme scheme : {kMono, kColor1, kColor2}) {
     WriteTree(UserWithExpiry({}), {scheme, 0, false});
     for (const Stage& stage : stages) {
       SCOPED_TRACE(stage.name);

@@ -149,7 +149,7 @@ TEST_F(FlagsCommand, CellColoursFollowTheScheme) {
     int foreground, background;
   };
   struct Case {
-    int scheme;
+    Scheme scheme;
     Colours plain_label, plain_value, cursor_label, cursor_value;
   } cases[] = {
       {kMono, {7, 0}, {15, 0}, {0, 7}, {0, 7}},

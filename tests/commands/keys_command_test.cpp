@@ -127,7 +127,7 @@ TEST_F(KeysCommand, ColoursFollowTheScheme) {
     int foreground, background;
   };
   struct Case {
-    int scheme;
+    Scheme scheme;
     Colours heading, description, key_set, key_clear, pointer;
   } cases[] = {
       {kMono, {7, 0}, {15, 0}, {15, 7}, {0, 7}, {7, 0}},
@@ -160,7 +160,7 @@ TEST_F(KeysCommand, ColoursFollowTheScheme) {
 }
 
 TEST_F(KeysCommand, LeavingPutsBackTheExpiryKeysAndFrameLine) {
-  for (int scheme : {kMono, kColor1, kColor2}) {
+  for (Scheme scheme : {kMono, kColor1, kColor2}) {
     UserRecord user = builder::SampleUser(1);
     // Demoted to a level without a class: a summary shorter than the
     // description line it replaces.

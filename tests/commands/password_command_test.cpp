@@ -56,7 +56,8 @@ TEST_F(PasswordCommandTest, EncryptedPasswordIsReplacedByTheDigestOfANewOne) {
       expected.setPasswordChangeStamp(builder::MakeStamp(2026, 3, 14, 9, 26, 52));
     }
     EXPECT_EQ(h->tev.rec.Flags1Text[6], c.encrypted_after ? 'Y' : 'N');
-    EXPECT_EQ(h->Text(5, 49, 8), FormatStamp(expected.passwordChangeStamp(), 0).substr(0, 8));
+    EXPECT_EQ(h->Text(5, 49, 8),
+              FormatStamp(expected.passwordChangeStamp(), DateOrder::kDayMonthYear).substr(0, 8));
     EXPECT_EQ(h->Text(4, 49, 16), kMasked);
     ExpectColours(4, 49, Role::kPlain);
     EXPECT_EQ(WrittenBack(), BeforeWith(expected));
@@ -162,7 +163,8 @@ TEST_F(PasswordCommandTest, StoresAChangedPasswordWithTodaysStamp) {
       expected.setPassword(c.stored_after);
       expected.setPasswordChangeStamp(builder::MakeStamp(2026, 3, 14, 9, 26, 52));
     }
-    EXPECT_EQ(h->Text(5, 49, 8), FormatStamp(expected.passwordChangeStamp(), 0).substr(0, 8));
+    EXPECT_EQ(h->Text(5, 49, 8),
+              FormatStamp(expected.passwordChangeStamp(), DateOrder::kDayMonthYear).substr(0, 8));
     EXPECT_EQ(h->Text(4, 49, 16), kMasked);
     EXPECT_EQ(WrittenBack(), BeforeWith(expected));
   }
@@ -190,7 +192,7 @@ TEST_F(PasswordCommandTest, EditorMasksTheTextWhereTheScreenDoes) {
 }
 
 TEST_F(PasswordCommandTest, ColoursWhileEditingAndAfter) {
-  for (int scheme : {kMono, kColor1, kColor2}) {
+  for (Scheme scheme : {kMono, kColor1, kColor2}) {
     WriteTree(UserWithPassword("falcon12"), {scheme, 0, true});
     Run({"w", "x"});
     ExpectColours(4, 49, Role::kHighlight);

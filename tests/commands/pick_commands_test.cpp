@@ -322,7 +322,7 @@ TEST(PickCommandsScreenTest, ChoosingALevelForAnotherCommandChangesNothingElse) 
     testing::OnRecordScreen s(kColor2);
     const UserRecord record = s.h.tev.rec.record;
     s.h.keys.Type(c.key);
-    EXPECT_EQ(AccessCommand(s.h.tev, 30, AccessMode::kChooseLevel), c.level) << c.key;
+    EXPECT_EQ(ChooseAccessLevel(s.h.tev, 30), c.level) << c.key;
     EXPECT_FALSE(s.h.tev.rec.ModifiedFlag) << c.key;
     EXPECT_EQ(s.h.tev.rec.record, record) << c.key;
     s.ExpectRecordScreenBack();

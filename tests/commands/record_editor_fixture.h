@@ -59,7 +59,7 @@ class RecordEditorTest : public ::testing::Test {
   // The TEV.CFG of the tree: Color2, the date format, the alert a blank.
   void UseConfig(int date_format) {
     std::array<std::uint8_t, config_offset::kSize> config{};
-    config[config_offset::kColourScheme] = kColor2;
+    config[config_offset::kColourScheme] = static_cast<std::uint8_t>(kColor2);
     config[config_offset::kDateFormat] = static_cast<std::uint8_t>(date_format);
     config[config_offset::kAlert] = ' ';
     tree.config = config;

@@ -31,7 +31,7 @@ Colour At(const Harness& h, int row, int column) {
 
 TEST(RecordGrid, HighlightAndPlainColoursByScheme) {
   struct Case {
-    int scheme;
+    Scheme scheme;
     Colour plain, highlighted, label;
   } cases[] = {
       {kColor1, {15, 1}, {15, 2}, {15, 1}},

@@ -18,7 +18,7 @@ struct KnownUser {
 
 class GlobalKeysTest : public MenuTest {
  protected:
-  explicit GlobalKeysTest(int scheme = kColor2) : MenuTest(scheme) {}
+  explicit GlobalKeysTest(Scheme scheme = kColor2) : MenuTest(scheme) {}
 
   // Users of Normal (30), Limited (20), Worthy (40) and Sysop (100); user 0
   // is shown first.

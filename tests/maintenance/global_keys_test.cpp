@@ -69,7 +69,7 @@ TEST_F(GlobalKeysTest, TheBoxStandsRowForRowWithItsShadow) {
 
 // Colours by scheme: the current class, the active and the other header,
 // a key letter, the values, the help lines.
-class GlobalKeysColoursTest : public GlobalKeysTest, public ::testing::WithParamInterface<int> {
+class GlobalKeysColoursTest : public GlobalKeysTest, public ::testing::WithParamInterface<Scheme> {
  protected:
   GlobalKeysColoursTest() : GlobalKeysTest(GetParam()) {}
 };

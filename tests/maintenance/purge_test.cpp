@@ -6,9 +6,9 @@
 #include <optional>
 
 #include "maintenance/sort_order.h"
-#include "purged_users.h"
 #include "platform/keyboard.h"
 #include "platform/text.h"
+#include "purged_users.h"
 #include "state/purge_rule.h"
 #include "support/full_disk.h"
 #include "support/program_test.h"
@@ -278,7 +278,7 @@ TEST_F(PurgeTest, CtrlPAsksPurgesDropsTheSortedOrderAndReportsInABox) {
   ASSERT_EQ(SortUserFile(tev), SortOutcome::kSorted);
   tev.rec.CurrentRecord = 5;
   testing::Script(*h, {"N"});
-  EXPECT_EQ(PackUserFile(tev), PurgeStart::kDeclined);
+  EXPECT_EQ(PackUserFile(tev), Redraw::kNothing);
   EXPECT_FALSE(fs::exists(root + "/USER.PRG"));
 
   const std::string old = File("USER.BBS");

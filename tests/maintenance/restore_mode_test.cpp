@@ -235,9 +235,8 @@ TEST_F(PurgedUsersTest, AMessageBoxPutsTheBannerBack) {
   tree.descriptions[0] = "A description of the first user";
   WritePurged({kStateDeleted});
   Tev& tev = Press({kCtrlR, "y"});
-  std::string text = "A message";
   h->keys.Type("x");
-  MessageBox(tev, text, 0, 0);
+  MessageBox(tev, "A message", Alert::kSilent, Timed{0});
   EXPECT_TRUE(BannerShown()) << h->Dump();
 }
 

@@ -187,11 +187,11 @@ TEST_F(SortDialogTest, AChangedRecordIsWrittenBackBeforeTheSort) {
 TEST_F(SortDialogTest, TooMuchKeyTextIsRefusedWithAMessage) {
   Tev& tev = StartUpOnly();
   testing::Script(*h, {"l"});
-  EXPECT_TRUE(testing::RunUntilKeysRunOut([&] { SortDialog(tev, 10); }));
+  EXPECT_TRUE(testing::RunUntilKeysRunOut([&] { SortDialogWithin(tev, 10); }));
   EXPECT_EQ(h->Text(19, 5, 50), "TEV(p) cannot sort your user base!  Aborting sort.");
 
   testing::Script(*h, {"l", " "});  // the key ends the message
-  SortDialog(tev, 10);
+  SortDialogWithin(tev, 10);
   EXPECT_EQ(tev.rec.PrimarySortKey, 0);
   EXPECT_TRUE(tev.rec.RecordOrder.empty());
   EXPECT_EQ(tev.rec.CurrentRecord, 0);

@@ -184,7 +184,7 @@ TEST_F(MenuBarTest, SaveAsSortedIsOfferedWhileASortedOrderIsShown) {
     Run({});
     h->tev.rec.PrimarySortKey = 1;  // as a sort leaves it
     Script(*h, c.keys);
-    EXPECT_TRUE(RunUntilKeysRunOut([&] { OpenMenuBar(h->tev, MenuJobs{}); })) << c.name;
+    EXPECT_TRUE(RunUntilKeysRunOut([&] { OpenMenuBar(h->tev, MenuCommands{}); })) << c.name;
     EXPECT_EQ(SelectedRow(50), c.row) << c.name;
     EXPECT_EQ(h->Foreground(7, 53), h->tev.palette[15]) << c.name;
   }

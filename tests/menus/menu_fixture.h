@@ -25,7 +25,7 @@ namespace tev::testing {
 // A configuration of noise in every byte the program does not own, key
 // labels "Label 1" ... "Label X", a log file name, primary direction
 // ascending, secondary descending, sound on, password hidden.
-inline std::array<std::uint8_t, config_offset::kSize> FixtureConfig(int scheme) {
+inline std::array<std::uint8_t, config_offset::kSize> FixtureConfig(Scheme scheme) {
   namespace off = config_offset;
   Config config;
   std::array<std::uint8_t, off::kSize>& record = config.record;
@@ -57,7 +57,7 @@ inline std::array<std::uint8_t, config_offset::kSize> FixtureConfig(int scheme) 
 
 class MenuTest : public ::testing::Test {
  protected:
-  explicit MenuTest(int scheme = kColor2) : scheme_(scheme) {}
+  explicit MenuTest(Scheme scheme = kColor2) : scheme_(scheme) {}
 
   void SetUp() override {
     builder::BbsTree tree;
@@ -103,7 +103,7 @@ class MenuTest : public ::testing::Test {
   std::unique_ptr<Harness> h;
 
  private:
-  int scheme_;
+  Scheme scheme_;
   ScratchFolder folder_;
 };
 

@@ -339,7 +339,7 @@ TEST_F(DatesTest, SavedSettingsAreInForceAtTheNextStart) {
 
   EXPECT_EQ(Run({}), kScriptFinished);
   EXPECT_EQ(h->tev.config.ColourScheme, kMono);
-  EXPECT_EQ(h->tev.config.DateFormat, 2);
+  EXPECT_EQ(h->tev.config.DateFormat, DateOrder::kYearMonthDay);
   EXPECT_TRUE(h->tev.config.ShowPassword);
   EXPECT_FALSE(h->tev.config.ConfigChanged);
   EXPECT_EQ(h->screen().At(1, 1).attr, 0x07);

@@ -14,14 +14,14 @@
 namespace tev::testing {
 namespace {
 
-const char* SchemeName(int scheme) {
+const char* SchemeName(Scheme scheme) {
   return scheme == kMono ? "mono" : scheme == kColor1 ? "color1" : "color2";
 }
 
 class CoveredAreaTest : public CommandTest {
  protected:
   // The start-up screen of the user in the scheme, as text and colours.
-  void StartUp(int scheme, bool with_help) {
+  void StartUp(Scheme scheme, bool with_help) {
     WriteTree(builder::SampleUser(1), {scheme, 0, false});
     if (with_help) WriteBytes(root + "/TEV.HLP", "Keys\r\nMore keys\r\n");
     Run({});
@@ -47,7 +47,7 @@ TEST_F(CoveredAreaTest, HelpMessageAndFlagsCloseAsTheGoldenScreens) {
       {"help_missing", {kF1}, {kEsc}, 18, 2, "\xDA\xC4\xC4"},
       {"flags", {"F"}, {kEsc}, 18, 61, "BadLg:"},
   };
-  for (int scheme : {kMono, kColor1, kColor2}) {
+  for (Scheme scheme : {kMono, kColor1, kColor2}) {
     for (const Case& c : cases) {
       SCOPED_TRACE(c.name + " in " + SchemeName(scheme));
       StartUp(scheme, false);
@@ -86,7 +86,7 @@ TEST_F(CoveredAreaTest, EveryBoxClosedWithoutAChangeLeavesTheRecordScreen) {
       {kIns, "N"},
       {kAltA, kAltA},
   };
-  for (int scheme : {kMono, kColor1, kColor2}) {
+  for (Scheme scheme : {kMono, kColor1, kColor2}) {
     StartUp(scheme, true);
     for (const Keys& keys : cases) {
       SCOPED_TRACE(keys[0] + " in " + SchemeName(scheme));

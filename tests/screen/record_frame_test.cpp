@@ -17,9 +17,9 @@ using testing::FillSampleState;
 using testing::Harness;
 using testing::PaintMarker;
 
-CellSet FrameCells(Tev& tev, int region) {
+CellSet FrameCells(Tev& tev, FrameRegion region) {
   PaintMarker(tev.screen);
-  DrawFrame(tev, static_cast<FrameRegion>(region));
+  DrawFrame(tev, region);
   return ChangedCells(tev.screen);
 }
 
@@ -32,13 +32,15 @@ bool IsBoxCell(int row, int column) {
 TEST(DrawFrame, EachRegionRedrawsExactlyItsRows) {
   Harness h;
   FillSampleState(h.tev, kColor1);
-  const CellSet everything = FrameCells(h.tev, 0);
+  using R = FrameRegion;
+  const CellSet everything = FrameCells(h.tev, R::kAll);
   struct Case {
-    int region;
+    FrameRegion region;
     int first_row, last_row;
   } cases[] = {
-      {1, 22, 23}, {2, 2, 5},  {3, 6, 11}, {4, 6, 9},   {5, 6, 11},   {6, 6, 11},
-      {7, 13, 16}, {8, 6, 20}, {9, 6, 23}, {10, 6, 15}, {11, 13, 16}, {12, 9, 16},
+      {R::kCommandLines, 22, 23}, {R::kTitle, 2, 5},      {R::kRows6To9, 6, 9},
+      {R::kRows6To11, 6, 11},     {R::kRows6To15, 6, 15}, {R::kRows6To20, 6, 20},
+      {R::kRowsFrom6, 6, 23},     {R::kRows9To16, 9, 16}, {R::kCounters, 13, 16},
   };
   for (const Case& c : cases) {
     CellSet expected;
@@ -47,9 +49,12 @@ TEST(DrawFrame, EachRegionRedrawsExactlyItsRows) {
         expected.insert({row, column});
       }
     }
-    EXPECT_EQ(FrameCells(h.tev, c.region), expected) << "region " << c.region;
+    EXPECT_EQ(FrameCells(h.tev, c.region), expected) << "region " << static_cast<int>(c.region);
   }
-  for (int region : {-1, 13, 99}) EXPECT_EQ(FrameCells(h.tev, region), everything) << region;
+  // A value outside the enum draws the whole frame, as kAll does.
+  for (int code : {-1, 13, 99}) {
+    EXPECT_EQ(FrameCells(h.tev, static_cast<FrameRegion>(code)), everything) << code;
+  }
 }
 
 TEST(DrawFrame, BoxLinesFollowTheLayout) {
@@ -120,7 +125,8 @@ TEST(DrawFrame, HotPartsOfLabelsInPaletteColour11) {
 
 TEST(DrawFrame, CommandLinesUseFixedColoursPerScheme) {
   struct Case {
-    int scheme, word, hot, background;
+    Scheme scheme;
+    int word, hot, background;
   } cases[] = {{kMono, 7, 15, 0}, {kColor1, 14, 11, 1}, {kColor2, 0, 4, 7}};
   for (const Case& c : cases) {
     Harness h;

@@ -20,7 +20,7 @@ TEST(RecordScreenGolden, PermanentUserWithPasswordShownInColor1) {
   OnRecordScreen s(kColor1, [](Tev& tev) {
     tev.rec.record.setRecordState(kStatePermanent);
     tev.config.ShowPassword = true;
-    tev.config.DateFormat = 1;
+    tev.config.DateFormat = DateOrder::kMonthDayYear;
   });
   ExpectScreenMatchesGolden(s.h.screen(), "screen/golden/record_color1");
 }
@@ -29,7 +29,7 @@ TEST(RecordScreenGolden, TaggedUserInColor2) {
   OnRecordScreen s(kColor2, [](Tev& tev) {
     tev.rec.record.setRecordState(kStateTagged);
     tev.config.ShowPassword = true;
-    tev.config.DateFormat = 2;
+    tev.config.DateFormat = DateOrder::kYearMonthDay;
   });
   ExpectScreenMatchesGolden(s.h.screen(), "screen/golden/record_color2");
 }
@@ -38,7 +38,7 @@ TEST(RecordScreenGolden, TaggedUserInColor2) {
 // numbers of one to three digits.
 TEST(RecordScreenGolden, OnlineUserInEachScheme) {
   const struct {
-    int scheme;
+    Scheme scheme;
     int node;
     const char* golden;
   } cases[] = {

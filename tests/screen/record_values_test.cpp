@@ -17,44 +17,47 @@ using testing::FillSampleState;
 using testing::Harness;
 using testing::PaintMarker;
 
-CellSet ValueCells(Tev& tev, int region) {
+CellSet ValueCells(Tev& tev, ValueRegion region) {
   PaintMarker(tev.screen);
-  DrawRecord(tev, static_cast<ValueRegion>(region));
+  DrawRecord(tev, region);
   return ChangedCells(tev.screen);
 }
 
 TEST(DrawRecord, EachRegionRedrawsExactlyItsValues) {
   Harness h;
   FillSampleState(h.tev, kColor2);
-  const CellSet every_value = ValueCells(h.tev, 0);
+  using R = ValueRegion;
+  const CellSet every_value = ValueCells(h.tev, R::kAll);
   using Place = std::function<bool(int row, int column)>;
+  // A value outside the enum draws every value, as kAll does.
+  const auto outside = [](int code) { return static_cast<ValueRegion>(code); };
   struct Case {
-    std::vector<int> regions;
+    std::vector<ValueRegion> regions;
     Place drawn;
   } cases[] = {
-      {{1, 2}, [](int row, int) { return row >= 2 && row <= 11; }},
-      {{3, 5}, [](int row, int) { return row >= 6 && row <= 11; }},
-      {{4},
+      {{R::kTitleToKeys}, [](int row, int) { return row >= 2 && row <= 11; }},
+      {{R::kAliasToKeys}, [](int row, int) { return row >= 6 && row <= 11; }},
+      {{R::kAliasToMsgArea},
        [](int row, int column) { return row >= 6 && row <= 9 && !(row == 9 && column >= 71); }},
-      {{6}, [](int row, int) { return row >= 6; }},
-      {{10},
+      {{R::kFromAlias}, [](int row, int) { return row >= 6; }},
+      {{R::kAliasToPointCredit},
        [](int row, int column) { return (row >= 6 && row <= 14) || (row == 15 && column <= 46); }},
-      {{11},
+      {{R::kCounters},
        [](int row, int column) {
          return row >= 13 && row <= 16 && !(row == 13 && column < 29) &&
                 !(row == 16 && column >= 58);
        }},
-      {{12},
+      {{R::kCityToDescription},
        [](int row, int column) { return row >= 5 && row <= 20 && !(row >= 18 && column >= 59); }},
-      {{0, 7, 8, 9, -1, 13, 99}, [](int, int) { return true; }},
+      {{R::kAll, outside(-1), outside(13), outside(99)}, [](int, int) { return true; }},
   };
   for (const Case& c : cases) {
     CellSet expected;
     for (auto [row, column] : every_value) {
       if (c.drawn(row, column)) expected.insert({row, column});
     }
-    for (int region : c.regions) {
-      EXPECT_EQ(ValueCells(h.tev, region), expected) << "region " << region;
+    for (ValueRegion region : c.regions) {
+      EXPECT_EQ(ValueCells(h.tev, region), expected) << "region " << static_cast<int>(region);
     }
   }
 }
@@ -62,7 +65,7 @@ TEST(DrawRecord, EachRegionRedrawsExactlyItsValues) {
 TEST(DrawRecord, ValuesAndFrameShareOnlyTheTitleNumbersAndTheOnlineMarksLine) {
   Harness h;
   FillSampleState(h.tev, kColor1);
-  const CellSet values = ValueCells(h.tev, 0);
+  const CellSet values = ValueCells(h.tev, ValueRegion::kAll);
   PaintMarker(h.screen());
   DrawFrame(h.tev, FrameRegion::kAll);
   const CellSet frame = ChangedCells(h.screen());
@@ -78,7 +81,7 @@ TEST(DrawRecord, ValuesAndFrameShareOnlyTheTitleNumbersAndTheOnlineMarksLine) {
   EXPECT_EQ(shared, expected);
 }
 
-TEST(DrawRecord, Region11LeavesTheFirstCountersAndTheLastRowsEnds) {
+TEST(DrawRecord, TheCountersLeaveTheFirstCountersAndTheLastRowsEnds) {
   Harness h;
   FillSampleState(h.tev, kColor2);
   DrawRecord(h.tev, ValueRegion::kAll);
@@ -308,7 +311,7 @@ TEST(ShownPassword, OnlyWhenPlainNotSysopAndSwitchedOn) {
 
 TEST(DrawStateMark, MarksInTheirColours) {
   struct Case {
-    int scheme;
+    Scheme scheme;
     std::uint16_t state;
     std::string mark;
     int foreground, background;
@@ -342,7 +345,8 @@ TEST(DrawStateMark, MarksInTheirColours) {
 
 TEST(SetValueColours, Color2PaintsValuesYellowOnBlack) {
   struct Case {
-    int scheme, foreground, background;
+    Scheme scheme;
+    int foreground, background;
   } cases[] = {{kMono, 15, 0}, {kColor1, 15, 1}, {kColor2, 14, 0}};
   for (const Case& c : cases) {
     Harness h;

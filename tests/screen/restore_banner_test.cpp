@@ -11,7 +11,7 @@ const std::string kMarker = "####";
 
 TEST(RestoreBanner, DrawsTheBannerOverTheDescription) {
   struct Case {
-    int scheme;
+    Scheme scheme;
     int foreground, background;
   };
   for (const Case& c : {Case{kMono, 0, 7}, Case{kColor1, 15, 4}, Case{kColor2, 15, 4}}) {
@@ -29,7 +29,7 @@ TEST(RestoreBanner, DrawsTheBannerOverTheDescription) {
 
 TEST(RestoreBanner, DimsTheCommandsThatRestoreModeTurnsOff) {
   struct Case {
-    int scheme;
+    Scheme scheme;
     int foreground, background;
   };
   for (const Case& c : {Case{kMono, 7, 0}, Case{kColor1, 7, 1}, Case{kColor2, 0, 7}}) {

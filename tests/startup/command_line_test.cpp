@@ -66,7 +66,7 @@ class ParseCommandLineTest : public ::testing::Test {
 
 TEST_F(ParseCommandLineTest, PathAndSettingSwitches) {
   EXPECT_EQ(Parse("/bc /cC:\\Max\\Tev.Cfg /mmax.prm /g12 /uC:\\Max\\User.Bbs"), -100);
-  EXPECT_EQ(h.tev.config.ColourScheme, 0);
+  EXPECT_EQ(h.tev.config.ColourScheme, kMono);
   EXPECT_EQ(h.tev.paths.ConfigPath, "C:\\MAX\\TEV.CFG");
   EXPECT_EQ(h.tev.paths.PrmPath, "MAX.PRM");
   EXPECT_EQ(h.tev.rec.CurrentRecord, 11);

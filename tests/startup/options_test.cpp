@@ -29,14 +29,16 @@ using testing::RunTevBinary;
 struct Settings {
   std::string prm, config, user_file_base;
   std::int32_t current_record;
-  int colour_scheme, primary_sort, secondary_sort;
+  std::optional<Scheme> colour_scheme;
+  int primary_sort, secondary_sort;
   RunChoice choice;
   bool operator==(const Settings&) const = default;
 };
 
 std::ostream& operator<<(std::ostream& out, const Settings& s) {
   return out << "prm '" << s.prm << "' config '" << s.config << "' user '" << s.user_file_base
-             << "' record " << s.current_record << " scheme " << s.colour_scheme << " sort "
+             << "' record " << s.current_record << " scheme "
+             << (s.colour_scheme ? static_cast<int>(*s.colour_scheme) : -1) << " sort "
              << s.primary_sort << "/" << s.secondary_sort << " purge " << s.choice.BatchPurge
              << " sort " << s.choice.BatchSort << " describe " << s.choice.DescribeLastUser << " '"
              << s.choice.LastUserFileName << "' '" << s.choice.DescriptionSource << "'";
@@ -319,7 +321,7 @@ TEST_F(HostPaths, EveryPathOptionTakesUnixPathsAsTheyStand) {
     EXPECT_EQ(h.tev.paths.UserFileBase, c.user_file_base) << what;
     EXPECT_EQ(h.tev.paths.ConfigPath, c.config) << what;
     EXPECT_EQ(h.tev.rec.LastRecord, c.last_record) << what;
-    EXPECT_EQ(h.tev.config.ColourScheme, c.colour_scheme) << what;
+    EXPECT_EQ(h.tev.config.ColourScheme, static_cast<Scheme>(c.colour_scheme)) << what;
   }
 }
 

@@ -343,8 +343,8 @@ TEST_F(StartUpTest, DefaultsWithoutConfigurationFile) {
   BbsTree tree = SmallTree(folder);
   std::string root = tree.Write();
   Start(root);
-  EXPECT_EQ(tev().config.ColourScheme, 2);
-  EXPECT_EQ(tev().config.DateFormat, 0);
+  EXPECT_EQ(tev().config.ColourScheme, kColor2);
+  EXPECT_EQ(tev().config.DateFormat, DateOrder::kDayMonthYear);
   EXPECT_FALSE(tev().config.ShowPassword);
   EXPECT_EQ(tev().config.AlertChar, '\a');
   EXPECT_EQ(tev().paths.ConfigPath, tev().bbs.SystemPath + "TEV.CFG");
@@ -398,9 +398,9 @@ TEST_F(StartUpTest, MonoSwitchOverridesTheConfiguredScheme) {
   tree.config = config;
   std::string root = tree.Write();
   Start(root);
-  EXPECT_EQ(tev().config.ColourScheme, 1);
+  EXPECT_EQ(tev().config.ColourScheme, kColor1);
   Start(root, "/b");
-  EXPECT_EQ(tev().config.ColourScheme, 0);
+  EXPECT_EQ(tev().config.ColourScheme, kMono);
 }
 
 TEST_F(StartUpTest, TagFolderIsPrefixedOnlyWhenRelative) {

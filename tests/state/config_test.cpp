@@ -41,8 +41,8 @@ Config Loaded(const testing::ScratchFolder& folder, const std::vector<std::uint8
 TEST(Config, ZeroFilledFileGivesMonoAndEverythingOff) {
   testing::ScratchFolder folder;
   Config config = Loaded(folder, std::vector<std::uint8_t>(off::kSize, 0));
-  EXPECT_EQ(config.ColourScheme, 0);
-  EXPECT_EQ(config.DateFormat, 0);
+  EXPECT_EQ(config.ColourScheme, kMono);
+  EXPECT_EQ(config.DateFormat, DateOrder::kDayMonthYear);
   EXPECT_NE(config.AlertChar, kBell);
   EXPECT_FALSE(config.ShowPassword);
   for (int k = 1; k <= 32; ++k) EXPECT_EQ(config.KeyLabel(k), std::string(20, '\0')) << k;
@@ -61,8 +61,8 @@ TEST(Config, LoadTakesTheSettingBytes) {
   bytes[off::kPrimaryDirection] = 1;
   bytes[off::kSecondaryDirection] = 2;
   Config config = Loaded(folder, bytes);
-  EXPECT_EQ(config.ColourScheme, 1);
-  EXPECT_EQ(config.DateFormat, 2);
+  EXPECT_EQ(config.ColourScheme, kColor1);
+  EXPECT_EQ(config.DateFormat, DateOrder::kYearMonthDay);
   EXPECT_EQ(config.AlertChar, kBell);
   EXPECT_TRUE(config.ShowPassword);
   EXPECT_TRUE(config.Descending(true));
@@ -78,15 +78,15 @@ TEST(Config, SchemeChosenBeforeLoadingStays) {
   bytes[off::kColourScheme] = 2;
   folder.Write("TEV.CFG", bytes);
   Config config;
-  config.ColourScheme = 0;
+  config.ColourScheme = kMono;
   LoadConfig(folder.files, "TEV.CFG", config);
-  EXPECT_EQ(config.ColourScheme, 0);
+  EXPECT_EQ(config.ColourScheme, kMono);
 
   // The switch is for this run: a save leaves the stored scheme alone
   // until the operator picks another one.
   SaveConfig(folder.files, "TEV.CFG", config);
   EXPECT_EQ(folder.Read("TEV.CFG"), bytes);
-  config.ColourScheme = 1;
+  config.ColourScheme = kColor1;
   SaveConfig(folder.files, "TEV.CFG", config);
   EXPECT_EQ(folder.Read("TEV.CFG")[off::kColourScheme], 1);
 }
@@ -102,7 +102,7 @@ TEST(Config, AFileThatCannotBeOpenedOrReadEndsThroughTheFailureExit) {
     } catch (const FailureExit& exit) {
       EXPECT_EQ(exit.failure, Failure::kConfigRead);
     }
-    EXPECT_EQ(config.ColourScheme, -1);
+    EXPECT_FALSE(config.ColourScheme);
     EXPECT_EQ(config.AlertChar, kBell);
     EXPECT_FALSE(config.AsStored);
   }
@@ -113,7 +113,7 @@ TEST(Config, ShortFileFillsTheStartOfTheRecord) {
   std::vector<std::uint8_t> bytes = RandomBytes(100);
   bytes[off::kColourScheme] = 1;
   Config config = Loaded(folder, bytes);
-  EXPECT_EQ(config.ColourScheme, 1);
+  EXPECT_EQ(config.ColourScheme, kColor1);
   EXPECT_TRUE(std::equal(bytes.begin(), bytes.end(), config.record.begin()));
   EXPECT_TRUE(std::all_of(config.record.begin() + 100, config.record.end(),
                           [](std::uint8_t b) { return b == 0; }));
@@ -151,7 +151,8 @@ TEST(Config, SaveStoresOnlyTheSettingsThatChanged) {
       {"odd Show Password switched on", [](Config& c) { c.ShowPassword = true; },
        off::kShowPassword, 2, 1},
       {"odd date format left alone", [](Config&) {}, off::kDateFormat, 9, 9},
-      {"odd date format changed", [](Config& c) { c.DateFormat = 1; }, off::kDateFormat, 9, 1},
+      {"odd date format changed", [](Config& c) { c.DateFormat = DateOrder::kMonthDayYear; },
+       off::kDateFormat, 9, 1},
   };
   for (const Case& c : cases) {
     testing::ScratchFolder folder;
@@ -168,8 +169,8 @@ TEST(Config, SaveStoresOnlyTheSettingsThatChanged) {
 TEST(Config, SaveStoresTheWorkingCopies) {
   testing::ScratchFolder folder;
   Config config = Loaded(folder, std::vector<std::uint8_t>(off::kSize, 0));
-  config.ColourScheme = 2;
-  config.DateFormat = 1;
+  config.ColourScheme = kColor2;
+  config.DateFormat = DateOrder::kMonthDayYear;
   config.ShowPassword = true;
   SaveConfig(folder.files, "TEV.CFG", config);
   std::vector<std::uint8_t> saved = folder.Read("TEV.CFG");
@@ -199,7 +200,7 @@ TEST(Config, SaveKeepsWhatALongerFileHoldsBeyondTheRecord) {
 TEST(Config, SaveCreatesAMissingFileAndFailsWhereNoneCanBeMade) {
   testing::ScratchFolder folder;
   Config config;
-  config.ColourScheme = 1;
+  config.ColourScheme = kColor1;
   SaveConfig(folder.files, "TEV.CFG", config);
   EXPECT_EQ(folder.Read("TEV.CFG").size(), off::kSize);
 
@@ -217,7 +218,7 @@ TEST(Config, ASaveOnAFullDiskLeavesTheOldFileWhole) {
   testing::ScratchFolder folder;
   const std::vector<std::uint8_t> original = RandomBytes(off::kSize);
   Config config = Loaded(folder, original);
-  config.ColourScheme = original[off::kColourScheme] ^ 1;
+  config.ColourScheme = static_cast<Scheme>(original[off::kColourScheme] ^ 1);
   config.SetLogFileName("C:\\MAX\\NEW.LOG");
   config.ConfigChanged = true;
   try {
@@ -398,8 +399,8 @@ TEST(ConfigLayout, SettingsAreReadFromTheirBytes) {
   for (std::size_t i = 0; i < 52; ++i) bytes[1347 + i] = 'L';
   bytes[1399] = 'Z';  // past the name
   const Config config = Loaded(folder, bytes);
-  EXPECT_EQ(config.ColourScheme, 1);
-  EXPECT_EQ(config.DateFormat, 2);
+  EXPECT_EQ(config.ColourScheme, kColor1);
+  EXPECT_EQ(config.DateFormat, DateOrder::kYearMonthDay);
   EXPECT_EQ(config.AlertChar, kBell);
   EXPECT_TRUE(config.ShowPassword);
   EXPECT_FALSE(config.Descending(true));

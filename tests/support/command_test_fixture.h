@@ -30,7 +30,7 @@ inline constexpr DateTime kNow{2026, 3, 14, 9, 26, 52, 0};
 
 // What TEV.CFG holds; every other byte is 0.
 struct Settings {
-  int scheme = kColor2;
+  Scheme scheme = kColor2;
   int date_format = 0;
   bool show_password = false;
   std::map<int, std::string> key_labels = {};  // key 1..32 ("1"-"8", "A"-"X")
@@ -109,7 +109,7 @@ class CommandTest : public ::testing::Test {
   enum class Role { kLabel, kHighlight, kHot, kMenu, kMenuOnScreen, kShadow, kPlain };
   void ExpectColours(int row, int column, Role role) const {
     const Palette& p = h->tev.palette;
-    const int scheme = h->tev.config.ColourScheme;
+    const Scheme scheme = h->tev.config.ColourScheme.value();
     std::pair<int, int> expected;
     switch (role) {
       case Role::kLabel:
@@ -135,7 +135,7 @@ class CommandTest : public ::testing::Test {
         break;
     }
     EXPECT_EQ(std::pair(h->Foreground(row, column), h->Background(row, column)), expected)
-        << "row " << row << ", column " << column << ", scheme " << scheme;
+        << "row " << row << ", column " << column << ", scheme " << static_cast<int>(scheme);
   }
 
   std::string root, user_file, before;

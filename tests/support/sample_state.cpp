@@ -115,7 +115,7 @@ UserRecord SampleUser() {
   return r;
 }
 
-void FillSampleState(Tev& tev, int colour_scheme) {
+void FillSampleState(Tev& tev, Scheme colour_scheme) {
   FillSampleTables(tev.bbs);
   tev.config.ColourScheme = colour_scheme;
   tev.palette = ComputePalette(colour_scheme);

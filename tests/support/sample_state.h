@@ -2,6 +2,8 @@
 // A fully filled program state for screen tests: the BBS tables of a small
 // real configuration (its twelve access classes, archivers from its
 // compression configuration) and one user with every field set.
+#include <ostream>
+
 #include "state/palette.h"
 #include "state/tev.h"
 
@@ -18,7 +20,7 @@ UserRecord SampleUser();
 
 // The tables, the user as record 5 of 12 with its flag and key texts and
 // three description lines, and the colour scheme with its palette.
-void FillSampleState(Tev& tev, int colour_scheme = kColor2);
+void FillSampleState(Tev& tev, Scheme colour_scheme = kColor2);
 
 // The record of the state on disk, and the record screen started on it by
 // the program's own start (StartInteractive): the folder (a host path, the
@@ -31,3 +33,12 @@ void FillSampleState(Tev& tev, int colour_scheme = kColor2);
 void StartOnSampleState(Tev& tev, const std::string& folder);
 
 }  // namespace tev::testing
+
+namespace tev {
+
+// A scheme in a failure message, by its stored byte.
+inline std::ostream& operator<<(std::ostream& out, Scheme scheme) {
+  return out << static_cast<int>(scheme);
+}
+
+}  // namespace tev

@@ -15,7 +15,7 @@
 
 namespace tev::testing {
 
-inline void UseScheme(Harness& h, int scheme) {
+inline void UseScheme(Harness& h, Scheme scheme) {
   h.tev.config.ColourScheme = scheme;
   h.tev.palette = ComputePalette(scheme);
 }
@@ -55,7 +55,7 @@ bool RunUntilKeysRunOut(Operation run) {
 // prepare changes the state before the start.
 struct OnRecordScreen {
   explicit OnRecordScreen(
-      int scheme, const std::function<void(Tev&)>& prepare = [](Tev&) {}) {
+      Scheme scheme, const std::function<void(Tev&)>& prepare = [](Tev&) {}) {
     FillSampleState(h.tev, scheme);
     prepare(h.tev);
     StartOnSampleState(h.tev, folder.Host());

@@ -22,7 +22,7 @@ TEST(DrawBox, FrameLinesInTheFrameColoursAndTheInsideLeftAlone) {
 TEST(DrawShadow, CornerPerScheme) {
   struct Case {
     ShadowCorner corner;
-    int scheme;
+    Scheme scheme;
     bool drawn;
   };
   for (const Case& c :
@@ -41,7 +41,7 @@ TEST(DrawShadow, CornerPerScheme) {
 // Half of the screen behind is black: only Color2 over the screen keeps it.
 TEST(DrawShadow, BackgroundOverTheScreenBehind) {
   struct Case {
-    int scheme;
+    Scheme scheme;
     ShadowOver over;
     int over_black;
   };

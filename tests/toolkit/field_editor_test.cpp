@@ -286,7 +286,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(EditField, DateShowsDigitsInTemplateWithCursorSkippingSeparators) {
   Harness h;
   UseScheme(h, kColor1);
-  h.tev.config.DateFormat = 1;  // MM/DD/YY
+  h.tev.config.DateFormat = DateOrder::kMonthDayYear;
   h.keys.Type("1/2a31");
   EXPECT_TRUE(RunUntilKeysRunOut(
       [&] { EditField(h.tev, "", kRow, kColumn, EditMode::kDate, 6, kFillShade); }));
@@ -310,7 +310,7 @@ TEST(EditField, TemplatesFollowModeAndDateFormat) {
         Case{M::kTime, 0, "123456", "12:34:56", 8}}) {
     Harness h;
     UseScheme(h, kColor1);
-    h.tev.config.DateFormat = c.date_format;
+    h.tev.config.DateFormat = static_cast<DateOrder>(c.date_format);
     h.keys.Press(kEnd);
     RunUntilKeysRunOut([&] { EditField(h.tev, c.digits, kRow, kColumn, c.mode, 6, kFillShade); });
     EXPECT_EQ(h.Text(kRow, kColumn, 8), c.shown) << c.digits;
@@ -356,7 +356,7 @@ TEST(EditField, DrawsFillAndMask) {
 }
 
 TEST(EditField, MonoEditsBlackOnLightGreyColoursLeaveTheCallers) {
-  for (int scheme : {kMono, kColor1}) {
+  for (Scheme scheme : {kMono, kColor1}) {
     Harness h;
     UseScheme(h, scheme);
     h.screen().SetColours(15, 4);

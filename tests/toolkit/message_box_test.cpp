@@ -68,26 +68,24 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_P(MessageFitting, FitsTheTextTo52Columns) {
   ASSERT_EQ(kPath.size(), 70u);
-  std::string text = GetParam().text;
-  MessageBox(h.tev, text, 0, kLogNameBox);
-  EXPECT_EQ(text, GetParam().fitted);
+  h.keys.Pause(100);
+  RunUntilKeysRunOut([&] { MessageBox(h.tev, GetParam().text, Alert::kSilent, Timed{2}); });
   EXPECT_EQ(h.Text(19, 2, 57), "\xB3 " + GetParam().fitted + " \xB3\xDB");
 }
 
 TEST_F(MessageBoxTest, LogNameFormDrawsAndReturnsWithoutWaiting) {
-  std::string text = "LOG";  // no keys: reading one would end the test
-  MessageBox(h.tev, text, 1, kLogNameBox);
+  OpenLogNameBox(h.tev);  // no keys: reading one would end the test
   EXPECT_EQ(h.Text(17, 23, 16), "\xB4Log File Name:\xC3");
   EXPECT_EQ(h.Text(18, 2, 57), "\xDA" + std::string(54, '\xC4') + "\xBF\xDC");
   EXPECT_EQ(h.Text(20, 2, 57), "\xC0" + std::string(54, '\xC4') + "\xD9\xDB");
+  EXPECT_EQ(h.Text(19, 2, 57), "\xB3 " + std::string(52, ' ') + " \xB3\xDB");
   EXPECT_EQ(h.Text(21, 2, 58), " " + std::string(56, '\xDF') + " ");
   h.console.Flush();
   EXPECT_EQ(h.display.Bells(), 0);
 }
 
 TEST_F(MessageBoxTest, BoxColours) {
-  std::string text = "x";
-  MessageBox(h.tev, text, 0, kLogNameBox);
+  OpenLogNameBox(h.tev);
   const Palette& p = h.tev.palette;
   EXPECT_EQ(h.Foreground(17, 23), p.LabelText);
   EXPECT_EQ(h.Foreground(18, 2), p.MenuText);
@@ -102,8 +100,7 @@ TEST_F(MessageBoxTest, BoxColours) {
 
 TEST_F(MessageBoxTest, MonoTextOnScreenBackgroundWithoutCorner) {
   UseScheme(h, kMono);
-  std::string text = "x";
-  MessageBox(h.tev, text, 0, kLogNameBox);
+  OpenLogNameBox(h.tev);
   EXPECT_EQ(h.Text(18, 58, 1), " ");
   EXPECT_EQ(h.Foreground(19, 4), 15);
   EXPECT_EQ(h.Background(19, 4), 0);
@@ -112,53 +109,47 @@ TEST_F(MessageBoxTest, MonoTextOnScreenBackgroundWithoutCorner) {
 TEST_F(MessageBoxTest, TimedBoxGivesTheKeyAndRestoresTheDescription) {
   h.keys.Pause(1000);
   h.keys.Type("q");
-  std::string text = "Done!";
-  MessageBox(h.tev, text, 0, 3);
-  EXPECT_EQ(text, "Q");
+  EXPECT_EQ(MessageBox(h.tev, "Done!", Alert::kSilent, Timed{3}), "Q");
   ExpectDescriptionArea();
 }
 
 TEST_F(MessageBoxTest, TimeOutLeavesAnEmptyText) {
   h.keys.Pause(2500);
   h.keys.Type("q");
-  std::string text = "Saved!";
-  MessageBox(h.tev, text, 0, 2);
-  EXPECT_EQ(text, "");
+  EXPECT_EQ(MessageBox(h.tev, "Saved!", Alert::kSilent, Timed{2}), "");
   EXPECT_FALSE(h.keys.Empty());
   ExpectDescriptionArea();
 }
 
 TEST_F(MessageBoxTest, ShowsTheMessageWhileWaiting) {
   h.keys.Pause(100);
-  std::string text = "Saved!";
-  RunUntilKeysRunOut([&] { MessageBox(h.tev, text, 0, 2); });
+  RunUntilKeysRunOut([&] { MessageBox(h.tev, "Saved!", Alert::kSilent, Timed{2}); });
   EXPECT_EQ(h.Text(17, 23, 15), std::string(15, '\xC4'));
   EXPECT_EQ(h.Text(19, 4, 52), std::string(23, ' ') + "Saved!" + std::string(23, ' '));
 }
 
 TEST_F(MessageBoxTest, RingsOnlyWithAlertAndSoundOn) {
   struct Case {
-    int alert;
+    Alert alert;
     char alert_char;
     int bells;
   };
-  for (const Case& c : {Case{1, kBell, 1}, Case{0, kBell, 0}, Case{1, ' ', 0}}) {
+  for (const Case& c :
+       {Case{Alert::kRing, kBell, 1}, Case{Alert::kSilent, kBell, 0}, Case{Alert::kRing, ' ', 0}}) {
     Harness fresh;
     UseScheme(fresh, kColor1);
     fresh.tev.config.AlertChar = c.alert_char;
     fresh.keys.Type("x");
-    std::string text = "Warning";
-    MessageBox(fresh.tev, text, c.alert, 3);
+    MessageBox(fresh.tev, "Warning", c.alert, Timed{3});
     fresh.console.Flush();
-    EXPECT_EQ(fresh.display.Bells(), c.bells) << c.alert << " " << int{c.alert_char};
+    EXPECT_EQ(fresh.display.Bells(), c.bells)
+        << static_cast<int>(c.alert) << " " << int{c.alert_char};
   }
 }
 
-TEST_F(MessageBoxTest, CodeHundredOnlyRedrawsTheDescription) {
+TEST_F(MessageBoxTest, ClosingOnlyRedrawsTheDescription) {
   h.screen().PrintAt(19, 60, "####");
-  std::string text = "unchanged";
-  MessageBox(h.tev, text, 1, kRedrawDescription);
-  EXPECT_EQ(text, "unchanged");
+  CloseMessageBox(h.tev);
   ExpectDescriptionArea();
   EXPECT_EQ(h.Text(19, 60, 4), "####");
   h.console.Flush();
@@ -166,35 +157,32 @@ TEST_F(MessageBoxTest, CodeHundredOnlyRedrawsTheDescription) {
 }
 
 TEST(MessageBox, RestoresTheDescriptionAreaAsTheRecordScreenShowsIt) {
-  for (int scheme : {kMono, kColor1, kColor2}) {
+  for (Scheme scheme : {kMono, kColor1, kColor2}) {
     OnRecordScreen s(scheme);
     s.h.keys.Type("x");
-    std::string text = "Record deleted";
-    MessageBox(s.h.tev, text, 1, 3);
+    MessageBox(s.h.tev, "Record deleted", Alert::kRing, Timed{3});
     s.ExpectRecordScreenBack();
   }
 }
 
 TEST(MessageBox, PutsTheRestoreBannerBackInRestoreMode) {
-  for (int scheme : {kMono, kColor1, kColor2}) {
+  for (Scheme scheme : {kMono, kColor1, kColor2}) {
     OnRecordScreen s(scheme, [](Tev& tev) { tev.rec.RestoreMode = true; });
     ASSERT_EQ(s.h.Text(19, 11, 18), "RESTORE USER MODE!");
     s.h.keys.Type("x");
-    std::string text = "Record restored";
-    MessageBox(s.h.tev, text, 0, 3);
+    MessageBox(s.h.tev, "Record restored", Alert::kSilent, Timed{3});
     s.ExpectRecordScreenBack();
   }
 }
 
 TEST_F(MessageBoxTest, DescriptionColours) {
   struct Case {
-    int scheme;
+    Scheme scheme;
     int line_background;
   };
   for (const Case& c : {Case{kMono, 0}, Case{kColor1, 1}, Case{kColor2, 0}}) {
     UseScheme(h, c.scheme);
-    std::string text;
-    MessageBox(h.tev, text, 0, kRedrawDescription);
+    CloseMessageBox(h.tev);
     const Palette& p = h.tev.palette;
     EXPECT_EQ(h.Foreground(18, 3), p[13]);
     EXPECT_EQ(h.Background(18, 3), c.line_background);

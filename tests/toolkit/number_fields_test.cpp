@@ -85,8 +85,8 @@ TEST(EditByteField, KeepsTheOldValueAbove255) {
   Harness h;
   UseScheme(h, kColor1);
   h.keys.Type("300\r");
-  const EditedByte edited = EditByteField(h.tev, "\x0A", kRow, kColumn);
-  EXPECT_EQ(edited.value, "\x0A");
+  const EditedByte edited = EditByteField(h.tev, 0x0A, kRow, kColumn);
+  EXPECT_EQ(edited.value, 0x0A);
   EXPECT_FALSE(edited.entered);
   EXPECT_EQ(h.Text(kRow, kColumn, 3), "10 ");
 }
@@ -95,8 +95,8 @@ TEST(EditByteField, StoresZeroAndMarksTheRecordChanged) {
   Harness h;
   UseScheme(h, kColor1);
   Script(h, {kCtrlEnd, "0\r"});
-  const EditedByte edited = EditByteField(h.tev, "\x50", kRow, kColumn);
-  EXPECT_EQ(edited.value, std::string(1, '\0'));
+  const EditedByte edited = EditByteField(h.tev, 0x50, kRow, kColumn);
+  EXPECT_EQ(edited.value, 0);
   EXPECT_TRUE(edited.entered);
   EXPECT_EQ(h.Text(kRow, kColumn, 3), "0  ");
 }
@@ -105,14 +105,14 @@ TEST(EditByteField, AnUnchangedValueStillMarksTheRecord) {
   Harness h;
   UseScheme(h, kColor1);
   h.keys.Type("\r");
-  const EditedByte edited = EditByteField(h.tev, "\x50", kRow, kColumn);
-  EXPECT_EQ(edited.value, "\x50");
+  const EditedByte edited = EditByteField(h.tev, 0x50, kRow, kColumn);
+  EXPECT_EQ(edited.value, 0x50);
   EXPECT_TRUE(edited.entered);
 }
 
 TEST(EditByteField, EditsWhiteOnInputThenRedrawsInTheSchemesValueColours) {
   struct Case {
-    int scheme;
+    Scheme scheme;
     int edit_foreground, edit_background;
     int foreground, background;
   };
@@ -121,12 +121,12 @@ TEST(EditByteField, EditsWhiteOnInputThenRedrawsInTheSchemesValueColours) {
     Harness h;
     UseScheme(h, c.scheme);
     h.keys.Type("25");
-    RunUntilKeysRunOut([&] { EditByteField(h.tev, "\x07", kRow, kColumn); });
+    RunUntilKeysRunOut([&] { EditByteField(h.tev, 0x07, kRow, kColumn); });
     EXPECT_EQ(h.Foreground(kRow, kColumn), c.edit_foreground) << c.scheme;
     EXPECT_EQ(h.Background(kRow, kColumn), c.edit_background) << c.scheme;
 
     h.keys.Type("\r");
-    EditByteField(h.tev, "\x07", kRow, kColumn);
+    EditByteField(h.tev, 0x07, kRow, kColumn);
     EXPECT_EQ(h.Foreground(kRow, kColumn + 2), c.foreground) << c.scheme;
     EXPECT_EQ(h.Background(kRow, kColumn + 2), c.background) << c.scheme;
   }

@@ -30,7 +30,7 @@ TEST(DrawPickItem, LabelStartingWithTheHotKeyIsPrintedOnce) {
 TEST(DrawPickItem, ColoursOfPlainAndSelectedRows) {
   struct Case {
     const char* name;
-    int scheme;
+    Scheme scheme;
     bool selected;
     int key_foreground, rest_foreground, background;
   };
@@ -78,7 +78,7 @@ TEST(DrawPickItem, RuleColumnsShowThePurgeRuleOfTheClass) {
 }
 
 TEST(DrawPickItem, RuleColumnsColours) {
-  for (int scheme : {kMono, kColor1, kColor2}) {
+  for (Scheme scheme : {kMono, kColor1, kColor2}) {
     Harness h;
     UseScheme(h, scheme);
     const Palette& p = h.tev.palette;

@@ -116,7 +116,7 @@ TEST(PickList, ScrollMarksOnlyWhenTheListScrolls) {
 
 TEST(PickList, FrameAndShadow) {
   struct Case {
-    int scheme;
+    Scheme scheme;
     std::string corner;
     int corner_background;
   };
@@ -154,7 +154,7 @@ TEST(PickList, Color2ShadowFollowsTheScreenBehind) {
   };
   for (const Case& c : {Case{8, 14}, Case{9, 7}, Case{11, 7}, Case{12, 14}, Case{13, 4},
                         Case{16, 4}, Case{17, 14}, Case{19, 14}}) {
-    for (int scheme : {kColor1, kColor2}) {
+    for (Scheme scheme : {kColor1, kColor2}) {
       Harness h;
       UseScheme(h, scheme);
       const int visible = c.shadow_row - 8;
@@ -228,7 +228,7 @@ TEST_F(PickListChoice, PickIndexTellsEscFromAChoice) {
 }
 
 TEST(PickList, ClosingLeavesTheRecordScreen) {
-  for (int scheme : {kMono, kColor1, kColor2}) {
+  for (Scheme scheme : {kMono, kColor1, kColor2}) {
     OnRecordScreen s(scheme);
     const std::vector<PickItem> items = Items(20);
     Script(s.h, {kEnd, kUp, "\r"});

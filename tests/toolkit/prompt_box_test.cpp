@@ -102,7 +102,7 @@ TEST(PromptBox, PackAndRestoreLeaveTheBoxForTheCaller) {
 
 TEST(PromptBox, FrameShadowAndColoursPerScheme) {
   struct Case {
-    int scheme;
+    Scheme scheme;
     int text_foreground, text_background;
     std::string corner;
   };

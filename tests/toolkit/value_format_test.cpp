@@ -69,7 +69,7 @@ TEST(FormatStamp, DateInTheSettingsOrderThenTime) {
       {{0, 0}, 0, "Unknown 00:00:00"},
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(FormatStamp(c.stamp, c.date_format), c.text) << c.text;
+    EXPECT_EQ(FormatStamp(c.stamp, static_cast<DateOrder>(c.date_format)), c.text) << c.text;
   }
 }
 
@@ -87,7 +87,7 @@ TEST(FormatBirthDate, ArrangedLikeStampsWithTheYearsLastTwoCharacters) {
     r.setDobDay(static_cast<std::uint8_t>(c.day));
     r.setDobMonth(static_cast<std::uint8_t>(c.month));
     r.setDobYear(static_cast<std::uint16_t>(c.year));
-    EXPECT_EQ(FormatBirthDate(r, c.date_format), c.text) << c.text;
+    EXPECT_EQ(FormatBirthDate(r, static_cast<DateOrder>(c.date_format)), c.text) << c.text;
   }
 }
 
@@ -127,7 +127,7 @@ TEST(FormatExpiry, ShowsTheRuleTheFlagsSelect) {
     r.setExpiryDate(c.date);
     r.setExpiryMinutes(c.minutes);
     r.setExpiryDemoteLevel(c.demote_to);
-    EXPECT_EQ(FormatExpiry(r, tables, 0), c.text) << "flags " << c.flags;
+    EXPECT_EQ(FormatExpiry(r, tables, DateOrder::kDayMonthYear), c.text) << "flags " << c.flags;
   }
 }
 
@@ -135,7 +135,7 @@ TEST(FormatExpiry, DateFollowsTheDateFormat) {
   UserRecord r;
   r.setExpiryFlags(9);
   r.setExpiryDate(MakeStamp(1, 7, 45, 0, 0, 0));
-  EXPECT_EQ(FormatExpiry(r, BbsTables{}, 2).substr(0, 8), "25/07/01");
+  EXPECT_EQ(FormatExpiry(r, BbsTables{}, DateOrder::kYearMonthDay).substr(0, 8), "25/07/01");
 }
 
 TEST(FormatNumber, RightAlignedOrStarsWhenTooWide) {

@@ -66,7 +66,7 @@ class PackStampTest : public ::testing::TestWithParam<StampCase> {};
 
 TEST_P(PackStampTest, PacksTheDateAndTimeWords) {
   const StampCase& c = GetParam();
-  const DateStamp s = PackStampParts(c.date, c.time, c.format);
+  const DateStamp s = PackStampParts(c.date, c.time, static_cast<DateOrder>(c.format));
   if (c.day == 0) {
     EXPECT_EQ(s.date, 0);
   } else {

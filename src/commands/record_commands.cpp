@@ -1,4 +1,4 @@
-#include "screen/record_commands.h"
+#include "commands/record_commands.h"
 
 #include <algorithm>
 #include <optional>
@@ -13,8 +13,6 @@
 
 namespace tev {
 namespace {
-
-constexpr double kRefusalSeconds = 3;
 
 NewUserDefaults NewUserDefaultsOf(const Tev& tev, std::uint16_t slot) {
   NewUserDefaults defaults;
@@ -69,23 +67,27 @@ std::optional<Appended> WriteNewRecord(Tev& tev, SlotScan& scan) {
                   static_cast<std::int32_t>(file->Length() / stride) - 1};
 }
 
-void Refuse(Tev& tev, std::string text) {
-  MessageBox(tev, text, 1, kRefusalSeconds);
-}
-
 // The scan left another record in the buffer, and its box on the screen.
-AppendOutcome RefuseForWantOfASlot(Tev& tev) {
+Redraw RefuseForWantOfASlot(Tev& tev) {
   LoadCurrent(tev.files, tev.CurrentFile(), tev.rec);
   DrawWholeRecordScreen(tev);
-  Refuse(tev, "No unique LR Ptr left: all 65536 are in use!");
-  return AppendOutcome::kNotAppended;
+  ShowMessage(tev, "No unique LR Ptr left: all 65536 are in use!");
+  return Redraw::kNothing;
+}
+
+// Marks the record changed in its new state.
+Redraw StoreState(Tev& tev, std::uint16_t state) {
+  tev.rec.record.setRecordState(state);
+  DrawStateMark(tev);
+  tev.rec.ModifiedFlag = true;
+  return Redraw::kNothing;
 }
 
 }  // namespace
 
-AppendOutcome AppendRecord(Tev& tev) {
-  if (PromptBox(tev, PromptKind::kAppend) != PromptAnswer::kYes) return AppendOutcome::kNotAppended;
-  if (!WriteBackIfModified(tev)) return AppendOutcome::kNotAppended;
+Redraw AppendRecord(Tev& tev) {
+  if (PromptBox(tev, PromptKind::kAppend) != PromptAnswer::kYes) return Redraw::kNothing;
+  if (!WriteBackIfModified(tev)) return Redraw::kNothing;
   PromptBox(tev, PromptKind::kUniqueSlot);
   RecordBuffer& rec = tev.rec;
   SlotScan scan = ScanSlots(tev.files, tev.paths.UserFilePath, rec);
@@ -105,28 +107,29 @@ AppendOutcome AppendRecord(Tev& tev) {
   rec.LastRecord = appended.last_record;
   LoadCurrent(tev.files, tev.CurrentFile(), rec);
   RedrawCounters(tev);
-  return AppendOutcome::kAppended;
+  return Redraw::kValues;
 }
 
-void ToggleState(Tev& tev, StateToggle toggle) {
-  UserRecord& record = tev.rec.record;
+Redraw ToggleDeleted(Tev& tev) {
+  const UserRecord& record = tev.rec.record;
   const std::uint16_t state = record.recordState();
-  std::uint16_t new_state;
-  if (toggle == StateToggle::kPermanent) {
-    new_state = state == kStatePermanent ? kStateNormal : kStatePermanent;
-  } else if (record.accessLevel() == tev.bbs.SysopLevel) {
-    return Refuse(tev, "TEV will not delete a Sysop record!");
-  } else if (state == kStatePermanent) {
-    return Refuse(tev, "TEV will not delete a permanent record!");
-  } else {
-    new_state = state == kStateDeleted ? kStateNormal : kStateDeleted;
+  if (record.accessLevel() == tev.bbs.SysopLevel) {
+    ShowMessage(tev, "TEV will not delete a Sysop record!");
+    return Redraw::kNothing;
   }
-  record.setRecordState(new_state);
-  DrawStateMark(tev);
-  tev.rec.ModifiedFlag = true;
+  if (state == kStatePermanent) {
+    ShowMessage(tev, "TEV will not delete a permanent record!");
+    return Redraw::kNothing;
+  }
+  return StoreState(tev, state == kStateDeleted ? kStateNormal : kStateDeleted);
 }
 
-void ToggleTag(Tev& tev) {
+Redraw TogglePermanent(Tev& tev) {
+  const std::uint16_t state = tev.rec.record.recordState();
+  return StoreState(tev, state == kStatePermanent ? kStateNormal : kStatePermanent);
+}
+
+Redraw ToggleTag(Tev& tev) {
   UserRecord& record = tev.rec.record;
   const bool tagging = record.recordState() < kStateTagged;
   record.setRecordState(tagging ? kStateTagged : kStateDeleted);
@@ -137,6 +140,7 @@ void ToggleTag(Tev& tev) {
   // the next move.
   tev.rec.ModifiedFlag = true;
   static_cast<void>(WriteBackIfModified(tev));
+  return Redraw::kNothing;
 }
 
 }  // namespace tev

@@ -1,6 +1,6 @@
 // Appending, deleting, making permanent and tagging, driven by keys: the
 // screen they leave and the bytes they store.
-#include "screen/record_commands.h"
+#include "commands/record_commands.h"
 
 #include <fcntl.h>
 #include <gtest/gtest.h>

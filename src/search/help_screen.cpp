@@ -1,11 +1,10 @@
-#include "screen/help_screen.h"
+#include "search/help_screen.h"
 
 #include <algorithm>
 #include <string>
 #include <vector>
 
 #include "platform/failure.h"
-#include "screen/record_screen.h"
 #include "toolkit/box_drawing.h"
 #include "toolkit/boxes.h"
 
@@ -53,13 +52,13 @@ void ClearToBlack(Tev& tev) {
 
 }  // namespace
 
-void ShowHelp(Tev& tev) {
+Redraw ShowHelp(Tev& tev) {
   // Restore mode dims the command words afresh after the full redraw.
   tev.CommandsDimmed = false;
   if (!tev.files.Exists(tev.paths.HelpPath)) {
-    std::string message = tev.paths.HelpPath + " file not found!";
-    MessageBox(tev, message, 1, 2);
-    return;
+    constexpr Timed kNotice{2};
+    MessageBox(tev, tev.paths.HelpPath + " file not found!", Alert::kRing, kNotice);
+    return Redraw::kNothing;
   }
   // Found but unreadable is a failure, not a missing file.
   const auto lines = tev.files.ReadLines(tev.paths.HelpPath);
@@ -69,7 +68,7 @@ void ShowHelp(Tev& tev) {
   DrawLines(tev, *lines);
   while (tev.console.ReadKey() != kEsc) {
   }
-  DrawWholeRecordScreen(tev);
+  return Redraw::kWholeScreen;
 }
 
 }  // namespace tev

@@ -1,5 +1,5 @@
 // The help screen through the whole program (F1).
-#include "screen/help_screen.h"
+#include "search/help_screen.h"
 
 #include "support/golden_screen.h"
 #include "support/program_test.h"
