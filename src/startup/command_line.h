@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "cli/user_export.h"
 #include "state/tev.h"
 
 namespace tev {
@@ -25,9 +26,6 @@ std::vector<std::string> SplitCommandTail(const std::string& tail);
 
 // Whether the tail asks for the usage screen ("?", "/H" or "/?").
 bool WantsUsage(const std::string& tail);
-
-// What --export writes: none, or every user as CSV or as JSON.
-enum class ExportFormat { kNone, kCsv, kJson };
 
 // The run the switches choose: a batch run, the description run for a
 // last-user file, the export (options only), or the interactive editor when

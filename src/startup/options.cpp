@@ -268,10 +268,6 @@ bool IsOptionCommandLine(const Arguments& arguments) {
   return !arguments.empty() && arguments.front().starts_with('-');
 }
 
-std::string UsageErrorLine(const UsageError& error) {
-  return "tev: " + error.message + "; try 'tev --help'";
-}
-
 RunChoice ParseOptions(Tev& tev, const Arguments& arguments) {
   Arguments texts{"tev"};
   texts.insert(texts.end(), arguments.begin(), arguments.end());

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "cli/usage_error.h"
 #include "startup/command_line.h"
 #include "state/tev.h"
 
@@ -12,16 +13,6 @@ namespace tev {
 
 // Whether the arguments are options rather than a DOS command tail.
 bool IsOptionCommandLine(const Arguments& arguments);
-
-// A command line that cannot be read: an unknown option, a missing or
-// malformed argument. The program ends with errorlevel 1 and the message
-// and a hint on the error stream.
-struct UsageError {
-  std::string message;
-};
-
-// "tev: " + the message + the hint to --help, one line.
-std::string UsageErrorLine(const UsageError& error);
 
 // Applies the options in order (a later one overrides an earlier one, and
 // -C holds for every relative name) and returns the run they choose. Once

@@ -12,7 +12,7 @@
 #include "startup/key_table.h"
 #include "startup/options.h"
 #include "startup/start_up.h"
-#include "startup/user_export.h"
+#include "cli/user_export.h"
 
 namespace tev {
 namespace {

@@ -1,4 +1,4 @@
-#include "startup/user_export.h"
+#include "cli/user_export.h"
 
 #include <algorithm>
 #include <array>
@@ -10,7 +10,7 @@
 
 #include "platform/failure.h"
 #include "screen/flag_block.h"
-#include "startup/export_fields.h"
+#include "cli/export_fields.h"
 #include "userfile/record_reader.h"
 #include "userfile/record_text.h"
 

@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "bbs_builder/bbs_tree.h"
-#include "startup/export_fields.h"
+#include "cli/export_fields.h"
 #include "support/bytes.h"
 #include "support/harness.h"
 #include "support/real_bbs.h"

@@ -11,10 +11,12 @@
 // (normal, deleted or permanent), flags (the labels the record screen shows
 // "Y", blank-separated) and keys (the characters of the keys set, "1"-"8"
 // then "A"-"X").
-#include "startup/command_line.h"
 #include "state/tev.h"
 
 namespace tev {
+
+// What --export writes: none, or every user as CSV or as JSON.
+enum class ExportFormat { kNone, kCsv, kJson };
 
 // Writes every user of the counted user file (tev.rec's geometry) in the
 // format: CSV is a header row and one row per user, lines ending in LF;
