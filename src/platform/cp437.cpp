@@ -1,5 +1,6 @@
 #include "platform/cp437.h"
 
+#include <algorithm>
 #include <array>
 
 namespace tev {
@@ -57,6 +58,54 @@ std::string Cp437ToUtf8(std::string_view cp437) {
   std::string out;
   out.reserve(cp437.size() * 2);
   for (char c : cp437) out += Utf8GlyphOf(static_cast<std::uint8_t>(c)).text();
+  return out;
+}
+
+namespace {
+
+// One code point from the front of the text, which it drops; nothing for a
+// malformed or overlong sequence.
+std::optional<char32_t> TakeCodePoint(std::string_view& text) {
+  const auto lead = static_cast<std::uint8_t>(text[0]);
+  std::size_t length = 1;
+  char32_t cp = lead;
+  if (lead >= 0xF0 && lead < 0xF5) {
+    length = 4, cp = lead & 0x07;
+  } else if (lead >= 0xE0) {
+    length = 3, cp = lead & 0x0F;
+  } else if (lead >= 0xC2 && lead < 0xE0) {
+    length = 2, cp = lead & 0x1F;
+  } else if (lead >= 0x80) {
+    return std::nullopt;
+  }
+  if (text.size() < length) return std::nullopt;
+  for (std::size_t i = 1; i < length; ++i) {
+    const auto next = static_cast<std::uint8_t>(text[i]);
+    if ((next & 0xC0) != 0x80) return std::nullopt;
+    cp = cp << 6 | (next & 0x3F);
+  }
+  constexpr char32_t kLeast[] = {0, 0, 0x80, 0x800, 0x10000};
+  if (cp < kLeast[length] || cp > 0x10FFFF || (cp >= 0xD800 && cp < 0xE000)) return std::nullopt;
+  text.remove_prefix(length);
+  return cp;
+}
+
+}  // namespace
+
+std::optional<std::string> Utf8ToCp437(std::string_view utf8) {
+  std::string out;
+  out.reserve(utf8.size());
+  while (!utf8.empty()) {
+    const std::optional<char32_t> cp = TakeCodePoint(utf8);
+    if (!cp) return std::nullopt;
+    if (*cp < 0x80 && *cp >= 0x20 && *cp != 0x7F) {
+      out += static_cast<char>(*cp);
+      continue;
+    }
+    const auto* glyph = std::find(kGlyphs.begin(), kGlyphs.end(), *cp);
+    if (glyph == kGlyphs.end()) return std::nullopt;
+    out += static_cast<char>(glyph - kGlyphs.begin());
+  }
   return out;
 }
 

@@ -46,4 +46,10 @@ const Utf8Bytes& Utf8GlyphOf(std::uint8_t byte);
 // Every byte as its glyph, UTF-8 encoded.
 std::string Cp437ToUtf8(std::string_view cp437);
 
+// The bytes whose glyphs the UTF-8 text spells, the inverse of Cp437ToUtf8
+// (so that a text written out comes back as the same bytes, whatever it
+// holds); nothing for text that is not UTF-8 or holds a character code page
+// 437 has no glyph for.
+std::optional<std::string> Utf8ToCp437(std::string_view utf8);
+
 }  // namespace tev

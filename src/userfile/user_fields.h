@@ -5,7 +5,7 @@
 // table, and a value whose text form did not change is never written back.
 //
 // Texts here are CP437, as everywhere inside the program; the outputs turn
-// them into UTF-8 and the inputs turn UTF-8 into CP437 (Utf8ToCp437).
+// them into UTF-8 and the inputs turn UTF-8 into CP437 (platform/cp437.h).
 #include <array>
 #include <cstdint>
 #include <functional>
@@ -15,6 +15,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/cp437.h"
 #include "userfile/user_record.h"
 
 namespace tev {
@@ -56,6 +57,9 @@ std::string JoinDescription(const DescriptionLines& lines);
 struct FieldContext {
   const ValueNames* names = nullptr;
   std::int64_t today = 0;  // DayNumber of today, for days_since_call and relative dates
+  // The one-based number of the record at hand, as the export counts it:
+  // set by the caller for each record it reads.
+  std::int64_t record = 0;
   // The user's description text, for the description fields; nothing when
   // the descriptions are not at hand.
   std::function<std::string(RecordView)> description;
@@ -70,8 +74,6 @@ struct FieldValue {
   bool operator==(const FieldValue&) const = default;
 };
 
-struct NamedField;
-
 // A change of one user: the record, and the description lines when a
 // description field was set.
 struct UserChange {
@@ -84,39 +86,57 @@ struct FieldError {
   std::string message;
 };
 
+struct NamedField;
+
+// How a kind of field reads, writes and compares its values; many fields
+// share one form, each with its own stored field.
+struct FieldForm {
+  FieldValue (*value)(const NamedField&, RecordView, const FieldContext&);
+  std::string (*text)(const NamedField&, RecordView, const FieldContext&);
+  // Nothing for a field that cannot be set.
+  std::optional<FieldError> (*set)(const NamedField&, std::string_view, UserChange&,
+                                   const FieldContext&);
+  std::optional<FieldValue> (*literal)(const NamedField&, std::string_view, const FieldContext&);
+};
+
 struct NamedField {
   std::string_view name;
   FieldKind kind;
+  UserField stored;  // the record field the form reads (a date's stamp, a flag's word, …)
+  const FieldForm* form;
   std::string_view help;  // what the field holds, for --help and the man page
-  bool settable;
   bool needsDescription = false;
 
-  FieldValue (*value)(RecordView, const FieldContext&);
-  std::string (*text)(RecordView, const FieldContext&);  // the export's form, CP437
-  // Sets the value given in its text form (CP437) on the change; an error
-  // leaves the change as it was.
-  std::optional<FieldError> (*set)(std::string_view, UserChange&, const FieldContext&) = nullptr;
-  // A value typed in a filter, for comparing with `value`.
-  std::optional<FieldValue> (*literal)(std::string_view, const FieldContext&) = nullptr;
+  bool Settable() const { return form->set != nullptr; }
+  FieldValue Value(RecordView user, const FieldContext& context) const {
+    return form->value(*this, user, context);
+  }
+  // The export's form of the value, CP437.
+  std::string Text(RecordView user, const FieldContext& context) const {
+    return form->text(*this, user, context);
+  }
+  // A value typed in a filter (CP437) for comparing with Value: nothing
+  // when the field takes no such value.
+  std::optional<FieldValue> Literal(std::string_view text, const FieldContext& context) const {
+    return form->literal(*this, text, context);
+  }
 };
+
+// Sets the field to the value given in its text form (CP437) on the
+// change. A value whose text is the field's text now changes nothing, so
+// that no stored value is rewritten through its text form; a bad value, or
+// a field that cannot be set, leaves the change as it was.
+std::optional<FieldError> SetField(const NamedField& field, std::string_view value,
+                                   UserChange& change, const FieldContext& context);
 
 // Every field, in the order `show` lists them.
 std::span<const NamedField> NamedFields();
 // The field of the name, case ignored; nullptr for none.
 const NamedField* FindField(std::string_view name);
 // The fields of a comma-separated list, or the error naming the unknown one.
-std::optional<std::vector<const NamedField*>> FieldList(std::string_view names,
-                                                       std::string& error);
+std::optional<std::vector<const NamedField*>> FieldList(std::string_view names, std::string& error);
 
 // The columns of the export.
 std::span<const NamedField* const> ExportFields();
-
-// A set of "name=value", checked and applied in order.
-std::optional<FieldError> SetFieldText(const NamedField& field, std::string_view value,
-                                       UserChange& change, const FieldContext& context);
-
-// CP437 of UTF-8 text, every character one CP437 has a glyph for; nothing
-// when one has none, or for a control character.
-std::optional<std::string> Utf8ToCp437(std::string_view utf8);
 
 }  // namespace tev
