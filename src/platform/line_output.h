@@ -21,6 +21,14 @@ class LineOutput {
   // From here on messages go to the error stream, plain: the output holds
   // nothing but Data.
   void MessagesToErrors() { messages_ = &errors_; }
+  // From here on the banner and the lines that tell how a run goes are left
+  // out (-q), so that a script sees what the run did and what went wrong.
+  void Quieten() { quiet_ = true; }
+  bool Quiet() const { return quiet_; }
+  // A line that tells how a run goes rather than what it did.
+  void Progress(std::string_view cp437 = {}, int colour = -1) {
+    if (!quiet_) Line(cp437, colour);
+  }
   // Bytes for another program, written to the output as they are; false
   // when the output failed (a full disk).
   bool Data(std::string_view bytes);
@@ -64,6 +72,7 @@ class LineOutput {
   void Check();
 
   bool terminal_;
+  bool quiet_ = false;
   bool coloured_ = false;
   int lost_error_ = 0;
 };

@@ -4,6 +4,9 @@
 #include <cstring>
 #include <exception>
 
+#include "cli/exit_status.h"
+#include "cli/result_output.h"
+#include "cli/user_export.h"
 #include "platform/failure.h"
 #include "screen/main_loop.h"
 #include "startup/batch_purge.h"
@@ -12,7 +15,6 @@
 #include "startup/key_table.h"
 #include "startup/options.h"
 #include "startup/start_up.h"
-#include "cli/user_export.h"
 
 namespace tev {
 namespace {
@@ -37,9 +39,12 @@ int ReportFailure(Tev& tev, const FailureExit& failed,
 
 void RunTev(Tev& tev, const Arguments& arguments) {
   const RunChoice choice = StartUp(tev, arguments);
+  if (choice.Command) EndProgram(Errorlevel(choice.Command.work(tev)));
   if (choice.Export != ExportFormat::kNone) {
-    ExportUsers(tev, choice.Export);
-    EndProgram(0);
+    ResultOutput output(tev, "the export");
+    ExportUsers(tev, choice.Export, output);
+    output.Finish();
+    EndProgram(Errorlevel(ExitStatus::kDone));
   }
   if (choice.BatchPurge) RunBatchPurge(tev);
   if (choice.BatchSort) RunBatchSort(tev);
@@ -63,7 +68,7 @@ int RunToErrorlevel(Tev& tev, const Arguments& arguments,
   } catch (const UsageError& error) {
     put_away_screen();
     tev.out.Complain(UsageErrorLine(error));
-    return 1;
+    return Errorlevel(ExitStatus::kUsage);
   } catch (const FailureExit& failure) {
     return ReportFailure(tev, failure, put_away_screen);
   } catch (const std::exception& unexpected) {

@@ -350,7 +350,7 @@ TEST(OptionsBinary, MistakesPrintAHintOnTheErrorStream) {
   };
   for (const Case& c : cases) {
     auto r = RunTevBinary(folder.Host(), c.options);
-    EXPECT_EQ(r.errorlevel, 1) << c.message;
+    EXPECT_EQ(r.errorlevel, 4) << c.message;
     EXPECT_EQ(r.standard_output, "") << c.message;
     EXPECT_EQ(r.errors, "tev: " + c.message + "; try 'tev --help'\n");
   }
@@ -421,6 +421,12 @@ TEST(OptionsBinary, HelpGivesTheExitStatusOfEachEnd) {
   testing::WriteBytes(recorded + "/TEV.JOB",
                       "TEV job record\njob sorted-save\nprocess 1\nphase preparing\nreplace " +
                           recorded + "/USER.BBS " + recorded + "/USER.U$$ - 1:2:3 -\nend\n");
+  // A node on line.
+  testing::ScratchFolder busy;
+  builder::BbsTree busy_tree = tree;
+  busy_tree.root = busy.Host();
+  busy_tree.active_nodes = {1};
+  const std::string on_line = busy_tree.Write();
   struct Case {
     std::string folder;
     Arguments arguments;
@@ -431,10 +437,16 @@ TEST(OptionsBinary, HelpGivesTheExitStatusOfEachEnd) {
       {root, {"-m", "NOT.PRM"}, "a parameter file that is not valid"},
       {root, {"-u", "NOBODY"}, "a missing user file"},
       {root, {"-m", "MISSING.PRM"}, "a missing file that MAXIMUS, -m"},
-      {root, {"--version", "extra"}, "a command-line error"},
-      {root, {"--export", "csv", "-u", "NOBODY"}, "in an export, also the three messages above"},
+      {root, {"--version", "extra"}, "a command line that cannot be read"},
+      {root, {"--export", "csv", "-u", "NOBODY"},
+       "in an export or a command, also the three messages above"},
+      {root, {"-u", "NOBODY", "list"}, "in an export or a command, also the three messages above"},
+      {root, {"show", "Nobody"}, "nothing matched: the USER given is not there"},
+      {root, {"show", "#2"}, "nothing matched: the USER given is not there"},
+      {root, {"list", "--frob"}, "a command line that cannot be read"},
       {root, {"--sort", "L"}, "a report that could not be written", testing::StandardOutput::kFull},
       {recorded, {"--export", "csv"}, "a job record that does not match the files"},
+      {on_line, {"--sort", "L"}, "a batch sort whose save was refused"},
   };
   for (const Case& c : cases) {
     const auto r = RunTevBinary(c.folder, c.arguments, {}, {c.output, std::nullopt});

@@ -64,7 +64,7 @@ TEST(RunBinary, ExitStatusIsTheErrorlevelAndPipedOutputIsPlain) {
       {root, {"/p"}, 0, " No users to purge..."},  // the deleted user is gone
       {root, {"--sort", "L"}, 0, "  Finished!"},
       {root, {"/sl"}, 0, "  Saving sorted USER.BBS file."},
-      {root, {"--frob"}, 1},
+      {root, {"--frob"}, 4},
       {root, {"-m", "nothere.prm"}, 1},
       {root, {"-u", "Empty.bbs"}, 1},
       {root, {"-u", "Nobody"}, 0},

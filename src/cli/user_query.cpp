@@ -1,0 +1,108 @@
+#include "cli/user_query.h"
+
+#include <algorithm>
+
+#include "cli/field_context.h"
+#include "platform/text.h"
+#include "userfile/record_reader.h"
+
+namespace tev {
+namespace {
+
+// The file is read a megabyte at a time: a walk over the whole file costs
+// about what reading it costs.
+constexpr std::size_t kBlockBytes = std::size_t{1} << 20;
+
+// A user kept for sorting: the values of the sort keys, texts in lower case
+// so that their case is ignored, and the cells to write.
+struct SortedRow {
+  std::vector<FieldValue> keys;
+  std::vector<std::string> cells;
+};
+
+std::vector<FieldValue> KeysOf(const std::vector<SortKey>& sort, RecordView user,
+                               const FieldContext& context) {
+  std::vector<FieldValue> keys;
+  keys.reserve(sort.size());
+  for (const SortKey& key : sort) {
+    FieldValue value = key.field->Value(user, context);
+    if (key.field->kind == FieldKind::kText) value.text = LowerCase(value.text);
+    keys.push_back(std::move(value));
+  }
+  return keys;
+}
+
+// Whether a sorts before b: the first key that differs decides.
+bool SortsBefore(const std::vector<SortKey>& sort, const SortedRow& a, const SortedRow& b) {
+  for (std::size_t i = 0; i < sort.size(); ++i) {
+    const FieldValue& x = a.keys[i];
+    const FieldValue& y = b.keys[i];
+    const bool text = sort[i].field->kind == FieldKind::kText;
+    if (text ? x.text == y.text : x.number == y.number) continue;
+    const bool below = text ? x.text < y.text : x.number < y.number;
+    return below != sort[i].descending;
+  }
+  return false;
+}
+
+std::vector<const NamedField*> FieldsOf(const std::vector<SortKey>& sort) {
+  std::vector<const NamedField*> fields;
+  for (const SortKey& key : sort) fields.push_back(key.field);
+  return fields;
+}
+
+}  // namespace
+
+std::optional<std::vector<SortKey>> SortKeysOf(std::string_view text, std::string& error) {
+  std::vector<SortKey> keys;
+  while (true) {
+    const std::size_t comma = text.find(',');
+    std::string name = Trim(text.substr(0, comma));
+    const bool descending = name.starts_with('-');
+    if (descending) name.erase(0, 1);
+    const NamedField* field = FindField(name);
+    if (field == nullptr) {
+      error = name.empty() ? "an empty field name in '--sort'" : "unknown field '" + name + "'";
+      return std::nullopt;
+    }
+    keys.push_back({field, descending});
+    if (comma == std::string_view::npos) return keys;
+    text.remove_prefix(comma + 1);
+  }
+}
+
+std::vector<const NamedField*> ChosenFields(const CommandArguments& arguments,
+                                            std::string_view fallback) {
+  std::string error;
+  const auto fields = FieldList(arguments.Value("fields").value_or(std::string(fallback)), error);
+  if (!fields) throw arguments.Mistake(error);
+  return *fields;
+}
+
+ExitStatus WriteUsers(Tev& tev, const UserQuery& query, ResultOutput& output) {
+  const RecordBuffer& rec = tev.rec;
+  RunFieldContext run(tev,
+                      NeedDescriptions(query.fields) || NeedDescriptions(FieldsOf(query.sort)));
+  FieldContext& context = run.context();
+  RecordReader reader(tev.files, tev.paths.UserFilePath, *rec.Layout, rec.Stride,
+                      std::max<std::size_t>(1, kBlockBytes / rec.Stride));
+  RowWriter writer(query.fields, query.format, output);
+  std::vector<SortedRow> sorted;
+  for (std::int32_t n = 0; n <= rec.LastRecord; ++n) {
+    const RecordView user = reader.Read(n);
+    context.record = n + 1;
+    if (query.sort.empty()) {
+      writer.Add(CellsOf(query.fields, user, context));
+    } else {
+      sorted.push_back({KeysOf(query.sort, user, context), CellsOf(query.fields, user, context)});
+    }
+  }
+  std::stable_sort(sorted.begin(), sorted.end(), [&](const SortedRow& a, const SortedRow& b) {
+    return SortsBefore(query.sort, a, b);
+  });
+  for (SortedRow& row : sorted) writer.Add(std::move(row.cells));
+  writer.Finish();
+  return ExitStatus::kDone;
+}
+
+}  // namespace tev
