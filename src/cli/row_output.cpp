@@ -1,6 +1,7 @@
 #include "cli/row_output.h"
 
 #include <algorithm>
+#include <cassert>
 
 #include "cli/export_fields.h"
 #include "platform/cp437.h"
@@ -95,6 +96,7 @@ RowWriter::RowWriter(std::span<const NamedField* const> fields, RowFormat format
 }
 
 void RowWriter::Add(std::vector<std::string> cells) {
+  assert(cells.size() == fields_.size());
   switch (format_) {
     case RowFormat::kTable:
       table_.push_back(std::move(cells));

@@ -30,7 +30,7 @@ class RowWriter {
   // CSV's header row and JSON's opening go out at once.
   RowWriter(std::span<const NamedField* const> fields, RowFormat format, ResultOutput& output);
 
-  // One user's cells (CellsOf).
+  // One user's cells (CellsOf), one for each field.
   void Add(std::vector<std::string> cells);
   // A table once every row is in, aligned (the header of field names
   // first; a column as wide as its widest value, numbers to the right;

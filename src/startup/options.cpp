@@ -43,7 +43,7 @@ constexpr OptionRow kOptions[] = {
     {kExportCode, "export", "FORMAT", "",
      "write every user to standard output as\ncsv or json, then end"},
     {'q', "quiet", nullptr, "",
-     "no banner or progress lines: the results\nalone, and errors on standard error"},
+     "no banner or progress lines: the results\nalone, errors on standard error"},
     {'h', "help", nullptr, "/h /? ?", "this help (switches: the usage screen)"},
     {kVersionCode, "version", nullptr, "", "the version"},
 };

@@ -20,10 +20,12 @@ namespace tev {
 namespace {
 
 // The failure exit: the screen is put away first, then the report: what
-// failed, where it is known, and the error code.
+// failed, where it is known, and the error code; on the error stream when
+// the run is quiet.
 int ReportFailure(Tev& tev, const FailureExit& failed,
                   const std::function<void()>& put_away_screen) {
   put_away_screen();
+  if (tev.out.Quiet()) tev.out.MessagesToErrors();
   char number[8];
   std::snprintf(number, sizeof number, "%03d", static_cast<int>(failed.failure));
   tev.out.Line();
@@ -57,6 +59,8 @@ int RunToErrorlevel(Tev& tev, const Arguments& arguments,
     RunTev(tev, arguments);
   } catch (const ProgramEnd& end) {
     put_away_screen();
+    // A quiet run's standard output holds what it did, and no error.
+    if (tev.out.Quiet() && end.errorlevel != 0) tev.out.MessagesToErrors();
     tev.out.Lines(end.lines, end.alert, end.colour, end.background);
     // A run whose report is lost has not said what it did.
     if (end.errorlevel == 0 && tev.out.Lost()) {

@@ -10,6 +10,7 @@
 #include <sstream>
 
 #include "bbs_builder/bbs_tree.h"
+#include "cli/command_table.h"
 #include "platform/failure.h"
 #include "startup/run.h"
 #include "state/config.h"
@@ -197,6 +198,108 @@ TEST(Options, MissingDescriptionSourceEndsAsItsSwitchDoes) {
     EXPECT_EQ(end.errorlevel, 1);
   }
   EXPECT_EQ(h.output.str(), "\n  Error: \"Missing.Des\" not found!\n");
+}
+
+// The first argument that is no option starts a command when it is a
+// command's word: the word and everything after it go to the command, the
+// options before it are the program's.
+TEST(Options, CommandWordsFollowTheOptions) {
+  testing::ScratchFolder folder;
+  fs::create_directories(folder / "bbs");
+  struct Case {
+    Arguments arguments;
+    std::string command;  // the word, "" for none
+    std::string prm;
+    bool quiet;
+  } cases[] = {
+      {{"list"}, "list", "", false},
+      {{"-C", folder.Host("bbs"), "-q", "list", "--format", "csv"}, "list", "", true},
+      {{"-m", "etc/max.prm", "show", "#1"}, "show", "etc/max.prm", false},
+      {{"--prm=x.prm", "--quiet", "export", "csv", "-o", "out.csv"}, "export", "x.prm", true},
+      {{"show", "--", "-m"}, "show", "", false},
+      {{"-b"}, "", "", false},
+  };
+  for (const Case& c : cases) {
+    const std::string what = ::testing::PrintToString(c.arguments);
+    testing::Harness h(folder.Host());
+    ASSERT_TRUE(IsOptionCommandLine(c.arguments)) << what;
+    const RunChoice choice = ParseOptions(h.tev, c.arguments);
+    ASSERT_EQ(choice.Command ? std::string(choice.Command.row->word) : "", c.command) << what;
+    EXPECT_EQ(h.tev.paths.PrmPath, c.prm) << what;
+    EXPECT_EQ(h.out.Quiet(), c.quiet) << what;
+    EXPECT_EQ(choice.Interactive(), c.command.empty()) << what;
+    EXPECT_EQ(choice.NoticeErrorlevel(), c.command.empty() ? 0 : 1) << what;
+  }
+  // A word that is no command, or a command in capitals, is a DOS command
+  // tail as before; so is a switch.
+  for (const Arguments& tail : {Arguments{"frob"}, Arguments{"LIST"}, Arguments{"/p", "list"}}) {
+    EXPECT_FALSE(IsOptionCommandLine(tail)) << tail.front();
+  }
+}
+
+TEST(Options, CommandsGoWithTheOptionsThatFindTheFilesAlone) {
+  struct Case {
+    Arguments arguments;
+    std::string line;
+  } cases[] = {
+      {{"-b", "frob"}, "tev: unexpected argument 'frob'; try 'tev --help'"},
+      {{"--version", "list"}, "tev: unexpected argument 'list'; try 'tev --help'"},
+      {{"-g", "2", "list"},
+       "tev: command 'list' does not go with --goto or --mono; try 'tev --help'"},
+      {{"-p", "show", "#1"},
+       "tev: command 'show' does not go with --purge, --sort, --describe or --export; "
+       "try 'tev --help'"},
+      {{"--export", "csv", "export", "csv"},
+       "tev: command 'export' does not go with --purge, --sort, --describe or --export; "
+       "try 'tev --help'"},
+      {{"list", "-q"}, "tev: unknown option '-q'; try 'tev list --help'"},
+      {{"-m", "a.prm", "show", "-m", "b.prm"}, "tev: unknown option '-m'; try 'tev show --help'"},
+      {{"list", "extra"}, "tev: unexpected argument 'extra'; try 'tev list --help'"},
+      {{"show"}, "tev: no USER given; try 'tev show --help'"},
+      {{"-q", "show", "Ada", "Bob"}, "tev: unexpected argument 'Bob'; try 'tev show --help'"},
+      {{"show", "--format", "csv", "#1"},
+       "tev: invalid format 'csv' (table or json); try 'tev show --help'"},
+      {{"list", "--format", "xml"},
+       "tev: invalid format 'xml' (table, csv or json); try 'tev list --help'"},
+      {{"list", "--sort", "name,-frob"}, "tev: unknown field 'frob'; try 'tev list --help'"},
+      {{"list", "--fields", "name,,city"}, "tev: an empty field name; try 'tev list --help'"},
+      {{"export"}, "tev: no format given (csv or json); try 'tev export --help'"},
+      {{"export", "tsv"}, "tev: invalid format 'tsv' (csv or json); try 'tev export --help'"},
+      {{"export", "csv", "--fields", "nmae"}, "tev: unknown field 'nmae'; try 'tev export --help'"},
+      {{"export", "csv", "-o", ""}, "tev: option '-o' needs FILE; try 'tev export --help'"},
+  };
+  for (const Case& c : cases) {
+    testing::Harness h;
+    try {
+      ParseOptions(h.tev, c.arguments);
+      ADD_FAILURE() << c.line;
+    } catch (const UsageError& error) {
+      EXPECT_EQ(UsageErrorLine(error), c.line) << ::testing::PrintToString(c.arguments);
+    }
+  }
+}
+
+// The help of the program lists the commands; the help of a command, asked
+// for before or after its word, is its own.
+TEST(Options, HelpOfTheProgramAndOfACommand) {
+  const std::vector<std::string> general = HelpLines();
+  for (const CommandRow* row : Commands()) {
+    const std::string word(row->word);
+    EXPECT_NE(std::find_if(general.begin(), general.end(),
+                           [&](const std::string& line) { return line.starts_with("  " + word); }),
+              general.end())
+        << word;
+    for (const Arguments& arguments : {Arguments{"--help", word}, Arguments{"-q", word, "-h"}}) {
+      testing::Harness h;
+      try {
+        ParseOptions(h.tev, arguments);
+        ADD_FAILURE() << word;
+      } catch (const ProgramEnd& end) {
+        EXPECT_EQ(end.errorlevel, 0);
+        EXPECT_EQ(end.lines, CommandHelpLines(*row)) << word;
+      }
+    }
+  }
 }
 
 // The Linux tree names its files relative to its own folder (./etc/user):
@@ -438,7 +541,8 @@ TEST(OptionsBinary, HelpGivesTheExitStatusOfEachEnd) {
       {root, {"-u", "NOBODY"}, "a missing user file"},
       {root, {"-m", "MISSING.PRM"}, "a missing file that MAXIMUS, -m"},
       {root, {"--version", "extra"}, "a command line that cannot be read"},
-      {root, {"--export", "csv", "-u", "NOBODY"},
+      {root,
+       {"--export", "csv", "-u", "NOBODY"},
        "in an export or a command, also the three messages above"},
       {root, {"-u", "NOBODY", "list"}, "in an export or a command, also the three messages above"},
       {root, {"show", "Nobody"}, "nothing matched: the USER given is not there"},
