@@ -5,13 +5,15 @@
 
 namespace tev {
 
-RunFieldContext::RunFieldContext(const Tev& tev, bool with_descriptions)
-    : names_(ValueNamesOf(tev.bbs)) {
+RunFieldContext::RunFieldContext(const Tev& tev) : tev_(tev), names_(ValueNamesOf(tev.bbs)) {
   const DateTime now = tev.console.clock().Now();
   context_.names = &names_;
   context_.today = DayNumber(now.year, now.month, now.day);
-  if (!with_descriptions) return;
-  const DescriptionTexts& texts = descriptions_.emplace(tev.files, tev.paths.UserFileBase);
+}
+
+void RunFieldContext::ReadDescriptions() {
+  if (descriptions_) return;
+  const DescriptionTexts& texts = descriptions_.emplace(tev_.files, tev_.paths.UserFileBase);
   context_.description = [&texts](RecordView user) {
     return std::string(
         texts.At(static_cast<std::int32_t>(user.Long(UserField::descriptionOffset))));

@@ -1,8 +1,8 @@
 #pragma once
 // The context of the named fields in a command's run: the names the BBS's
-// tables give, today by the console's clock, and the users' descriptions
-// from the description file, read whole once, when the fields asked for
-// need them.
+// tables give, today by the console's clock, and, once asked for (when the
+// fields or the filter need them), the users' descriptions from the
+// description file read whole.
 #include <optional>
 
 #include "state/tev.h"
@@ -13,14 +13,17 @@ namespace tev {
 
 class RunFieldContext {
  public:
-  RunFieldContext(const Tev& tev, bool with_descriptions);
+  explicit RunFieldContext(const Tev& tev);
   RunFieldContext(const RunFieldContext&) = delete;
   RunFieldContext& operator=(const RunFieldContext&) = delete;
 
   // The caller sets its record number for each record it reads.
   FieldContext& context() { return context_; }
+  // Reads the description file, once.
+  void ReadDescriptions();
 
  private:
+  const Tev& tev_;
   ValueNames names_;
   std::optional<DescriptionTexts> descriptions_;
   FieldContext context_;

@@ -9,10 +9,11 @@ constexpr std::string_view kDefaultFields =
     "record,name,alias,city,class,level,calls,last_call,state";
 
 constexpr std::string_view kUsage[] = {
-    "tev list [--sort FIELD[,FIELD...]] [--fields FIELD,...] [--format FORMAT]",
+    "tev list [--where EXPR] [--sort F,...] [--fields F,...] [--format FORMAT]",
 };
 
 constexpr CommandOption kOptions[] = {
+    {0, "where", "EXPR", "only the users the filter takes (below)"},
     {0, "sort", "FIELDS",
      "sort by the fields, the first first; a \"-\" before a field sorts it from the top"},
     {0, "fields", "FIELDS",
@@ -25,6 +26,15 @@ constexpr std::string_view kNotes[] = {
     "Every user of the user file, deleted ones too, in file order unless sorted;",
     "texts compare without regard to case, and users alike keep the file's order.",
     "A table has a header row and aligned columns; csv and json are the export's.",
+    "With --where the status is 3 when the filter takes nobody, and the header",
+    "or the empty array is written all the same.",
+    "",
+    "A filter compares fields with a value: = != < <= > >= for any field, ~ and !~",
+    "(contains) for texts, has for flags and keys; comparisons join with and, or,",
+    "not and parentheses. A value is a word or a quoted text; dates are YYYY-MM-DD,",
+    "today or days from today (-365d), levels numbers or class names:",
+    "  level < 20 and days_since_call > 365",
+    "  (name ~ smith or alias ~ \"J. Smith\") and not flags has HotKy",
 };
 
 CommandWork ReadList(const CommandArguments& arguments) {
@@ -33,6 +43,7 @@ CommandWork ReadList(const CommandArguments& arguments) {
   }
   UserQuery query;
   query.fields = ChosenFields(arguments, kDefaultFields);
+  query.where = arguments.Value("where");
   if (const std::optional<std::string> format = arguments.Value("format")) {
     const std::optional<RowFormat> named = RowFormatNamed(*format);
     if (!named) throw arguments.Mistake("invalid format '" + *format + "' (table, csv or json)");

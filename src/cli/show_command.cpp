@@ -32,7 +32,8 @@ ExitStatus ShowUser(Tev& tev, const std::string& user, RowFormat format) {
   if (const ExitStatus* status = std::get_if<ExitStatus>(&found)) return *status;
   const std::int32_t record = std::get<NamedUser>(found).record;
   const std::vector<const NamedField*> fields = EveryField();
-  RunFieldContext run(tev, NeedDescriptions(fields));
+  RunFieldContext run(tev);
+  run.ReadDescriptions();
   run.context().record = record + 1;
   RecordReader reader(tev.files, tev.paths.UserFilePath, *tev.rec.Layout, tev.rec.Stride, 1);
   const std::vector<std::string> cells = CellsOf(fields, reader.Read(record), run.context());

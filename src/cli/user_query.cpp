@@ -1,10 +1,12 @@
 #include "cli/user_query.h"
 
 #include <algorithm>
+#include <variant>
 
 #include "cli/field_context.h"
 #include "platform/text.h"
 #include "userfile/record_reader.h"
+#include "userfile/user_filter.h"
 
 namespace tev {
 namespace {
@@ -51,6 +53,35 @@ std::vector<const NamedField*> FieldsOf(const std::vector<SortKey>& sort) {
   return fields;
 }
 
+// Writes the users that pass the filter (every user without one), sorted
+// when the query says so; how many there were.
+std::int64_t WriteRows(Tev& tev, const UserQuery& query, const UserFilter* filter,
+                       FieldContext& context, ResultOutput& output) {
+  const RecordBuffer& rec = tev.rec;
+  RecordReader reader(tev.files, tev.paths.UserFilePath, *rec.Layout, rec.Stride,
+                      std::max<std::size_t>(1, kBlockBytes / rec.Stride));
+  RowWriter writer(query.fields, query.format, output);
+  std::vector<SortedRow> sorted;
+  std::int64_t written = 0;
+  for (std::int32_t n = 0; n <= rec.LastRecord; ++n) {
+    const RecordView user = reader.Read(n);
+    context.record = n + 1;
+    if (filter != nullptr && !filter->Matches(user, context)) continue;
+    ++written;
+    if (query.sort.empty()) {
+      writer.Add(CellsOf(query.fields, user, context));
+    } else {
+      sorted.push_back({KeysOf(query.sort, user, context), CellsOf(query.fields, user, context)});
+    }
+  }
+  std::stable_sort(sorted.begin(), sorted.end(), [&](const SortedRow& a, const SortedRow& b) {
+    return SortsBefore(query.sort, a, b);
+  });
+  for (SortedRow& row : sorted) writer.Add(std::move(row.cells));
+  writer.Finish();
+  return written;
+}
+
 }  // namespace
 
 std::optional<std::vector<SortKey>> SortKeysOf(std::string_view text, std::string& error) {
@@ -80,29 +111,25 @@ std::vector<const NamedField*> ChosenFields(const CommandArguments& arguments,
 }
 
 ExitStatus WriteUsers(Tev& tev, const UserQuery& query, ResultOutput& output) {
-  const RecordBuffer& rec = tev.rec;
-  RunFieldContext run(tev,
-                      NeedDescriptions(query.fields) || NeedDescriptions(FieldsOf(query.sort)));
-  FieldContext& context = run.context();
-  RecordReader reader(tev.files, tev.paths.UserFilePath, *rec.Layout, rec.Stride,
-                      std::max<std::size_t>(1, kBlockBytes / rec.Stride));
-  RowWriter writer(query.fields, query.format, output);
-  std::vector<SortedRow> sorted;
-  for (std::int32_t n = 0; n <= rec.LastRecord; ++n) {
-    const RecordView user = reader.Read(n);
-    context.record = n + 1;
-    if (query.sort.empty()) {
-      writer.Add(CellsOf(query.fields, user, context));
-    } else {
-      sorted.push_back({KeysOf(query.sort, user, context), CellsOf(query.fields, user, context)});
+  RunFieldContext run(tev);
+  std::optional<UserFilter> filter;
+  if (query.where) {
+    auto parsed = ParseFilter(*query.where, run.context());
+    if (const FilterError* error = std::get_if<FilterError>(&parsed)) {
+      std::string text = FilterErrorText(*query.where, *error);
+      if (text.ends_with('\n')) text.pop_back();
+      tev.out.ComplainUtf8("tev: " + text);
+      return ExitStatus::kUsage;
     }
+    filter.emplace(std::move(std::get<UserFilter>(parsed)));
   }
-  std::stable_sort(sorted.begin(), sorted.end(), [&](const SortedRow& a, const SortedRow& b) {
-    return SortsBefore(query.sort, a, b);
-  });
-  for (SortedRow& row : sorted) writer.Add(std::move(row.cells));
-  writer.Finish();
-  return ExitStatus::kDone;
+  if (NeedDescriptions(query.fields) || NeedDescriptions(FieldsOf(query.sort)) ||
+      (filter && filter->NeedsDescription())) {
+    run.ReadDescriptions();
+  }
+  const std::int64_t written =
+      WriteRows(tev, query, filter ? &*filter : nullptr, run.context(), output);
+  return written == 0 && filter ? ExitStatus::kNothingMatched : ExitStatus::kDone;
 }
 
 }  // namespace tev

@@ -31,6 +31,7 @@ std::optional<std::vector<SortKey>> SortKeysOf(std::string_view text, std::strin
 
 struct UserQuery {
   std::vector<const NamedField*> fields;
+  std::optional<std::string> where;  // the filter, UTF-8 as typed
   std::vector<SortKey> sort;
   RowFormat format = RowFormat::kTable;
 };
@@ -41,7 +42,11 @@ std::vector<const NamedField*> ChosenFields(const CommandArguments& arguments,
                                             std::string_view fallback);
 
 // Writes the users of the counted user file that the query chooses, sorted
-// when it says so: kDone.
+// when it says so: kDone, or kNothingMatched when the filter takes nobody
+// (the header, or the empty array, is written all the same). A filter that
+// cannot be read is told on the error stream as the filter shows its
+// errors: kUsage, and nothing written. The description file is read only
+// when a field or the filter needs it.
 ExitStatus WriteUsers(Tev& tev, const UserQuery& query, ResultOutput& output);
 
 }  // namespace tev

@@ -51,6 +51,9 @@ class LineOutput {
   void Alert(char alert_character);
   // One line on the error stream, every byte as its glyph.
   void Complain(std::string_view cp437);
+  // The same for text that is UTF-8 already (it quotes what was typed on
+  // the command line), written as it is.
+  void ComplainUtf8(std::string_view utf8);
 
   // Whether messages reach a terminal, in colour and with the bell.
   bool Terminal() const { return terminal_ && messages_ == &out_; }

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <sstream>
 
 #include "cli/cli_tree.h"
 #include "support/bytes.h"
@@ -68,6 +69,27 @@ TEST(ExportCommand, FieldsChooseTheColumns) {
             "{\"record\":4,\"description_1\":\"\",\"calls\":0},\n"
             "{\"record\":5,\"description_1\":\"\",\"calls\":5}\n"
             "]\n");
+}
+
+// The users a filter takes, in the rows of the whole export.
+TEST(ExportCommand, WhereKeepsTheExportsRows) {
+  testing::ScratchFolder folder;
+  const std::string root = testing::WriteCliTree(folder.Host(), testing::kCliLayouts[1]);
+  for (const char* format : {"csv", "json"}) {
+    const std::string whole = RunCommand(root, {"export", format}).output;
+    std::vector<std::string> lines;
+    std::istringstream in(whole);
+    for (std::string line; std::getline(in, line);) lines.push_back(line + "\n");
+    const testing::CommandResult r =
+        RunCommand(root, {"export", format, "--where", "state = deleted or level = 100"});
+    EXPECT_EQ(r.status, 0) << r.errors;
+    if (std::string(format) == "csv") {
+      EXPECT_EQ(r.output, lines[0] + lines[1] + lines[3]);
+    } else {
+      EXPECT_EQ(r.output, lines[0] + lines[1] + lines[3].substr(0, lines[3].size() - 2) + "\n" +
+                              lines.back());
+    }
+  }
 }
 
 // The file takes the export, standard output nothing; the name is taken

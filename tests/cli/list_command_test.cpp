@@ -7,12 +7,14 @@
 #include <cstdio>
 #include <cstdlib>
 #include <sstream>
+#include <variant>
 
 #include "cli/cli_tree.h"
 #include "support/bytes.h"
 #include "support/real_bbs.h"
 #include "support/scratch_folder.h"
 #include "support/shell_command.h"
+#include "userfile/user_filter.h"
 
 namespace tev {
 namespace {
@@ -104,6 +106,50 @@ TEST_P(ListCommand, FieldsAndFormats) {
             "]\n");
   EXPECT_EQ(List({"--fields", "level", "--format", "table"}),
             "level\n  100\n   20\n   30\n   20\n   30\n");
+}
+
+// The filter picks users by the record, the configuration's names, the
+// clock and the description, before the sort.
+TEST_P(ListCommand, WhereTakesTheUsersTheFilterTakes) {
+  struct Case {
+    std::string where, records;
+  } cases[] = {
+      {"level < 40 and calls > 0", "2 3 5"},
+      {"class = limited", "2 4"},
+      {"state = deleted or state = permanent", "3 4"},
+      {"days_since_call > 365", "2 3 4"},
+      {"last_call >= -30d", "1 5"},
+      {"name ~ \"m\u00fcller\"", "2"},  // UTF-8 of a CP437 letter
+      {"description_1 ~ games", "3"},
+      {"not (alias = '') and record > 1", "3"},
+  };
+  for (const Case& c : cases) {
+    std::string records;
+    std::istringstream lines(
+        List({"--where", c.where, "--fields", "record", "--format", "csv", "--sort", "-record"}));
+    std::string line;
+    std::getline(lines, line);
+    EXPECT_EQ(line, "record");
+    while (std::getline(lines, line)) records = line + (records.empty() ? "" : " ") + records;
+    EXPECT_EQ(records, c.records) << c.where;
+  }
+}
+
+// A filter that takes nobody still writes what a reader expects, with
+// status 3; one that cannot be read writes nothing, with status 4 and the
+// error pointing at its column.
+TEST_P(ListCommand, NobodyMatchedOrABadFilter) {
+  EXPECT_EQ(List({"--where", "level > 100"}, 3),
+            "record  name  alias  city  class  level  calls  last_call  state\n");
+  EXPECT_EQ(List({"--where=level > 100", "--format", "json"}, 3), "[\n]\n");
+  EXPECT_EQ(List({"--format", "csv", "--fields", "name", "--where", "calls > 99"}, 3), "name\n");
+  const std::string expression = "level < 20 an calls";
+  const auto parsed = ParseFilter(expression, FieldContext{});
+  ASSERT_TRUE(std::holds_alternative<FilterError>(parsed));
+  const testing::CommandResult bad = RunCommand(root, {"list", "--where", expression});
+  EXPECT_EQ(bad.status, 4);
+  EXPECT_EQ(bad.output, "");
+  EXPECT_EQ(bad.errors, "tev: " + FilterErrorText(expression, std::get<FilterError>(parsed)));
 }
 
 bool Installed(const std::string& tool) {

@@ -135,8 +135,16 @@ class ExampleRun {
 
   // What the command words' examples print, told by what they run.
   void ExpectTheCommandsResult(const std::string& command, const std::string& output) const {
-    if (Runs(command, "echo \"exit status $?\"")) {
+    if (Runs(command, "echo \"exit status $?\"") && Runs(command, "--where")) {
+      EXPECT_EQ(output, "[\n]\nexit status 3\n") << command;  // nobody called so often
+    } else if (Runs(command, "echo \"exit status $?\"")) {
       EXPECT_EQ(output, "exit status 3\n") << command;  // nobody of that name
+    } else if (Runs(command, " list --where ")) {
+      EXPECT_EQ(output,
+                "record  name            level\n"
+                "     2  Mary Ann Evans     30\n"
+                "     3  John Smith         20\n")
+          << command;
     } else if (Runs(command, " export csv -o users.csv")) {
       EXPECT_EQ(output, "") << command;
       EXPECT_EQ(File("users.csv"), RunBatch("tev -C /srv/bbs -m etc/max.prm --export csv").output);
@@ -211,13 +219,13 @@ class ExampleRun {
 
 TEST(Examples, TheReadmesCronLineExportAndScriptsWorkAsWritten) {
   const std::vector<std::string> commands = ReadmeExamples();
-  EXPECT_EQ(commands.size(), 9u);
+  EXPECT_EQ(commands.size(), 11u);
   for (const std::string& command : commands) ExampleRun().ExpectDone(command);
 }
 
 TEST(Examples, TheManPagesExamplesWorkAsWritten) {
   const std::vector<std::string> commands = ManPageExamples();
-  EXPECT_EQ(commands.size(), 10u);
+  EXPECT_EQ(commands.size(), 11u);
   for (const std::string& command : commands) ExampleRun().ExpectDone(command);
 }
 
