@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cassert>
+#include <cstring>
 
 #include "cli/export_fields.h"
 #include "platform/cp437.h"
@@ -18,50 +19,54 @@ bool IsNumber(FieldKind kind) {
   return kind == FieldKind::kNumber || kind == FieldKind::kHundredths;
 }
 
-void AppendJsonValue(std::string& out, const NamedField& field, const std::string& cell) {
-  if (IsNumber(field.kind)) {
-    out += cell;
-  } else if (field.kind == FieldKind::kYesNo) {
-    out += cell == "yes" ? "true" : "false";
-  } else if (field.kind == FieldKind::kDate && cell.empty()) {
-    out += "null";
-  } else {
-    AppendJsonField(out, cell);
-  }
+// The most bytes a cell takes in any format: each CP437 byte as up to
+// three bytes of UTF-8, quotes, a separator or a column's padding.
+std::size_t MostBytes(std::string_view cell, std::size_t width = 0) {
+  return kMostBytesPerFieldByte * cell.size() + width + 8;
 }
 
-void AppendJsonObject(std::string& out, std::span<const NamedField* const> fields,
-                      const std::vector<std::string>& cells) {
+char* Put(char* at, std::string_view text) {
+  std::memcpy(at, text.data(), text.size());
+  return at + text.size();
+}
+
+char* PutJsonValue(char* at, const NamedField& field, std::string_view cell) {
+  if (IsNumber(field.kind)) return Put(at, cell);
+  if (field.kind == FieldKind::kYesNo) return Put(at, cell == "yes" ? "true" : "false");
+  if (field.kind == FieldKind::kDate && cell.empty()) return Put(at, "null");
+  return PutJsonField(at, cell);
+}
+
+char* PutJsonObject(char* at, std::span<const NamedField* const> fields,
+                    std::span<const std::string> cells) {
   for (std::size_t i = 0; i < fields.size(); ++i) {
-    out += i == 0 ? "{\"" : ",\"";
-    out += fields[i]->name;
-    out += "\":";
-    AppendJsonValue(out, *fields[i], cells[i]);
+    at = Put(at, i == 0 ? "{\"" : ",\"");
+    at = Put(at, fields[i]->name);
+    at = Put(at, "\":");
+    at = PutJsonValue(at, *fields[i], cells[i]);
   }
-  out += '}';
+  *at++ = '}';
+  return at;
 }
 
-void AppendCsvRow(std::string& out, const std::vector<std::string>& cells) {
-  for (std::size_t i = 0; i < cells.size(); ++i) {
-    if (i > 0) out += ',';
-    AppendCsvField(out, cells[i]);
+// The glyphs of the CP437 text in UTF-8: printable ASCII, most of a text,
+// as it is.
+char* PutGlyphs(char* at, std::string_view cp437) {
+  for (char c : cp437) {
+    const auto byte = static_cast<std::uint8_t>(c);
+    if (byte >= 0x20 && byte < 0x7F) {
+      *at++ = c;
+    } else {
+      at = Put(at, Utf8GlyphOf(byte).text());
+    }
   }
-  out += '\n';
+  return at;
 }
 
-// The line of a table, CP437 padded to the widths, as UTF-8 without the
-// blanks at its end.
-void AppendTableLine(std::string& out, std::span<const NamedField* const> fields,
-                     const std::vector<std::string>& cells,
-                     const std::vector<std::size_t>& widths) {
-  std::string line;
-  for (std::size_t i = 0; i < cells.size(); ++i) {
-    if (i > 0) line += kColumnGap;
-    const std::string blanks(widths[i] - cells[i].size(), ' ');
-    line += IsNumber(fields[i]->kind) ? blanks + cells[i] : cells[i] + blanks;
-  }
-  out += Cp437ToUtf8(TrimRight(line));
-  out += '\n';
+void AppendGlyphs(std::string& out, std::string_view cp437) {
+  const std::size_t start = out.size();
+  out.resize(start + kMostBytesPerFieldByte * cp437.size());
+  out.resize(static_cast<std::size_t>(PutGlyphs(out.data() + start, cp437) - out.data()));
 }
 
 std::vector<std::string> Names(std::span<const NamedField* const> fields) {
@@ -80,52 +85,91 @@ std::optional<RowFormat> RowFormatNamed(std::string_view name) {
   return std::nullopt;
 }
 
-std::vector<std::string> CellsOf(std::span<const NamedField* const> fields, RecordView user,
-                                 const FieldContext& context) {
-  std::vector<std::string> cells;
-  cells.reserve(fields.size());
-  for (const NamedField* field : fields) cells.push_back(field->Text(user, context));
-  return cells;
+void ReadCells(std::span<const NamedField* const> fields, RecordView user,
+               const FieldContext& context, std::vector<std::string>& cells) {
+  cells.resize(fields.size());
+  for (std::size_t i = 0; i < fields.size(); ++i) cells[i] = fields[i]->Text(user, context);
 }
 
 RowWriter::RowWriter(std::span<const NamedField* const> fields, RowFormat format,
                      ResultOutput& output)
-    : fields_(fields), format_(format), output_(output) {
-  if (format_ == RowFormat::kCsv) AppendCsvRow(pending_, Names(fields_));
-  if (format_ == RowFormat::kJson) pending_ += "[\n";
+    : fields_(fields), format_(format), output_(output), widths_(fields.size()) {
+  pending_.resize(2 * kFlushSize);
+  const std::vector<std::string> names = Names(fields_);
+  if (format_ == RowFormat::kCsv) Add(names);
+  if (format_ == RowFormat::kJson) Used(Put(Room(2), "[\n"));
+  if (format_ == RowFormat::kTable) Add(names);
+  rows_ = 0;
 }
 
-void RowWriter::Add(std::vector<std::string> cells) {
+char* RowWriter::Room(std::size_t bytes) {
+  if (used_ + bytes > pending_.size()) pending_.resize(used_ + bytes + kFlushSize);
+  return pending_.data() + used_;
+}
+
+void RowWriter::Add(std::span<const std::string> cells) {
   assert(cells.size() == fields_.size());
+  std::size_t room = 0;
+  for (const std::string& cell : cells) room += MostBytes(cell);
+  char* at = nullptr;
   switch (format_) {
     case RowFormat::kTable:
-      table_.push_back(std::move(cells));
+      for (std::size_t i = 0; i < cells.size(); ++i) {
+        cells_ += cells[i];
+        ends_.push_back(cells_.size());
+        widths_[i] = std::max(widths_[i], cells[i].size());
+      }
       return;
     case RowFormat::kCsv:
-      AppendCsvRow(pending_, cells);
+      at = Room(room);
+      for (std::size_t i = 0; i < cells.size(); ++i) {
+        if (i > 0) *at++ = ',';
+        at = PutCsvField(at, cells[i]);
+      }
+      *at++ = '\n';
       break;
     case RowFormat::kJson:
-      if (rows_ > 0) pending_ += ",\n";
-      AppendJsonObject(pending_, fields_, cells);
+      for (const NamedField* field : fields_) room += field->name.size();
+      at = Room(room + 4);
+      if (rows_ > 0) at = Put(at, ",\n");
+      at = PutJsonObject(at, fields_, cells);
       break;
   }
+  Used(at);
   ++rows_;
   Flush(false);
 }
 
+// A line of the table, each cell padded to its column's width (a CP437
+// byte is a glyph, one column), without the blanks at its end.
+void RowWriter::AddLine(std::span<const std::string_view> cells) {
+  std::size_t room = 0;
+  for (std::size_t i = 0; i < cells.size(); ++i) room += MostBytes(cells[i], widths_[i]);
+  char* const start = Room(room);
+  char* at = start;
+  for (std::size_t i = 0; i < cells.size(); ++i) {
+    if (i > 0) at = Put(at, kColumnGap);
+    const std::size_t blanks = widths_[i] - cells[i].size();
+    const bool right = IsNumber(fields_[i]->kind);
+    if (right) at = std::fill_n(at, blanks, ' ');
+    at = PutGlyphs(at, cells[i]);
+    if (!right) at = std::fill_n(at, blanks, ' ');
+  }
+  while (at != start && at[-1] == ' ') --at;
+  *at++ = '\n';
+  Used(at);
+  Flush(false);
+}
+
 void RowWriter::Finish() {
-  if (format_ == RowFormat::kJson) pending_ += rows_ > 0 ? "\n]\n" : "]\n";
+  if (format_ == RowFormat::kJson) Used(Put(Room(4), rows_ > 0 ? "\n]\n" : "]\n"));
   if (format_ == RowFormat::kTable) {
-    const std::vector<std::string> header = Names(fields_);
-    std::vector<std::size_t> widths(fields_.size());
-    for (std::size_t i = 0; i < widths.size(); ++i) {
-      widths[i] = header[i].size();
-      for (const auto& row : table_) widths[i] = std::max(widths[i], row[i].size());
-    }
-    AppendTableLine(pending_, fields_, header, widths);
-    for (const auto& row : table_) {
-      AppendTableLine(pending_, fields_, row, widths);
-      Flush(false);
+    std::vector<std::string_view> line(fields_.size());
+    std::size_t from = 0;
+    for (std::size_t cell = 0; cell < ends_.size(); ++cell) {
+      line[cell % line.size()] = std::string_view(cells_).substr(from, ends_[cell] - from);
+      from = ends_[cell];
+      if ((cell + 1) % line.size() == 0) AddLine(line);
     }
   }
   Flush(true);
@@ -133,23 +177,30 @@ void RowWriter::Finish() {
 }
 
 void RowWriter::Flush(bool whole) {
-  if (pending_.empty() || (!whole && pending_.size() < kFlushSize)) return;
-  output_.Write(pending_);
-  pending_.clear();
+  if (used_ == 0 || (!whole && used_ < kFlushSize)) return;
+  output_.Write({pending_.data(), used_});
+  used_ = 0;
 }
 
 std::string UserFieldsText(std::span<const NamedField* const> fields,
                            const std::vector<std::string>& cells, RowFormat format) {
   std::string text;
   if (format == RowFormat::kJson) {
-    AppendJsonObject(text, fields, cells);
+    std::size_t room = 2;
+    for (std::size_t i = 0; i < fields.size(); ++i) {
+      room += fields[i]->name.size() + MostBytes(cells[i]);
+    }
+    text.resize(room);
+    text.resize(static_cast<std::size_t>(PutJsonObject(text.data(), fields, cells) - text.data()));
     return text + "\n";
   }
   std::size_t width = 0;
   for (const NamedField* field : fields) width = std::max(width, field->name.size());
   for (std::size_t i = 0; i < fields.size(); ++i) {
-    const std::string line = FitText(fields[i]->name, width) + std::string(kColumnGap) + cells[i];
-    text += Cp437ToUtf8(TrimRight(line)) + "\n";
+    text += FitText(fields[i]->name, width + kColumnGap.size());
+    AppendGlyphs(text, cells[i]);
+    while (text.back() == ' ') text.pop_back();
+    text += '\n';
   }
   return text;
 }

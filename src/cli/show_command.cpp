@@ -36,7 +36,8 @@ ExitStatus ShowUser(Tev& tev, const std::string& user, RowFormat format) {
   run.ReadDescriptions();
   run.context().record = record + 1;
   RecordReader reader(tev.files, tev.paths.UserFilePath, *tev.rec.Layout, tev.rec.Stride, 1);
-  const std::vector<std::string> cells = CellsOf(fields, reader.Read(record), run.context());
+  std::vector<std::string> cells;
+  ReadCells(fields, reader.Read(record), run.context(), cells);
   ResultOutput output(tev, "the user");
   output.Write(UserFieldsText(fields, cells, format));
   output.Finish();

@@ -62,22 +62,24 @@ std::int64_t WriteRows(Tev& tev, const UserQuery& query, const UserFilter* filte
                       std::max<std::size_t>(1, kBlockBytes / rec.Stride));
   RowWriter writer(query.fields, query.format, output);
   std::vector<SortedRow> sorted;
+  std::vector<std::string> cells;
   std::int64_t written = 0;
   for (std::int32_t n = 0; n <= rec.LastRecord; ++n) {
     const RecordView user = reader.Read(n);
     context.record = n + 1;
     if (filter != nullptr && !filter->Matches(user, context)) continue;
     ++written;
+    ReadCells(query.fields, user, context, cells);
     if (query.sort.empty()) {
-      writer.Add(CellsOf(query.fields, user, context));
+      writer.Add(cells);
     } else {
-      sorted.push_back({KeysOf(query.sort, user, context), CellsOf(query.fields, user, context)});
+      sorted.push_back({KeysOf(query.sort, user, context), cells});
     }
   }
   std::stable_sort(sorted.begin(), sorted.end(), [&](const SortedRow& a, const SortedRow& b) {
     return SortsBefore(query.sort, a, b);
   });
-  for (SortedRow& row : sorted) writer.Add(std::move(row.cells));
+  for (const SortedRow& row : sorted) writer.Add(row.cells);
   writer.Finish();
   return written;
 }
