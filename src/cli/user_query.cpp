@@ -131,7 +131,7 @@ ExitStatus WriteUsers(Tev& tev, const UserQuery& query, ResultOutput& output) {
   }
   const std::int64_t written =
       WriteRows(tev, query, filter ? &*filter : nullptr, run.context(), output);
-  return written == 0 && filter ? ExitStatus::kNothingMatched : ExitStatus::kDone;
+  return filter && written == 0 ? ExitStatus::kNothingMatched : ExitStatus::kDone;
 }
 
 }  // namespace tev
