@@ -195,6 +195,25 @@ TEST(ListRealTrees, JqAndCsvReadTheUsersBack) {
   }
 }
 
+// The filter, the sort and the columns on the records the BBS wrote, alike
+// in both of its layouts.
+TEST(ListRealTrees, WhereSortAndFieldsOnTheBbssOwnRecords) {
+  for (const char* build : {"unix", "packed"}) {
+    testing::ScratchFolder folder;
+    testing::CopyRealFiles(testing::kRealBbsWritten / build, folder);
+    testing::Harness h(folder.Host(), {{"MAXIMUS", "etc/max.prm"}});
+    EXPECT_EQ(h.RunArguments({"list", "--where", "state != deleted and not keys has X", "--sort",
+                              "-level", "--fields", "record,name,class,level,keys"}),
+              0)
+        << h.errors.str();
+    EXPECT_EQ(h.output.str(),
+              "record  name       class   level  keys\n"
+              "     1  Ada Sysop  Sysop     100\n"
+              "     4  Prince     Worthy     40\n")
+        << build;
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(BothLayouts, ListCommand, ::testing::ValuesIn(testing::kCliLayouts),
                          ::testing::PrintToStringParamName());
 
