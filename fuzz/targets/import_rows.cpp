@@ -1,13 +1,13 @@
 // The rows of an import file, read as CSV and as JSON: any text is read as
 // rows or refused, every row read gives its record and no field twice, and
 // CSV records written back, every field quoted, read back the same.
-#include "userfile/import_rows.h"
+#include "cli/import_rows.h"
 
 #include <algorithm>
 #include <cstdlib>
 #include <string_view>
 
-#include "userfile/csv_reader.h"
+#include "cli/csv_reader.h"
 
 using namespace tev;
 

@@ -1,4 +1,4 @@
-#include "userfile/json_rows.h"
+#include "cli/json_rows.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "userfile/import_rows.h"
+#include "cli/import_rows.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
-#include "userfile/import_rows.h"
+#include "cli/import_rows.h"
 
 #include <algorithm>
 
-#include "userfile/csv_reader.h"
-#include "userfile/json_rows.h"
+#include "cli/csv_reader.h"
+#include "cli/json_rows.h"
 
 namespace tev {
 namespace {

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "userfile/import_rows.h"
+#include "cli/import_rows.h"
 
 namespace tev {
 

@@ -1,4 +1,4 @@
-#include "userfile/import_check.h"
+#include "cli/import_check.h"
 
 #include <algorithm>
 #include <charconv>

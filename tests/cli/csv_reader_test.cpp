@@ -1,4 +1,4 @@
-#include "userfile/csv_reader.h"
+#include "cli/csv_reader.h"
 
 #include <gtest/gtest.h>
 
