@@ -1,0 +1,25 @@
+#include "maintenance/purge_preview.h"
+
+#include "maintenance/purge_rules.h"
+#include "maintenance/user_file_walk.h"
+#include "userfile/record_view.h"
+
+namespace tev {
+
+PurgePreview PreviewPurge(const Tev& tev) {
+  const PurgeRules rules(tev);
+  const RecordLayout& layout = *tev.rec.Layout;
+  PurgePreview preview;
+  WalkUserFile(tev, [&](std::int32_t number, std::span<std::uint8_t> bytes) {
+    if (std::optional<PurgedUser> user =
+            rules.UserToPurge(RecordView(layout, bytes.first(layout.recordSize)))) {
+      preview.candidates.push_back({number, std::move(user->name), std::move(user->reason)});
+    } else {
+      ++preview.kept;
+    }
+    return true;
+  });
+  return preview;
+}
+
+}  // namespace tev
