@@ -2,6 +2,7 @@
 
 #include "maintenance/purge_rules.h"
 #include "maintenance/user_file_walk.h"
+#include "platform/text.h"
 #include "userfile/record_view.h"
 
 namespace tev {
@@ -20,6 +21,18 @@ PurgePreview PreviewPurge(const Tev& tev) {
     return true;
   });
   return preview;
+}
+
+std::string CandidateLine(const PurgeCandidate& candidate) {
+  return "#" + std::to_string(candidate.record) + " " + candidate.name + ": " +
+         TrimLeft(candidate.reason);
+}
+
+std::string PreviewSummary(const PurgePreview& preview, const std::string& user_file) {
+  if (preview.LeavesNoUser())
+    return "Nothing would be purged: " + user_file + " would be left empty";
+  const std::size_t count = preview.candidates.size();
+  return std::to_string(count) + (count == 1 ? " user" : " users") + " would be purged";
 }
 
 }  // namespace tev

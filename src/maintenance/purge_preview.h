@@ -32,4 +32,12 @@ struct PurgePreview {
 // own rules of every record.
 PurgePreview PreviewPurge(const Tev& tev);
 
+// "#12 John Smith: Calls less than 5.": the record number, the name and the
+// reason, in CP437.
+std::string CandidateLine(const PurgeCandidate& candidate);
+// "3 users would be purged" ("1 user ..."), or why the purge would take
+// nobody although the rules condemn every user ("Nothing would be purged:
+// USER.BBS would be left empty").
+std::string PreviewSummary(const PurgePreview& preview, const std::string& user_file);
+
 }  // namespace tev

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "job_tree.h"
+#include "maintenance/purge_rules.h"
 #include "platform/text.h"
 #include "startup/start_up.h"
 #include "state/bbs_tables.h"
@@ -178,6 +179,22 @@ TEST_P(PurgePreviewTest, APurgeOfEveryUserIsToldApart) {
 
 INSTANTIATE_TEST_SUITE_P(BothLayouts, PurgePreviewTest, ::testing::ValuesIn(testing::kJobLayouts),
                          [](const auto& test) { return std::string(test.param.name); });
+
+TEST(PurgePreviewText, ALinePerUserAndTheCountOrWhyNobodyWouldGo) {
+  EXPECT_EQ(CandidateLine({12, "Jos\x82 Ruiz", " Calls less than 5 and days less than 60."}),
+            "#12 Jos\x82 Ruiz: Calls less than 5 and days less than 60.");
+  const PurgeCandidate one{1, "Ann", kDeletedReason};
+  struct Case {
+    PurgePreview preview;
+    const char* summary;
+  } cases[] = {
+      {{{}, 4}, "0 users would be purged"},
+      {{{one}, 4}, "1 user would be purged"},
+      {{{one, one, one}, 4}, "3 users would be purged"},
+      {{{one, one}, 0}, "Nothing would be purged: USER.BBS would be left empty"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(PreviewSummary(c.preview, "USER.BBS"), c.summary);
+}
 
 // The trees the BBS wrote, with settings that condemn users with at most one
 // call or 30 days away in every class: the sysop, who called today with
