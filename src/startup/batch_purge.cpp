@@ -7,8 +7,10 @@
 namespace tev {
 
 void RunBatchPurge(Tev& tev) {
-  tev.out.ClearScreen();
-  PrintBanner(tev.out);
+  if (!tev.out.Quiet()) {
+    tev.out.ClearScreen();
+    PrintBanner(tev.out);
+  }
   // The switch's errorlevel is 0 after a refusal too: the BBS's batch files
   // take anything else for a failure.
   PurgeInBatch(tev);
