@@ -11,13 +11,14 @@ namespace tev {
 extern const CommandRow kListCommand;
 extern const CommandRow kShowCommand;
 extern const CommandRow kExportCommand;
+extern const CommandRow kPurgeCommand;
+extern const CommandRow kSortCommand;
+extern const CommandRow kDescribeCommand;
 
 namespace {
 
 constexpr const CommandRow* kCommands[] = {
-    &kListCommand,
-    &kShowCommand,
-    &kExportCommand,
+    &kListCommand, &kShowCommand, &kExportCommand, &kPurgeCommand, &kSortCommand, &kDescribeCommand,
 };
 
 // The help's columns: the option, then what it does.
