@@ -44,7 +44,7 @@ CommandWork ReadDescribe(const CommandArguments& arguments) {
 extern const CommandRow kDescribeCommand{
     "describe",
     ReadDescribe,
-    "describe the last caller of a node from a text file, as --describe does",
+    "describe a node's last caller from a text file (--describe)",
     kUsage,
     {},
     kNotes,
