@@ -18,7 +18,13 @@ extern const CommandRow kDescribeCommand;
 namespace {
 
 constexpr const CommandRow* kCommands[] = {
-    &kListCommand, &kShowCommand, &kExportCommand, &kPurgeCommand, &kSortCommand, &kDescribeCommand,
+    &kListCommand,
+    &kShowCommand,
+    &kExportCommand,
+    // The jobs of --purge, --sort and --describe.
+    &kPurgeCommand,
+    &kSortCommand,
+    &kDescribeCommand,
 };
 
 // The help's columns: the option, then what it does.

@@ -29,8 +29,9 @@ std::string CandidateLine(const PurgeCandidate& candidate) {
 }
 
 std::string PreviewSummary(const PurgePreview& preview, const std::string& user_file) {
-  if (preview.LeavesNoUser())
+  if (preview.LeavesNoUser()) {
     return "Nothing would be purged: " + user_file + " would be left empty";
+  }
   const std::size_t count = preview.candidates.size();
   return std::to_string(count) + (count == 1 ? " user" : " users") + " would be purged";
 }
