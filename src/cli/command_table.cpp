@@ -11,6 +11,9 @@ namespace tev {
 extern const CommandRow kListCommand;
 extern const CommandRow kShowCommand;
 extern const CommandRow kExportCommand;
+extern const CommandRow kPurgeCommand;
+extern const CommandRow kSortCommand;
+extern const CommandRow kDescribeCommand;
 
 namespace {
 
@@ -18,6 +21,10 @@ constexpr const CommandRow* kCommands[] = {
     &kListCommand,
     &kShowCommand,
     &kExportCommand,
+    // The jobs of --purge, --sort and --describe.
+    &kPurgeCommand,
+    &kSortCommand,
+    &kDescribeCommand,
 };
 
 // The help's columns: the option, then what it does.
