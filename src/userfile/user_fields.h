@@ -106,6 +106,9 @@ struct NamedField {
   const FieldForm* form;
   std::string_view help;  // what the field holds, for --help and the man page
   bool needsDescription = false;
+  // The record fields beside `stored` that the text form reads: a change
+  // that leaves them and `stored` as they were leaves the text as it was.
+  std::array<std::optional<UserField>, 2> alsoReads = {};
 
   bool Settable() const { return form->set != nullptr; }
   FieldValue Value(RecordView user, const FieldContext& context) const {

@@ -1,0 +1,76 @@
+#include "userfile/change_lines.h"
+
+#include <algorithm>
+#include <bitset>
+
+#include "platform/text.h"
+
+namespace tev {
+namespace {
+
+std::size_t Index(UserField field) {
+  return static_cast<std::size_t>(field);
+}
+
+std::bitset<kUserFieldCount> ChangedFields(RecordView before, RecordView after) {
+  std::bitset<kUserFieldCount> changed;
+  for (const FieldPlace& place : before.layout().fields) {
+    if (!std::ranges::equal(before.Bytes(place.field), after.Bytes(place.field))) {
+      changed.set(Index(place.field));
+    }
+  }
+  return changed;
+}
+
+bool ReadsAny(const NamedField& field, const std::bitset<kUserFieldCount>& changed) {
+  if (changed[Index(field.stored)]) return true;
+  return std::ranges::any_of(field.alsoReads, [&](const std::optional<UserField>& also) {
+    return also && changed[Index(*also)];
+  });
+}
+
+// The contexts of both sides with their description texts read once: the
+// one before from the context, the one after from the change's lines.
+struct SideContexts {
+  FieldContext before, after;
+};
+
+SideContexts DescriptionContexts(RecordView before, const UserChange& change,
+                                 const FieldContext& context) {
+  SideContexts sides{context, context};
+  const std::string old_text = context.description ? context.description(before) : "";
+  const std::string new_text = JoinDescription(*change.description);
+  sides.before.description = [old_text](RecordView) { return old_text; };
+  sides.after.description = [new_text](RecordView) { return new_text; };
+  return sides;
+}
+
+}  // namespace
+
+std::vector<FieldChangeLine> ChangeLines(RecordView before, const UserChange& change,
+                                         const FieldContext& context) {
+  const RecordView after = change.record.view();
+  const std::bitset<kUserFieldCount> changed = ChangedFields(before, after);
+  std::vector<FieldChangeLine> lines;
+  if (changed.none() && !change.description) return lines;
+  std::optional<SideContexts> sides;
+  if (change.description) sides = DescriptionContexts(before, change, context);
+  const std::string name = TrimRight(UpToNul(before.Text(UserField::userName)));
+  for (const NamedField& field : NamedFields()) {
+    std::string old_text, new_text;
+    if (field.needsDescription) {
+      if (!sides) continue;
+      old_text = field.Text(before, sides->before);
+      new_text = field.Text(after, sides->after);
+    } else if (ReadsAny(field, changed)) {
+      old_text = field.Text(before, context);
+      new_text = field.Text(after, context);
+    }
+    if (old_text == new_text) continue;
+    lines.push_back(
+        {context.record, name, std::string(field.name), std::move(old_text), std::move(new_text)});
+  }
+  return lines;
+}
+
+}  // namespace tev
