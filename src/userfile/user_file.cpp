@@ -133,21 +133,6 @@ std::string DosFolder(const std::string& dos_name) {
   return dos_name.substr(0, dos_name.find_last_of("\\/:") + 1);
 }
 
-std::string DescriptionAt(const Files& files, const std::string& user_file_base,
-                          std::int32_t offset) {
-  if (offset <= 0) return {};
-  // Only a missing file or an entry beyond its end means no description; a
-  // file that fails to open or read is a failure, not an empty text.
-  const std::string name = DescriptionFileName(files, user_file_base);
-  if (!files.Exists(name)) return {};
-  auto file = files.Open(name, OpenMode::kRead);
-  if (!file) Fail(Failure::kDescriptionFileRead, FileFailure("Cannot open", name));
-  std::array<std::uint8_t, kLongestDescriptionEntry> entry;
-  const std::size_t got =
-      ReadOrFail(*file, static_cast<std::uint64_t>(offset), entry, Failure::kDescriptionFileRead);
-  return std::string(DescriptionEntryText(std::span(entry).first(got)));
-}
-
 std::vector<std::uint8_t> DescriptionEntry(std::uint16_t owner, const std::string& text) {
   const auto length = static_cast<std::uint16_t>(text.size());
   std::vector<std::uint8_t> entry(4 + text.size());
@@ -326,8 +311,50 @@ void CatchUpWithAppends(const File& file, const RecordBuffer& buffer, std::uint6
   if (taken) scan.free = FreeSlot(scan.slots);
 }
 
+std::optional<AppendedRecord> AppendNewUser(
+    const Files& files, const std::string& path, const RecordBuffer& buffer, SlotScan& scan,
+    const std::function<UserRecord(std::uint16_t slot)>& make) {
+  File file = OpenUserFile(files, path, OpenMode::kReadWrite);
+  const std::uint32_t stride = buffer.Stride;
+  const std::uint64_t old_length = file.Length();
+  const std::uint64_t count = old_length / stride;
+  const std::uint64_t offset = count * stride;
+  CatchUpWithAppends(file, buffer, count, scan);
+  if (!scan.free) return std::nullopt;
+  std::vector<std::uint8_t> partial(old_length - offset);
+  if (file.ReadAt(offset, partial) != partial.size()) {
+    Fail(Failure::kUserFileRead, FileFailure("Cannot read", path));
+  }
+  const UserRecord record = make(*scan.free);
+  std::vector<std::uint8_t> image(stride, 0);
+  std::ranges::copy(record.image(), image.begin());
+  if (!file.WriteAt(offset, image)) {
+    const std::string why = FileFailure("Cannot write", path);
+    file.Truncate(old_length);
+    file.WriteAt(offset, partial);
+    Fail(Failure::kUserFileWrite, why);
+  }
+  return AppendedRecord{static_cast<std::int32_t>(count),
+                        static_cast<std::int32_t>(file.Length() / stride) - 1};
+}
+
+std::string DescriptionOf(const Files& files, const std::string& user_file_base,
+                          std::int32_t offset) {
+  if (offset <= 0) return {};
+  // Only a missing file or an entry beyond its end means no description; a
+  // file that fails to open or read is a failure, not an empty text.
+  const std::string name = DescriptionFileName(files, user_file_base);
+  if (!files.Exists(name)) return {};
+  auto file = files.Open(name, OpenMode::kRead);
+  if (!file) Fail(Failure::kDescriptionFileRead, FileFailure("Cannot open", name));
+  std::array<std::uint8_t, kLongestDescriptionEntry> entry;
+  const std::size_t got =
+      ReadOrFail(*file, static_cast<std::uint64_t>(offset), entry, Failure::kDescriptionFileRead);
+  return std::string(DescriptionEntryText(std::span(entry).first(got)));
+}
+
 void ReadDescription(const Files& files, const std::string& user_file_base, RecordBuffer& buffer) {
-  buffer.DescriptionText = DescriptionAt(files, user_file_base, buffer.record.descriptionOffset());
+  buffer.DescriptionText = DescriptionOf(files, user_file_base, buffer.record.descriptionOffset());
   for (std::size_t line = 0; line < buffer.DescriptionLines.size(); ++line) {
     const std::size_t from = std::min(line * kLineWidth, buffer.DescriptionText.size());
     std::string& text = buffer.DescriptionLines[line];
