@@ -12,14 +12,29 @@ std::size_t Index(UserField field) {
   return static_cast<std::size_t>(field);
 }
 
+// From one differing byte to the next, a field at a time: most bytes of a
+// changed record are as they were.
 std::bitset<kUserFieldCount> ChangedFields(RecordView before, RecordView after) {
   std::bitset<kUserFieldCount> changed;
-  for (const FieldPlace& place : before.layout().fields) {
-    if (!std::ranges::equal(before.Bytes(place.field), after.Bytes(place.field))) {
-      changed.set(Index(place.field));
+  const std::span<const std::uint8_t> old_bytes = before.image(), new_bytes = after.image();
+  std::size_t at = 0;
+  while (true) {
+    const auto differs =
+        std::mismatch(old_bytes.begin() + static_cast<std::ptrdiff_t>(at), old_bytes.end(),
+                      new_bytes.begin() + static_cast<std::ptrdiff_t>(at));
+    if (differs.first == old_bytes.end()) return changed;
+    at = static_cast<std::size_t>(differs.first - old_bytes.begin());
+    const auto& fields = before.layout().fields;
+    const auto holder = std::ranges::find_if(fields, [&](const FieldPlace& place) {
+      return at >= place.offset && at < place.offset + place.width;
+    });
+    if (holder == fields.end()) {
+      ++at;  // a byte no field names, which no text shows
+      continue;
     }
+    changed.set(Index(holder->field));
+    at = holder->offset + holder->width;
   }
-  return changed;
 }
 
 bool ReadsAny(const NamedField& field, const std::bitset<kUserFieldCount>& changed) {
@@ -55,7 +70,7 @@ std::vector<FieldChangeLine> ChangeLines(RecordView before, const UserChange& ch
   if (changed.none() && !change.description) return lines;
   std::optional<SideContexts> sides;
   if (change.description) sides = DescriptionContexts(before, change, context);
-  const std::string name = TrimRight(UpToNul(before.Text(UserField::userName)));
+  std::string name;
   for (const NamedField& field : NamedFields()) {
     std::string old_text, new_text;
     if (field.needsDescription) {
@@ -67,6 +82,7 @@ std::vector<FieldChangeLine> ChangeLines(RecordView before, const UserChange& ch
       new_text = field.Text(after, context);
     }
     if (old_text == new_text) continue;
+    if (lines.empty()) name = TrimRight(UpToNul(before.Text(UserField::userName)));
     lines.push_back(
         {context.record, name, std::string(field.name), std::move(old_text), std::move(new_text)});
   }
