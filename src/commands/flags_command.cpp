@@ -11,8 +11,6 @@
 namespace tev {
 namespace {
 
-constexpr unsigned kRipBit = 0x80;
-
 struct Place {
   int block = 0;  // 0 left, 1 right
   int row = 0;    // 0-5 for rows 18-23

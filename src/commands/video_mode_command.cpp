@@ -7,6 +7,7 @@
 #include "platform/text.h"
 #include "screen/value_places.h"
 #include "toolkit/value_format.h"
+#include "userfile/flag_labels.h"
 #include "userfile/record_text.h"
 
 namespace tev {
@@ -16,7 +17,6 @@ namespace {
 constexpr ValuePlace kPlace = PlaceOf(RecordValue::kVideoMode);
 constexpr std::size_t kNameWidth = 8;
 constexpr int kRipItem = 3;
-constexpr std::uint8_t kHotKeysBit = 0x01, kRipBit = 0x80;
 constexpr std::uint8_t kAnsi = 1;
 
 std::vector<PickItem> Modes() {

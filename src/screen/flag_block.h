@@ -2,7 +2,9 @@
 // The flag block at the bottom right of the record screen: six rows of two
 // cells, each showing one bit of flags1 or flags2 as "Y" or "N".
 #include <cstddef>
+#include <string_view>
 
+#include "userfile/flag_labels.h"
 #include "userfile/record_buffer.h"
 
 namespace tev {
@@ -10,7 +12,7 @@ namespace tev {
 enum class FlagText { kFlags1, kFlags2 };
 
 struct FlagCell {
-  const char* label;  // 6 characters
+  const char* label;  // 6 characters: the flag's label and a colon, right-aligned
   FlagText text;
   std::size_t bit;
   bool inverted;            // the stored bit means the opposite of the label
@@ -23,24 +25,25 @@ inline constexpr int kFlagRows = 6;
 inline constexpr int kFlagBlockColumn[2] = {60, 70};
 inline constexpr int kFlagValueColumn[2] = {68, 78};
 
+// The cell of the flag of kFlagLabels at the index; its label must be the
+// flag's.
+consteval FlagCell CellOf(const char* label, std::size_t flag, bool on_for_rip = false) {
+  const FlagLabel& named = kFlagLabels[flag];
+  const std::string_view shown(label);
+  const std::size_t start = shown.find_first_not_of(' ');
+  if (shown.size() != 6 || shown.substr(start, shown.size() - start - 1) != named.name) {
+    throw "the label is not the flag's";
+  }
+  return {label, named.word == FlagWord::kFlags1 ? FlagText::kFlags1 : FlagText::kFlags2, named.bit,
+          named.inverted, on_for_rip};
+}
+
 // Rows 18-23 of the left block and of the right block.
 inline constexpr FlagCell kFlagCells[2][kFlagRows] = {
-    {
-        {"BadLg:", FlagText::kFlags2, 0, false},
-        {"ChatA:", FlagText::kFlags1, 1, true},
-        {"CLScr:", FlagText::kFlags2, 7, false},
-        {"FScRd:", FlagText::kFlags1, 2, false},
-        {"HotKy:", FlagText::kFlags1, 0, false, true},
-        {"IBMch:", FlagText::kFlags2, 1, false},
-    },
-    {
-        {"Listd:", FlagText::kFlags1, 4, true},
-        {"MaxEd:", FlagText::kFlags2, 3, true},
-        {" More:", FlagText::kFlags2, 4, false},
-        {" Nerd:", FlagText::kFlags1, 3, false},
-        {" Tabs:", FlagText::kFlags1, 5, false},
-        {"UsdMx:", FlagText::kFlags2, 6, false},
-    },
+    {CellOf("BadLg:", 0), CellOf("ChatA:", 1), CellOf("CLScr:", 2), CellOf("FScRd:", 3),
+     CellOf("HotKy:", 4, true), CellOf("IBMch:", 5)},
+    {CellOf("Listd:", 6), CellOf("MaxEd:", 7), CellOf(" More:", 8), CellOf(" Nerd:", 9),
+     CellOf(" Tabs:", 10), CellOf("UsdMx:", 11)},
 };
 
 // The character of the flag text that holds the cell's bit.

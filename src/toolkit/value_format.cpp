@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/text.h"
+#include "userfile/flag_labels.h"
 
 namespace tev {
 
@@ -123,7 +124,6 @@ std::string SexName(std::uint8_t sex) {
 }
 
 std::string VideoModeName(std::uint8_t mode, std::uint8_t flags1) {
-  constexpr std::uint8_t kRipBit = 0x80;
   switch (mode) {
     case 0:
       return "TTY";

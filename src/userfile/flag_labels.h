@@ -4,6 +4,7 @@
 // stored by everything that sets flags by label.
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <string_view>
 
 namespace tev {
@@ -34,6 +35,6 @@ inline constexpr std::array<FlagLabel, 12> kFlagLabels = {{
 
 // flags1's bits for a RIP caller: the RIP bit, and hot keys, which a RIP
 // caller cannot go without.
-inline constexpr unsigned kRipBit = 0x80, kHotKeysBit = 0x01;
+inline constexpr std::uint8_t kRipBit = 0x80, kHotKeysBit = 0x01;
 
 }  // namespace tev
