@@ -143,11 +143,7 @@ class Checker {
     for (const Renaming& r : renamings_) {
       for (const std::string& text : r.claimed) {
         if (const std::optional<NameHolder> holder = taken.HolderOtherThan(text, r.physical)) {
-          plan_.stop =
-              EditError{EditOutcome::kRefused, "the name '" + Cp437ToUtf8(text) + "' is taken: #" +
-                                                   std::to_string(holder->record + 1) + " " +
-                                                   Cp437ToUtf8(holder->name) + " has it as " +
-                                                   (holder->byAlias ? "alias" : "name")};
+          plan_.stop = EditError{EditOutcome::kRefused, TakenMessage(text, *holder)};
           return;
         }
       }

@@ -1,11 +1,17 @@
 #include "userfile/taken_names.h"
 
+#include "platform/cp437.h"
 #include "platform/text.h"
 
 namespace tev {
 
 std::string NameKey(std::string_view stored) {
   return LowerCase(TrimRight(UpToNul(stored)));
+}
+
+std::string TakenMessage(std::string_view text, const NameHolder& holder) {
+  return "the name '" + Cp437ToUtf8(text) + "' is taken: #" + std::to_string(holder.record + 1) +
+         " " + Cp437ToUtf8(holder.name) + " has it as " + (holder.byAlias ? "alias" : "name");
 }
 
 void TakenNames::Add(std::int32_t record, std::string_view name, std::string_view alias) {

@@ -21,6 +21,9 @@ struct NameHolder {
   bool byAlias = false;     // the text is the holder's alias
 };
 
+// "the name 'Ann' is taken: #3 Ann Smith has it as alias", UTF-8.
+std::string TakenMessage(std::string_view text, const NameHolder& holder);
+
 class TakenNames {
  public:
   // The user's name and alias as stored (an empty alias is none).
