@@ -4,6 +4,7 @@
 #include <bitset>
 
 #include "platform/text.h"
+#include "userfile/changed_ranges.h"
 
 namespace tev {
 namespace {
@@ -16,15 +17,10 @@ std::size_t Index(UserField field) {
 // changed record are as they were.
 std::bitset<kUserFieldCount> ChangedFields(RecordView before, RecordView after) {
   std::bitset<kUserFieldCount> changed;
-  const std::span<const std::uint8_t> old_bytes = before.image(), new_bytes = after.image();
-  std::size_t at = 0;
-  while (true) {
-    const auto differs =
-        std::mismatch(old_bytes.begin() + static_cast<std::ptrdiff_t>(at), old_bytes.end(),
-                      new_bytes.begin() + static_cast<std::ptrdiff_t>(at));
-    if (differs.first == old_bytes.end()) return changed;
-    at = static_cast<std::size_t>(differs.first - old_bytes.begin());
-    const auto& fields = before.layout().fields;
+  const auto& fields = before.layout().fields;
+  const std::size_t size = before.image().size();
+  for (std::size_t at = FirstDifference(before.image(), after.image(), 0); at < size;
+       at = FirstDifference(before.image(), after.image(), at)) {
     const auto holder = std::ranges::find_if(fields, [&](const FieldPlace& place) {
       return at >= place.offset && at < place.offset + place.width;
     });
@@ -35,6 +31,7 @@ std::bitset<kUserFieldCount> ChangedFields(RecordView before, RecordView after) 
     changed.set(Index(holder->field));
     at = holder->offset + holder->width;
   }
+  return changed;
 }
 
 bool ReadsAny(const NamedField& field, const std::bitset<kUserFieldCount>& changed) {

@@ -1,7 +1,6 @@
 #include "userfile/changed_ranges.h"
 
-#include <algorithm>
-#include <span>
+#include <cstring>
 
 namespace tev {
 namespace {
@@ -17,19 +16,28 @@ ByteRange RangeHolding(const RecordLayout& layout, std::size_t at) {
 
 }  // namespace
 
+std::size_t FirstDifference(std::span<const std::uint8_t> a, std::span<const std::uint8_t> b,
+                            std::size_t from) {
+  std::size_t at = from;
+  for (; at + 8 <= a.size(); at += 8) {
+    std::uint64_t x = 0, y = 0;
+    std::memcpy(&x, a.data() + at, 8);
+    std::memcpy(&y, b.data() + at, 8);
+    if (x != y) break;
+  }
+  while (at < a.size() && a[at] == b[at]) ++at;
+  return at;
+}
+
 std::vector<ByteRange> ChangedRanges(const UserRecord& disk, const UserRecord& written) {
   const std::span<const std::uint8_t> there = disk.image(), here = written.image();
   // From one differing byte to the next, a field going whole when any of
   // its bytes differs: jobs over every user of a file do this for each, and
   // most bytes of a changed record are as they were.
   std::vector<ByteRange> ranges;
-  std::size_t at = 0;
-  while (true) {
-    const auto differs = std::mismatch(there.begin() + static_cast<std::ptrdiff_t>(at), there.end(),
-                                       here.begin() + static_cast<std::ptrdiff_t>(at));
-    if (differs.first == there.end()) break;
-    const ByteRange range =
-        RangeHolding(disk.layout(), static_cast<std::size_t>(differs.first - there.begin()));
+  for (std::size_t at = FirstDifference(there, here, 0); at < there.size();
+       at = FirstDifference(there, here, at)) {
+    const ByteRange range = RangeHolding(disk.layout(), at);
     ranges.push_back(range);
     at = range.offset + range.width;
   }
