@@ -121,10 +121,10 @@ void PurgeInBatch(Tev& tev) {
   PurgeProgress progress;
   progress.purged = [&](const PurgedUser& user) { window.Add(user); };
   progress.finish.clearing_slots = [&] {
-    out.Line();
-    out.Line(" Purging last read pointers...", p[13]);
+    out.Progress();
+    out.Progress(" Purging last read pointers...", p[13]);
   };
-  progress.finish.deleting_tags = [&] { out.Line(" Deleting MTAG files...", p[10]); };
+  progress.finish.deleting_tags = [&] { out.Progress(" Deleting MTAG files...", p[10]); };
   const auto result = PurgeUserFile(tev, progress);
   if (const auto* failed = std::get_if<PurgeFailure>(&result)) {
     if (failed->refused) EndProgram(0, {" " + failed->text + "."}, tev.config.AlertChar, p[14]);

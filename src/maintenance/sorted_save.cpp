@@ -206,7 +206,7 @@ void SaveSortedFileInBatch(Tev& tev) {
     case Refusal::kNone:
       break;
   }
-  tev.out.Line("  Saving sorted " + tev.paths.UserFilePath + " file.", red);
+  tev.out.Progress("  Saving sorted " + tev.paths.UserFilePath + " file.", red);
   const auto written = WriteSortedFile(tev);
   if (const auto* failed = std::get_if<SaveFailure>(&written)) {
     if (failed->refused || failed->left || failed->order_gone) {

@@ -69,7 +69,11 @@ bool LineOutput::Data(std::string_view bytes) {
 }
 
 void LineOutput::Complain(std::string_view cp437) {
-  errors_ << Cp437ToUtf8(cp437) << '\n';
+  ComplainUtf8(Cp437ToUtf8(cp437));
+}
+
+void LineOutput::ComplainUtf8(std::string_view utf8) {
+  errors_ << utf8 << '\n';
   errors_.flush();
 }
 

@@ -21,6 +21,14 @@ class LineOutput {
   // From here on messages go to the error stream, plain: the output holds
   // nothing but Data.
   void MessagesToErrors() { messages_ = &errors_; }
+  // From here on the banner and the lines that tell how a run goes are left
+  // out (-q), so that a script sees what the run did and what went wrong.
+  void Quieten() { quiet_ = true; }
+  bool Quiet() const { return quiet_; }
+  // A line that tells how a run goes rather than what it did.
+  void Progress(std::string_view cp437 = {}, int colour = -1) {
+    if (!quiet_) Line(cp437, colour);
+  }
   // Bytes for another program, written to the output as they are; false
   // when the output failed (a full disk).
   bool Data(std::string_view bytes);
@@ -43,6 +51,9 @@ class LineOutput {
   void Alert(char alert_character);
   // One line on the error stream, every byte as its glyph.
   void Complain(std::string_view cp437);
+  // The same for text that is UTF-8 already (it quotes what was typed on
+  // the command line), written as it is.
+  void ComplainUtf8(std::string_view utf8);
 
   // Whether messages reach a terminal, in colour and with the bell.
   bool Terminal() const { return terminal_ && messages_ == &out_; }
@@ -64,6 +75,7 @@ class LineOutput {
   void Check();
 
   bool terminal_;
+  bool quiet_ = false;
   bool coloured_ = false;
   int lost_error_ = 0;
 };

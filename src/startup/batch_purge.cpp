@@ -7,8 +7,10 @@
 namespace tev {
 
 void RunBatchPurge(Tev& tev) {
-  tev.out.ClearScreen();
-  PrintBanner(tev.out);
+  if (!tev.out.Quiet()) {
+    tev.out.ClearScreen();
+    PrintBanner(tev.out);
+  }
   PurgeInBatch(tev);
   EndProgram(0);
 }

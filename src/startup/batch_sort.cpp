@@ -7,15 +7,15 @@
 namespace tev {
 
 void RunBatchSort(Tev& tev, std::size_t key_text_limit) {
-  PrintBanner(tev.out);
-  tev.out.Line("  Sorting " + tev.paths.UserFilePath + " file.", tev.palette[13]);
+  if (!tev.out.Quiet()) PrintBanner(tev.out);
+  tev.out.Progress("  Sorting " + tev.paths.UserFilePath + " file.", tev.palette[13]);
   // Nothing can be saved then: the run says so instead of ending as if the
   // file were sorted.
   if (SortUserFile(tev, key_text_limit) == SortOutcome::kTooMuchKeyText) {
     EndProgram(2, {"TEV(p) cannot sort your user base!  Aborting sort."}, kBell, tev.palette[12]);
   }
   SaveSortedFileInBatch(tev);
-  tev.out.Line("  Finished!", tev.palette.LabelText);
+  tev.out.Progress("  Finished!", tev.palette.LabelText);
   EndProgram(0);
 }
 

@@ -6,9 +6,10 @@
 
 namespace tev {
 
-// Prints the banner and its progress lines; ends with errorlevel 0, 2 when
-// the save is refused or the keys hold more text than the limit, or through
-// the failure exit when the new file cannot be written.
+// Prints the banner and its progress lines (neither when quiet); ends with
+// errorlevel 0, 2 when the save is refused or the keys hold more text than
+// the limit, or through the failure exit when the new file cannot be
+// written.
 [[noreturn]] void RunBatchSort(Tev& tev, std::size_t key_text_limit = kSortKeyTextLimit);
 
 }  // namespace tev

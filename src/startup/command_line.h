@@ -5,6 +5,8 @@
 #include <string_view>
 #include <vector>
 
+#include "cli/command_table.h"
+#include "cli/user_export.h"
 #include "state/tev.h"
 
 namespace tev {
@@ -26,12 +28,9 @@ std::vector<std::string> SplitCommandTail(const std::string& tail);
 // Whether the tail asks for the usage screen ("?", "/H" or "/?").
 bool WantsUsage(const std::string& tail);
 
-// What --export writes: none, or every user as CSV or as JSON.
-enum class ExportFormat { kNone, kCsv, kJson };
-
 // The run the switches choose: a batch run, the description run for a
-// last-user file, the export (options only), or the interactive editor when
-// none is set.
+// last-user file, the export or a command (options only), or the
+// interactive editor when none is set.
 struct RunChoice {
   bool BatchPurge = false;
   bool BatchSort = false;
@@ -39,14 +38,19 @@ struct RunChoice {
   std::string LastUserFileName;
   std::string DescriptionSource;
   ExportFormat Export = ExportFormat::kNone;
+  ChosenCommand Command;  // a command of the Unix form (tev list ...)
 
+  // Whether the run writes data for another program (the export, a
+  // command): its messages then go to the error stream.
+  bool WritesData() const { return Export != ExportFormat::kNone || Command; }
   // The errorlevel of the start-up ends that the BBS's tools count as
   // normal (no MAXIMUS, no valid parameter file, no user file): 0, but 1 for
-  // an export, whose reader must not take them for a file without users.
-  int NoticeErrorlevel() const { return Export == ExportFormat::kNone ? 0 : 1; }
+  // an export or a command, whose reader must not take them for a file
+  // without users.
+  int NoticeErrorlevel() const { return WritesData() ? 1 : 0; }
   // Whether the run is the full screen.
   bool Interactive() const {
-    return !BatchPurge && !BatchSort && !DescribeLastUser && Export == ExportFormat::kNone;
+    return !BatchPurge && !BatchSort && !DescribeLastUser && !WritesData();
   }
 
   bool operator==(const RunChoice&) const = default;

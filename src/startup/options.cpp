@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <limits>
 
+#include "cli/command_table.h"
 #include "platform/failure.h"
 #include "platform/files.h"
 #include "platform/text.h"
@@ -41,6 +42,8 @@ constexpr OptionRow kOptions[] = {
      "add FILE to the description of the last\ncaller of node NODE, then end"},
     {kExportCode, "export", "FORMAT", "",
      "write every user to standard output as\ncsv or json, then end"},
+    {'q', "quiet", nullptr, "",
+     "no banner or progress lines: the results\nalone, errors on standard error"},
     {'h', "help", nullptr, "/h /? ?", "this help (switches: the usage screen)"},
     {kVersionCode, "version", nullptr, "", "the version"},
 };
@@ -130,10 +133,11 @@ std::string SortLetters(const std::string& keys) {
 }
 
 ExportFormat ExportFormatOf(const std::string& name) {
-  const std::string format = LowerCase(name);
-  if (format == "csv") return ExportFormat::kCsv;
-  if (format == "json") return ExportFormat::kJson;
-  throw UsageError{"invalid format '" + name + "' for '--export' (csv or json)"};
+  const ExportFormat format = ExportFormatNamed(name);
+  if (format == ExportFormat::kNone) {
+    throw UsageError{"invalid format '" + name + "' for '--export' (csv or json)"};
+  }
+  return format;
 }
 
 // "/srv/bbs/Users.bbs" and "/srv/bbs/Users" name the same user file.
@@ -160,14 +164,28 @@ struct Requests {
   bool screen_setting = false;  // --goto or --mono, which an export has no use for
 };
 
-// The checks that need the whole command line: a stray argument, options
-// that do not go together. Then --help and --version end the program, and
-// the description source must be there.
-void Conclude(Tev& tev, const Arguments& texts, const Requests& requests, const RunChoice& choice) {
-  if (static_cast<std::size_t>(optind) < texts.size()) {
-    throw UsageError{"unexpected argument '" + texts[optind] + "'"};
+// A command after the options goes with the options that find the BBS's
+// files alone.
+void CheckCommand(const CommandRow& command, const Requests& requests, const RunChoice& choice) {
+  const std::string word = "command '" + std::string(command.word) + "'";
+  if (choice.BatchPurge || choice.BatchSort || choice.DescribeLastUser ||
+      choice.Export != ExportFormat::kNone) {
+    throw UsageError{word + " does not go with --purge, --sort, --describe or --export"};
   }
-  if (requests.help) EndProgram(0, HelpLines());
+  if (requests.screen_setting) throw UsageError{word + " does not go with --goto or --mono"};
+}
+
+// The checks that need the whole command line: a stray argument, options
+// that do not go together. Then --help and --version end the program (the
+// help of the command, if one is named), the description source must be
+// there, and a command reads its own arguments.
+void Conclude(Tev& tev, const Arguments& texts, const Requests& requests, RunChoice& choice) {
+  const auto first = static_cast<std::size_t>(optind);
+  const CommandRow* command = first < texts.size() ? FindCommand(texts[first]) : nullptr;
+  if (first < texts.size() && (command == nullptr || requests.version)) {
+    throw UsageError{"unexpected argument '" + texts[first] + "'"};
+  }
+  if (requests.help) EndProgram(0, command ? CommandHelpLines(*command) : HelpLines());
   if (requests.version) EndProgram(0, {VersionLine()});
   if (choice.Export != ExportFormat::kNone) {
     if (choice.BatchPurge || choice.BatchSort || choice.DescribeLastUser) {
@@ -178,6 +196,11 @@ void Conclude(Tev& tev, const Arguments& texts, const Requests& requests, const 
     }
   }
   if (choice.DescribeLastUser) RequireDescriptionSource(tev, choice);
+  if (command != nullptr) {
+    CheckCommand(*command, requests, choice);
+    choice.Command = ReadCommand(
+        *command, {texts.begin() + static_cast<std::ptrdiff_t>(first) + 1, texts.end()});
+  }
 }
 
 // Applies one option that getopt has read; the next argument getopt has not
@@ -226,6 +249,9 @@ void ApplyOption(Tev& tev, int code, const std::string& value, const Arguments& 
     case kExportCode:
       choice.Export = ExportFormatOf(value);
       break;
+    case 'q':
+      tev.out.Quieten();
+      break;
     case 'h':
       requests.help = true;
       break;
@@ -265,11 +291,8 @@ std::vector<std::string> OptionLines(const OptionRow& row) {
 }  // namespace
 
 bool IsOptionCommandLine(const Arguments& arguments) {
-  return !arguments.empty() && arguments.front().starts_with('-');
-}
-
-std::string UsageErrorLine(const UsageError& error) {
-  return "tev: " + error.message + "; try 'tev --help'";
+  return !arguments.empty() &&
+         (arguments.front().starts_with('-') || FindCommand(arguments.front()) != nullptr);
 }
 
 RunChoice ParseOptions(Tev& tev, const Arguments& arguments) {
@@ -302,16 +325,20 @@ RunChoice ParseOptions(Tev& tev, const Arguments& arguments) {
 std::vector<std::string> HelpLines() {
   std::vector<std::string> lines = {
       "Usage: tev [OPTION]...",
+      "   or: tev [OPTION]... COMMAND [ARGUMENT]...",
       "   or: tev [/SWITCH]...",
       "Maintains the user file (USER.BBS) of a Maximus BBS: browse and edit it full",
       "screen, or purge or sort it or describe a node's last caller in a batch run",
-      "that ends with an errorlevel, or export its users for scripts.",
+      "that ends with an errorlevel, or list, show and export its users for scripts.",
       "",
       FitText("Option", kSwitchColumn) + FitText("Switch", kHelpColumn - kSwitchColumn) + "Effect",
   };
   for (const OptionRow& row : kOptions) {
     for (std::string& line : OptionLines(row)) lines.push_back(std::move(line));
   }
+  lines.emplace_back();
+  lines.emplace_back("Commands, after the options (tev COMMAND --help tells more):");
+  for (std::string& line : CommandSummaryLines()) lines.push_back(std::move(line));
   const char* closing[] = {
       "",
       "File names after options keep their case: host paths such as",
@@ -335,11 +362,14 @@ std::vector<std::string> HelpLines() {
       "Exit status:",
       "  0      done; also after the messages for an unset MAXIMUS (and no MAX.PRM",
       "         here), a parameter file that is not valid and a missing user file",
-      "  1      a missing file that MAXIMUS, -m, MAX.PRM or -a names, a command-line",
-      "         error, a failure, a report that could not be written, a job record",
-      "         that does not match the files; in an export, also the three",
-      "         messages above",
-      "  2      a batch sort that was refused (its save, or keys too long to sort)",
+      "  1      a missing file that MAXIMUS, -m, MAX.PRM or -a names, a failure, a",
+      "         report that could not be written, a job record that does not match",
+      "         the files; in an export or a command, also the three messages above",
+      "  2      refused: a batch sort whose save was refused (or keys too long to",
+      "         sort), a command that may not run now (a node on line, a job)",
+      "  3      nothing matched: no user passed --where (the header or the empty",
+      "         array is written all the same), or the USER given is not there",
+      "  4      a command line that cannot be read, or a USER that names two users",
       "  128+N  after signal N",
       "More in tev(1).",
   };

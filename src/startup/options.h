@@ -5,29 +5,23 @@
 #include <string>
 #include <vector>
 
+#include "cli/usage_error.h"
 #include "startup/command_line.h"
 #include "state/tev.h"
 
 namespace tev {
 
-// Whether the arguments are options rather than a DOS command tail.
+// Whether the arguments are options (the first starts with "-") or a
+// command (the first is its word) rather than a DOS command tail.
 bool IsOptionCommandLine(const Arguments& arguments);
 
-// A command line that cannot be read: an unknown option, a missing or
-// malformed argument. The program ends with errorlevel 1 and the message
-// and a hint on the error stream.
-struct UsageError {
-  std::string message;
-};
-
-// "tev: " + the message + the hint to --help, one line.
-std::string UsageErrorLine(const UsageError& error);
-
 // Applies the options in order (a later one overrides an earlier one, and
-// -C holds for every relative name) and returns the run they choose. Once
-// the whole command line is sound, --help and --version end the program
-// with errorlevel 0, and a missing description source ends it as its switch
-// does; every mistake throws UsageError.
+// -C holds for every relative name) up to the first argument that is none,
+// which must be a command's word: the command reads the arguments after it.
+// Returns the run they choose. Once the whole command line is sound, --help
+// and --version end the program with errorlevel 0, and a missing
+// description source ends it as its switch does; every mistake throws
+// UsageError.
 RunChoice ParseOptions(Tev& tev, const Arguments& arguments);
 
 // The text of --help: both forms of the command line.

@@ -4,6 +4,9 @@
 #include <cstring>
 #include <exception>
 
+#include "cli/exit_status.h"
+#include "cli/result_output.h"
+#include "cli/user_export.h"
 #include "platform/failure.h"
 #include "screen/main_loop.h"
 #include "startup/batch_purge.h"
@@ -12,16 +15,17 @@
 #include "startup/key_table.h"
 #include "startup/options.h"
 #include "startup/start_up.h"
-#include "startup/user_export.h"
 
 namespace tev {
 namespace {
 
 // The failure exit: the screen is put away first, then the report: what
-// failed, where it is known, and the error code.
+// failed, where it is known, and the error code; on the error stream when
+// the run is quiet.
 int ReportFailure(Tev& tev, const FailureExit& failed,
                   const std::function<void()>& put_away_screen) {
   put_away_screen();
+  if (tev.out.Quiet()) tev.out.MessagesToErrors();
   char number[8];
   std::snprintf(number, sizeof number, "%03d", static_cast<int>(failed.failure));
   tev.out.Line();
@@ -37,9 +41,12 @@ int ReportFailure(Tev& tev, const FailureExit& failed,
 
 void RunTev(Tev& tev, const Arguments& arguments) {
   const RunChoice choice = StartUp(tev, arguments);
+  if (choice.Command) EndProgram(Errorlevel(choice.Command.work(tev)));
   if (choice.Export != ExportFormat::kNone) {
-    ExportUsers(tev, choice.Export);
-    EndProgram(0);
+    ResultOutput output(tev, "the export");
+    ExportUsers(tev, choice.Export, output);
+    output.Finish();
+    EndProgram(Errorlevel(ExitStatus::kDone));
   }
   if (choice.BatchPurge) RunBatchPurge(tev);
   if (choice.BatchSort) RunBatchSort(tev);
@@ -52,6 +59,8 @@ int RunToErrorlevel(Tev& tev, const Arguments& arguments,
     RunTev(tev, arguments);
   } catch (const ProgramEnd& end) {
     put_away_screen();
+    // A quiet run's standard output holds what it did, and no error.
+    if (tev.out.Quiet() && end.errorlevel != 0) tev.out.MessagesToErrors();
     tev.out.Lines(end.lines, end.alert, end.colour, end.background);
     // A run whose report is lost has not said what it did.
     if (end.errorlevel == 0 && tev.out.Lost()) {
@@ -63,7 +72,7 @@ int RunToErrorlevel(Tev& tev, const Arguments& arguments,
   } catch (const UsageError& error) {
     put_away_screen();
     tev.out.Complain(UsageErrorLine(error));
-    return 1;
+    return Errorlevel(ExitStatus::kUsage);
   } catch (const FailureExit& failure) {
     return ReportFailure(tev, failure, put_away_screen);
   } catch (const std::exception& unexpected) {

@@ -15,7 +15,8 @@
 namespace tev {
 namespace {
 
-// Options when the first argument starts with "-", else the DOS command tail.
+// Options when the first argument starts with "-" or is a command word, else
+// the DOS command tail.
 RunChoice ReadCommandLine(Tev& tev, const Arguments& arguments) {
   if (IsOptionCommandLine(arguments)) return ParseOptions(tev, arguments);
   return ParseCommandLine(tev, CommandTail(arguments));
@@ -117,8 +118,8 @@ void SettleInterruptedJob(Tev& tev, const RunChoice& choice) {
 
 RunChoice StartUp(Tev& tev, const Arguments& arguments) {
   const RunChoice choice = ReadCommandLine(tev, arguments);
-  // An export's output is the users alone.
-  if (choice.Export != ExportFormat::kNone) tev.out.MessagesToErrors();
+  // An export's or a command's output is its results alone.
+  if (choice.WritesData()) tev.out.MessagesToErrors();
   Paths& paths = tev.paths;
   if (paths.ConfigPath.empty() && tev.files.Exists("TEV.CFG")) paths.ConfigPath = "TEV.CFG";
   if (tev.files.Exists("TEV.HLP")) paths.HelpPath = "TEV.HLP";

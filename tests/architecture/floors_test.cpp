@@ -19,10 +19,11 @@ namespace fs = std::filesystem;
 
 // Bottom to top; main.cpp stands above them all.
 const std::map<std::string, int> kFloors = {
-    {"platform", 0}, {"userfile", 1}, {"state", 2},  {"toolkit", 3},     {"screen", 4},
-    {"commands", 5}, {"menus", 5},    {"search", 5}, {"maintenance", 5}, {"startup", 6},
+    {"platform", 0},    {"userfile", 1}, {"state", 2},   {"toolkit", 3},
+    {"screen", 4},      {"commands", 5}, {"menus", 5},   {"search", 5},
+    {"maintenance", 5}, {"cli", 6},      {"startup", 7},
 };
-constexpr int kMainFloor = 7;
+constexpr int kMainFloor = 8;
 
 struct Include {
   std::string file;    // the including file, relative to src/
@@ -120,10 +121,9 @@ TEST(Floors, TheRuleCatchesIncludesUpAndSideways) {
                         {"toolkit/boxes.cpp", "./../screen/record_screen.h"},
                         {"toolkit/boxes.cpp", "../toolkit/boxes.h"},
                         {"toolkit/boxes.cpp", "../platform/files.h"}}),
-            (std::vector<std::string>{
-                "toolkit/boxes.cpp -> ../screen/record_screen.h",
-                "toolkit/boxes.cpp -> toolkit/../screen/record_screen.h",
-                "toolkit/boxes.cpp -> ./../screen/record_screen.h"}));
+            (std::vector<std::string>{"toolkit/boxes.cpp -> ../screen/record_screen.h",
+                                      "toolkit/boxes.cpp -> toolkit/../screen/record_screen.h",
+                                      "toolkit/boxes.cpp -> ./../screen/record_screen.h"}));
   std::istringstream source(
       "#include <screen/record_screen.h>\n"
       "  #  include \"../menus/menu_bar.h\"\n"

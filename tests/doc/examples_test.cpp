@@ -4,6 +4,7 @@
 // and does what it says.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <regex>
 #include <sstream>
@@ -90,15 +91,18 @@ class ExampleRun {
   // Runs the command and checks what it must have done, told by what it
   // runs.
   void ExpectDone(const std::string& command) const {
-    if (command.find("jq ") != std::string::npos &&
-        std::system("command -v jq >/dev/null 2>&1") != 0) {
-      return;  // the script's tool is missing here, not TEV
+    for (const char* tool : {"jq ", "python3 "}) {
+      if (command.find(tool) != std::string::npos &&
+          std::system(("command -v " + std::string(tool) + ">/dev/null 2>&1").c_str()) != 0) {
+        return;  // the script's tool is missing here, not TEV
+      }
     }
     if (command.find(" -g ") != std::string::npos || command.find(" /g") != std::string::npos) {
       return ExpectTheScreen(command);
     }
     const testing::ShellResult r = RunBatch(command);
     ASSERT_EQ(r.status, 0) << command << "\n" << r.output;
+    if (IsCommand(command)) return ExpectTheCommandsResult(command, r.output);
     if (command.find("--purge") != std::string::npos) {
       // The deleted John Smith leaves the user file for the purged users'.
       EXPECT_EQ(File("etc/user.bbs").size(), user_file_.size() - kRecord) << command;
@@ -119,6 +123,60 @@ class ExampleRun {
  private:
   // A file of the tree, its name in any case.
   std::string File(const std::string& name) const { return FileBytes(bbs_.files.HostPath(name)); }
+
+  static bool Runs(const std::string& command, const std::string& part) {
+    return command.find(part) != std::string::npos;
+  }
+
+  // Whether the example runs one of the command words.
+  static bool IsCommand(const std::string& command) {
+    return Runs(command, " list") || Runs(command, " show ") || Runs(command, " export ");
+  }
+
+  // What the command words' examples print, told by what they run.
+  void ExpectTheCommandsResult(const std::string& command, const std::string& output) const {
+    if (Runs(command, "echo \"exit status $?\"") && Runs(command, "--where")) {
+      EXPECT_EQ(output, "[\n]\nexit status 3\n") << command;  // nobody called so often
+    } else if (Runs(command, "echo \"exit status $?\"")) {
+      EXPECT_EQ(output, "exit status 3\n") << command;  // nobody of that name
+    } else if (Runs(command, " list --where ")) {
+      EXPECT_EQ(output,
+                "record  name            level\n"
+                "     2  Mary Ann Evans     30\n"
+                "     3  John Smith         20\n")
+          << command;
+    } else if (Runs(command, " export csv -o users.csv")) {
+      EXPECT_EQ(output, "") << command;
+      EXPECT_EQ(File("users.csv"), RunBatch("tev -C /srv/bbs -m etc/max.prm --export csv").output);
+    } else if (Runs(command, " | jq ")) {
+      EXPECT_EQ(output, "John Smith\n") << command;
+    } else if (Runs(command, " | python3 ")) {
+      EXPECT_EQ(output, "Kingston, ON\nNuneaton, Warwickshire\nSpringfield\nMinneapolis\n")
+          << command;
+    } else if (Runs(command, " show 'george eliot'")) {
+      EXPECT_TRUE(
+          output.starts_with("record                  2\n"
+                             "name                    Mary Ann Evans\n"
+                             "alias                   George Eliot\n"))
+          << command << "\n"
+          << output;
+    } else if (Runs(command, " list --sort ")) {
+      EXPECT_EQ(output,
+                "record  name            calls  last_call   state\n"
+                "     1  Ada Sysop           3  2026-12-21  normal\n"
+                "     3  John Smith          1  2026-12-21  deleted\n"
+                "     2  Mary Ann Evans      1  2026-12-21  normal\n"
+                "     4  Prince              0              normal\n")
+          << command;
+    } else if (command.ends_with(" list")) {
+      EXPECT_TRUE(output.starts_with("record  name            alias         city  "))
+          << command << "\n"
+          << output;
+      EXPECT_EQ(std::count(output.begin(), output.end(), '\n'), 5) << output;
+    } else {
+      ADD_FAILURE() << "a command's example without a check: " << command;
+    }
+  }
 
   // The command with the scratch paths, as one word for a shell.
   std::string Prepared(std::string command) const {
@@ -159,15 +217,15 @@ class ExampleRun {
   std::string user_file_, last_user_;
 };
 
-TEST(Examples, TheReadmesCronLineAndExportWorkAsWritten) {
+TEST(Examples, TheReadmesCronLineExportAndScriptsWorkAsWritten) {
   const std::vector<std::string> commands = ReadmeExamples();
-  EXPECT_EQ(commands.size(), 2u);
+  EXPECT_EQ(commands.size(), 11u);
   for (const std::string& command : commands) ExampleRun().ExpectDone(command);
 }
 
 TEST(Examples, TheManPagesExamplesWorkAsWritten) {
   const std::vector<std::string> commands = ManPageExamples();
-  EXPECT_EQ(commands.size(), 6u);
+  EXPECT_EQ(commands.size(), 11u);
   for (const std::string& command : commands) ExampleRun().ExpectDone(command);
 }
 

@@ -1,5 +1,6 @@
-// The man page in doc/: it names every option and switch that --help lists,
-// and groff renders it without a warning.
+// The man page in doc/: it names every option and switch that --help lists
+// and every command with its options, and groff renders it without a
+// warning.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -7,6 +8,7 @@
 #include <regex>
 #include <string>
 
+#include "cli/command_table.h"
 #include "startup/options.h"
 #include "support/bytes.h"
 
@@ -37,6 +39,30 @@ TEST(ManPage, NamesEveryOptionAndSwitchOfTheHelp) {
     }
   }
   EXPECT_GE(names, 20);
+}
+
+// Each command's entry in COMMANDS names it and every option of its row.
+TEST(ManPage, NamesEveryCommandAndItsOptions) {
+  const std::string page = testing::FileBytes(kManPage);
+  const std::size_t from = page.find(".SH COMMANDS\n");
+  ASSERT_NE(from, std::string::npos);
+  const std::string section = page.substr(from, page.find("\n.SH ", from + 1) - from);
+  for (const CommandRow* row : Commands()) {
+    const std::string entry = "\n.TP\n\\fB" + std::string(row->word) + "\\fR";
+    const std::size_t at = section.find(entry);
+    ASSERT_NE(at, std::string::npos) << row->word;
+    const std::string synopsis = section.substr(at, section.find('\n', at + entry.size()) - at);
+    for (const CommandOption& option : row->options) {
+      EXPECT_NE(synopsis.find("\\fB" + Roff("--" + std::string(option.name)) + "\\fR"),
+                std::string::npos)
+          << row->word << " --" << option.name;
+      if (option.letter != 0) {
+        EXPECT_NE(synopsis.find("\\fB" + Roff(std::string("-") + option.letter) + "\\fR"),
+                  std::string::npos)
+            << row->word << " -" << option.letter;
+      }
+    }
+  }
 }
 
 // On a UTF-8 terminal and under the C locale, where man renders for plain

@@ -10,6 +10,7 @@
 #include <sstream>
 
 #include "bbs_builder/bbs_tree.h"
+#include "cli/command_table.h"
 #include "platform/failure.h"
 #include "startup/run.h"
 #include "state/config.h"
@@ -199,6 +200,108 @@ TEST(Options, MissingDescriptionSourceEndsAsItsSwitchDoes) {
   EXPECT_EQ(h.output.str(), "\n  Error: \"Missing.Des\" not found!\n");
 }
 
+// The first argument that is no option starts a command when it is a
+// command's word: the word and everything after it go to the command, the
+// options before it are the program's.
+TEST(Options, CommandWordsFollowTheOptions) {
+  testing::ScratchFolder folder;
+  fs::create_directories(folder / "bbs");
+  struct Case {
+    Arguments arguments;
+    std::string command;  // the word, "" for none
+    std::string prm;
+    bool quiet;
+  } cases[] = {
+      {{"list"}, "list", "", false},
+      {{"-C", folder.Host("bbs"), "-q", "list", "--format", "csv"}, "list", "", true},
+      {{"-m", "etc/max.prm", "show", "#1"}, "show", "etc/max.prm", false},
+      {{"--prm=x.prm", "--quiet", "export", "csv", "-o", "out.csv"}, "export", "x.prm", true},
+      {{"show", "--", "-m"}, "show", "", false},
+      {{"-b"}, "", "", false},
+  };
+  for (const Case& c : cases) {
+    const std::string what = ::testing::PrintToString(c.arguments);
+    testing::Harness h(folder.Host());
+    ASSERT_TRUE(IsOptionCommandLine(c.arguments)) << what;
+    const RunChoice choice = ParseOptions(h.tev, c.arguments);
+    ASSERT_EQ(choice.Command ? std::string(choice.Command.row->word) : "", c.command) << what;
+    EXPECT_EQ(h.tev.paths.PrmPath, c.prm) << what;
+    EXPECT_EQ(h.out.Quiet(), c.quiet) << what;
+    EXPECT_EQ(choice.Interactive(), c.command.empty()) << what;
+    EXPECT_EQ(choice.NoticeErrorlevel(), c.command.empty() ? 0 : 1) << what;
+  }
+  // A word that is no command, or a command in capitals, is a DOS command
+  // tail as before; so is a switch.
+  for (const Arguments& tail : {Arguments{"frob"}, Arguments{"LIST"}, Arguments{"/p", "list"}}) {
+    EXPECT_FALSE(IsOptionCommandLine(tail)) << tail.front();
+  }
+}
+
+TEST(Options, CommandsGoWithTheOptionsThatFindTheFilesAlone) {
+  struct Case {
+    Arguments arguments;
+    std::string line;
+  } cases[] = {
+      {{"-b", "frob"}, "tev: unexpected argument 'frob'; try 'tev --help'"},
+      {{"--version", "list"}, "tev: unexpected argument 'list'; try 'tev --help'"},
+      {{"-g", "2", "list"},
+       "tev: command 'list' does not go with --goto or --mono; try 'tev --help'"},
+      {{"-p", "show", "#1"},
+       "tev: command 'show' does not go with --purge, --sort, --describe or --export; "
+       "try 'tev --help'"},
+      {{"--export", "csv", "export", "csv"},
+       "tev: command 'export' does not go with --purge, --sort, --describe or --export; "
+       "try 'tev --help'"},
+      {{"list", "-q"}, "tev: unknown option '-q'; try 'tev list --help'"},
+      {{"-m", "a.prm", "show", "-m", "b.prm"}, "tev: unknown option '-m'; try 'tev show --help'"},
+      {{"list", "extra"}, "tev: unexpected argument 'extra'; try 'tev list --help'"},
+      {{"show"}, "tev: no USER given; try 'tev show --help'"},
+      {{"-q", "show", "Ada", "Bob"}, "tev: unexpected argument 'Bob'; try 'tev show --help'"},
+      {{"show", "--format", "csv", "#1"},
+       "tev: invalid format 'csv' (table or json); try 'tev show --help'"},
+      {{"list", "--format", "xml"},
+       "tev: invalid format 'xml' (table, csv or json); try 'tev list --help'"},
+      {{"list", "--sort", "name,-frob"}, "tev: unknown field 'frob'; try 'tev list --help'"},
+      {{"list", "--fields", "name,,city"}, "tev: an empty field name; try 'tev list --help'"},
+      {{"export"}, "tev: no format given (csv or json); try 'tev export --help'"},
+      {{"export", "tsv"}, "tev: invalid format 'tsv' (csv or json); try 'tev export --help'"},
+      {{"export", "csv", "--fields", "nmae"}, "tev: unknown field 'nmae'; try 'tev export --help'"},
+      {{"export", "csv", "-o", ""}, "tev: option '-o' needs FILE; try 'tev export --help'"},
+  };
+  for (const Case& c : cases) {
+    testing::Harness h;
+    try {
+      ParseOptions(h.tev, c.arguments);
+      ADD_FAILURE() << c.line;
+    } catch (const UsageError& error) {
+      EXPECT_EQ(UsageErrorLine(error), c.line) << ::testing::PrintToString(c.arguments);
+    }
+  }
+}
+
+// The help of the program lists the commands; the help of a command, asked
+// for before or after its word, is its own.
+TEST(Options, HelpOfTheProgramAndOfACommand) {
+  const std::vector<std::string> general = HelpLines();
+  for (const CommandRow* row : Commands()) {
+    const std::string word(row->word);
+    EXPECT_NE(std::find_if(general.begin(), general.end(),
+                           [&](const std::string& line) { return line.starts_with("  " + word); }),
+              general.end())
+        << word;
+    for (const Arguments& arguments : {Arguments{"--help", word}, Arguments{"-q", word, "-h"}}) {
+      testing::Harness h;
+      try {
+        ParseOptions(h.tev, arguments);
+        ADD_FAILURE() << word;
+      } catch (const ProgramEnd& end) {
+        EXPECT_EQ(end.errorlevel, 0);
+        EXPECT_EQ(end.lines, CommandHelpLines(*row)) << word;
+      }
+    }
+  }
+}
+
 // The Linux tree names its files relative to its own folder (./etc/user):
 // from elsewhere it is found only through -C, which every relative name
 // follows, those given before it, MAXIMUS's and the description source's too.
@@ -350,7 +453,7 @@ TEST(OptionsBinary, MistakesPrintAHintOnTheErrorStream) {
   };
   for (const Case& c : cases) {
     auto r = RunTevBinary(folder.Host(), c.options);
-    EXPECT_EQ(r.errorlevel, 1) << c.message;
+    EXPECT_EQ(r.errorlevel, 4) << c.message;
     EXPECT_EQ(r.standard_output, "") << c.message;
     EXPECT_EQ(r.errors, "tev: " + c.message + "; try 'tev --help'\n");
   }
@@ -421,6 +524,12 @@ TEST(OptionsBinary, HelpGivesTheExitStatusOfEachEnd) {
   testing::WriteBytes(recorded + "/TEV.JOB",
                       "TEV job record\njob sorted-save\nprocess 1\nphase preparing\nreplace " +
                           recorded + "/USER.BBS " + recorded + "/USER.U$$ - 1:2:3 -\nend\n");
+  // A node on line.
+  testing::ScratchFolder busy;
+  builder::BbsTree busy_tree = tree;
+  busy_tree.root = busy.Host();
+  busy_tree.active_nodes = {1};
+  const std::string on_line = busy_tree.Write();
   struct Case {
     std::string folder;
     Arguments arguments;
@@ -431,10 +540,20 @@ TEST(OptionsBinary, HelpGivesTheExitStatusOfEachEnd) {
       {root, {"-m", "NOT.PRM"}, "a parameter file that is not valid"},
       {root, {"-u", "NOBODY"}, "a missing user file"},
       {root, {"-m", "MISSING.PRM"}, "a missing file that MAXIMUS, -m"},
-      {root, {"--version", "extra"}, "a command-line error"},
-      {root, {"--export", "csv", "-u", "NOBODY"}, "in an export, also the three messages above"},
+      {root, {"--version", "extra"}, "a command line that cannot be read"},
+      {root,
+       {"--export", "csv", "-u", "NOBODY"},
+       "in an export or a command, also the three messages above"},
+      {root, {"-u", "NOBODY", "list"}, "in an export or a command, also the three messages above"},
+      {root, {"show", "Nobody"}, "or the USER given is not there"},
+      {root, {"show", "#2"}, "or the USER given is not there"},
+      {root, {"list", "--where", "level > 60000"}, "nothing matched: no user passed --where"},
+      {root, {"export", "csv", "--where", "level > 60000"}, "nothing matched: no user passed"},
+      {root, {"list", "--where", "level >"}, "a command line that cannot be read"},
+      {root, {"list", "--frob"}, "a command line that cannot be read"},
       {root, {"--sort", "L"}, "a report that could not be written", testing::StandardOutput::kFull},
       {recorded, {"--export", "csv"}, "a job record that does not match the files"},
+      {on_line, {"--sort", "L"}, "a batch sort whose save was refused"},
   };
   for (const Case& c : cases) {
     const auto r = RunTevBinary(c.folder, c.arguments, {}, {c.output, std::nullopt});

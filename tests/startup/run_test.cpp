@@ -7,6 +7,8 @@
 #include <fstream>
 
 #include "bbs_builder/bbs_tree.h"
+#include "platform/cp437.h"
+#include "startup/banner.h"
 #include "support/bytes.h"
 #include "support/harness.h"
 #include "support/run_binary.h"
@@ -64,7 +66,7 @@ TEST(RunBinary, ExitStatusIsTheErrorlevelAndPipedOutputIsPlain) {
       {root, {"/p"}, 0, " No users to purge..."},  // the deleted user is gone
       {root, {"--sort", "L"}, 0, "  Finished!"},
       {root, {"/sl"}, 0, "  Saving sorted USER.BBS file."},
-      {root, {"--frob"}, 1},
+      {root, {"--frob"}, 4},
       {root, {"-m", "nothere.prm"}, 1},
       {root, {"-u", "Empty.bbs"}, 1},
       {root, {"-u", "Nobody"}, 0},
@@ -77,6 +79,68 @@ TEST(RunBinary, ExitStatusIsTheErrorlevelAndPipedOutputIsPlain) {
     EXPECT_NE(r.output, "") << what;
     EXPECT_NE(r.output.find(c.says), std::string::npos) << what << r.output;
     EXPECT_EQ(r.output.find('\x1b'), std::string::npos) << what << r.output;
+  }
+}
+
+// -q leaves out the banner and the progress lines of the batch runs; what
+// the purge did stays on standard output, and an end with an error goes to
+// standard error.
+TEST(RunBinary, QuietRunsPrintNoBannerOrProgress) {
+  auto write_tree = [](const std::string& folder, std::vector<int> active_nodes) {
+    builder::BbsTree tree;
+    tree.root = folder;
+    for (int n = 0; n < 3; ++n) tree.users.push_back(builder::SampleUser(n));
+    tree.users[1].setRecordState(kStateDeleted);
+    tree.active_nodes = std::move(active_nodes);
+    return tree.Write();
+  };
+  const std::string banner = Cp437ToUtf8(BannerLines()[0]);
+  struct Case {
+    std::vector<std::string> arguments;
+    bool busy;  // a node on line
+    int errorlevel;
+    std::vector<std::string> output, errors, left_out;
+  } cases[] = {
+      {{"--purge"},
+       false,
+       0,
+       {banner, " Purging last read pointers...", " Finished purging!"},
+       {},
+       {}},
+      {{"-q", "--purge"},
+       false,
+       0,
+       {" Purging:", " Finished purging!  Purged 1 user(s)."},
+       {},
+       {banner, " Purging last read pointers...", " Deleting MTAG files..."}},
+      {{"--sort", "L"}, false, 0, {banner, "  Sorting USER.BBS file.", "  Finished!"}, {}, {}},
+      {{"-q", "--sort", "L"},
+       false,
+       0,
+       {},
+       {},
+       {banner, "  Sorting", "  Saving sorted", "  Finished!"}},
+      {{"-q", "-s", "L"}, true, 2, {}, {"Active File Found!"}, {banner}},
+  };
+  for (const Case& c : cases) {
+    const std::string what = ::testing::PrintToString(c.arguments);
+    testing::ScratchFolder folder;
+    const std::string root =
+        write_tree(folder.Host(), c.busy ? std::vector<int>{1} : std::vector<int>{});
+    const auto r = testing::RunTevBinary(root, c.arguments);
+    EXPECT_EQ(r.errorlevel, c.errorlevel) << what << r.output;
+    for (const std::string& line : c.output) {
+      EXPECT_NE(r.standard_output.find(line), std::string::npos) << what << " " << line;
+    }
+    for (const std::string& line : c.errors) {
+      EXPECT_NE(r.errors.find(line), std::string::npos) << what << " " << line;
+    }
+    for (const std::string& line : c.left_out) {
+      EXPECT_EQ(r.output.find(line), std::string::npos) << what << " " << line;
+    }
+    if (c.output.empty()) {
+      EXPECT_EQ(r.standard_output, "") << what;
+    }
   }
 }
 

@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "bbs_builder/bbs_tree.h"
-#include "startup/export_fields.h"
+#include "cli/export_fields.h"
 #include "support/bytes.h"
 #include "support/harness.h"
 #include "support/real_bbs.h"
@@ -316,24 +316,29 @@ TEST(ExportBinary, StandardOutputHoldsTheDataAlone) {
     std::vector<std::string> arguments;
     std::map<std::string, std::string> environment;
     std::string errors;
+    int errorlevel;
   } cases[] = {
       {{"--export", "json", "-u", "nobody"},
        environment,
-       "\n  \"nobody.bbs\" not found!  Run 'Max -U' to create it.\n"},
+       "\n  \"nobody.bbs\" not found!  Run 'Max -U' to create it.\n",
+       1},
       {{"--export=csv"},
        {},
        "\n  Environment 'MAXIMUS' was not found!  Use the /? command\n"
-       "  switch for additional options.\n"},
+       "  switch for additional options.\n",
+       1},
       {{"--export", "xml"},
        environment,
-       "tev: invalid format 'xml' for '--export' (csv or json); try 'tev --help'\n"},
+       "tev: invalid format 'xml' for '--export' (csv or json); try 'tev --help'\n",
+       4},
       {{"--export", "csv", "--purge"},
        environment,
-       "tev: option '--export' does not go with --purge, --sort or --describe; try 'tev --help'\n"},
+       "tev: option '--export' does not go with --purge, --sort or --describe; try 'tev --help'\n",
+       4},
   };
   for (const Case& c : cases) {
     auto r = testing::RunTevBinary(folder.Host(), c.arguments, c.environment);
-    EXPECT_EQ(r.errorlevel, 1) << c.errors;
+    EXPECT_EQ(r.errorlevel, c.errorlevel) << c.errors;
     EXPECT_EQ(r.standard_output, "") << c.errors;
     EXPECT_EQ(r.errors, c.errors);
   }

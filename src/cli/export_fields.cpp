@@ -1,4 +1,4 @@
-#include "startup/export_fields.h"
+#include "cli/export_fields.h"
 
 #include <algorithm>
 #include <bit>

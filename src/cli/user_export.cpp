@@ -1,4 +1,4 @@
-#include "startup/user_export.h"
+#include "cli/user_export.h"
 
 #include <algorithm>
 #include <array>
@@ -8,9 +8,9 @@
 #include <cstring>
 #include <vector>
 
-#include "platform/failure.h"
+#include "cli/export_fields.h"
+#include "platform/text.h"
 #include "screen/flag_block.h"
-#include "startup/export_fields.h"
 #include "userfile/record_reader.h"
 #include "userfile/record_text.h"
 
@@ -342,7 +342,14 @@ class UserRows {
 
 }  // namespace
 
-void ExportUsers(Tev& tev, ExportFormat format) {
+ExportFormat ExportFormatNamed(std::string_view name) {
+  const std::string format = LowerCase(name);
+  if (format == "csv") return ExportFormat::kCsv;
+  if (format == "json") return ExportFormat::kJson;
+  return ExportFormat::kNone;
+}
+
+void ExportUsers(Tev& tev, ExportFormat format, ResultOutput& output) {
   const RecordBuffer& rec = tev.rec;
   RecordReader reader(tev.files, tev.paths.UserFilePath, *rec.Layout, rec.Stride,
                       RecordReader::BlockFor(rec.Stride));
@@ -350,9 +357,7 @@ void ExportUsers(Tev& tev, ExportFormat format) {
   std::vector<char> buffer(kFlushSize + rows.Room());
   char* at = buffer.data();
   auto flush = [&] {
-    if (!tev.out.Data({buffer.data(), static_cast<std::size_t>(at - buffer.data())})) {
-      Fail(Failure::kExportWrite, FileFailure("Cannot write the export to", "standard output"));
-    }
+    output.Write({buffer.data(), static_cast<std::size_t>(at - buffer.data())});
     at = buffer.data();
   };
   if (format == ExportFormat::kCsv) {
