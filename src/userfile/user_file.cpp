@@ -133,6 +133,21 @@ std::string DosFolder(const std::string& dos_name) {
   return dos_name.substr(0, dos_name.find_last_of("\\/:") + 1);
 }
 
+std::string DescriptionAt(const Files& files, const std::string& user_file_base,
+                          std::int32_t offset) {
+  if (offset <= 0) return {};
+  // Only a missing file or an entry beyond its end means no description; a
+  // file that fails to open or read is a failure, not an empty text.
+  const std::string name = DescriptionFileName(files, user_file_base);
+  if (!files.Exists(name)) return {};
+  auto file = files.Open(name, OpenMode::kRead);
+  if (!file) Fail(Failure::kDescriptionFileRead, FileFailure("Cannot open", name));
+  std::array<std::uint8_t, kLongestDescriptionEntry> entry;
+  const std::size_t got =
+      ReadOrFail(*file, static_cast<std::uint64_t>(offset), entry, Failure::kDescriptionFileRead);
+  return std::string(DescriptionEntryText(std::span(entry).first(got)));
+}
+
 std::vector<std::uint8_t> DescriptionEntry(std::uint16_t owner, const std::string& text) {
   const auto length = static_cast<std::uint16_t>(text.size());
   std::vector<std::uint8_t> entry(4 + text.size());
@@ -338,23 +353,8 @@ std::optional<AppendedRecord> AppendNewUser(
                         static_cast<std::int32_t>(file.Length() / stride) - 1};
 }
 
-std::string DescriptionOf(const Files& files, const std::string& user_file_base,
-                          std::int32_t offset) {
-  if (offset <= 0) return {};
-  // Only a missing file or an entry beyond its end means no description; a
-  // file that fails to open or read is a failure, not an empty text.
-  const std::string name = DescriptionFileName(files, user_file_base);
-  if (!files.Exists(name)) return {};
-  auto file = files.Open(name, OpenMode::kRead);
-  if (!file) Fail(Failure::kDescriptionFileRead, FileFailure("Cannot open", name));
-  std::array<std::uint8_t, kLongestDescriptionEntry> entry;
-  const std::size_t got =
-      ReadOrFail(*file, static_cast<std::uint64_t>(offset), entry, Failure::kDescriptionFileRead);
-  return std::string(DescriptionEntryText(std::span(entry).first(got)));
-}
-
 void ReadDescription(const Files& files, const std::string& user_file_base, RecordBuffer& buffer) {
-  buffer.DescriptionText = DescriptionOf(files, user_file_base, buffer.record.descriptionOffset());
+  buffer.DescriptionText = DescriptionAt(files, user_file_base, buffer.record.descriptionOffset());
   for (std::size_t line = 0; line < buffer.DescriptionLines.size(); ++line) {
     const std::size_t from = std::min(line * kLineWidth, buffer.DescriptionText.size());
     std::string& text = buffer.DescriptionLines[line];

@@ -117,12 +117,6 @@ SlotScan ScanSlots(const Files& files, const std::string& path, RecordBuffer& bu
 void CatchUpWithAppends(const File& file, const RecordBuffer& buffer, std::uint64_t records,
                         SlotScan& scan);
 
-// The text of the description entry at the offset; empty for an offset of
-// 0 or less, a missing description file or an entry beyond its end. A file
-// that cannot be opened or read ends through the failure exit.
-std::string DescriptionOf(const Files& files, const std::string& user_file_base,
-                          std::int32_t offset);
-
 // Where an append put its record.
 struct AppendedRecord {
   std::int32_t physical = 0;     // the record written

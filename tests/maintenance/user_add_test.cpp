@@ -7,8 +7,8 @@
 #include <gtest/gtest.h>
 
 #include "maintenance/user_edits_fixture.h"
+#include "userfile/description_texts.h"
 #include "userfile/record_text.h"
-#include "userfile/user_file.h"
 
 namespace tev::testing {
 namespace {
@@ -114,7 +114,8 @@ TEST_P(UserAddTest, ADescriptionGivenIsTheNewUsersOwn) {
       Add("Gus Grimm", {{"city", "Kiruna"}, {"description_1", "Came in from the cold."}});
   EXPECT_EQ(report.outcome, EditOutcome::kDone) << report.message;
   const UserRecord added = RecordIn(UserFile(), 6);
-  EXPECT_EQ(DescriptionOf(h->files, "USER", added.descriptionOffset()), "Came in from the cold.");
+  EXPECT_EQ(DescriptionTexts(h->files, "USER").At(added.descriptionOffset()),
+            "Came in from the cold.");
   const std::string entry =
       File("USER.EXT").substr(static_cast<std::size_t>(added.descriptionOffset()));
   EXPECT_EQ(WordAt(entry, 0), 6u) << "the owner is the new user's slot";

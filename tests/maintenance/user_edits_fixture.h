@@ -10,9 +10,9 @@
 #include <string>
 
 #include "bbs_builder/bbs_tree.h"
+#include "cli/field_context.h"
 #include "maintenance/user_edits.h"
 #include "startup/start_up.h"
-#include "state/field_context.h"
 #include "support/bytes.h"
 #include "support/harness.h"
 #include "support/scratch_folder.h"
@@ -74,8 +74,9 @@ class UserEditsFixture {
     h = std::make_unique<Harness>(root);
     h->clock.Set(kEditNow);
     StartUp(h->tev, {""});
-    names = ValueNamesOf(h->tev.bbs);
-    context = FieldContextOf(h->tev, names);
+    run = std::make_unique<RunFieldContext>(h->tev);
+    run->ReadDescriptions();
+    context = run->context();
     return h->tev;
   }
 
@@ -116,8 +117,8 @@ class UserEditsFixture {
   builder::BbsTree tree;
   std::string root, before;
   std::unique_ptr<Harness> h;
-  ValueNames names;
-  FieldContext context;
+  std::unique_ptr<RunFieldContext> run;
+  FieldContext context;  // the run's, valid while it lasts
   std::vector<FieldChangeLine> lines;
 
  private:

@@ -6,9 +6,9 @@
 #include <map>
 #include <string>
 
+#include "cli/field_context.h"
 #include "maintenance/user_edits.h"
 #include "startup/start_up.h"
-#include "state/field_context.h"
 #include "support/bytes.h"
 #include "support/harness.h"
 #include "support/real_bbs.h"
@@ -24,11 +24,11 @@ class RealTreeEditsTest : public ::testing::TestWithParam<Build> {
   EditReport Edit(std::int32_t record, std::vector<FieldAssignment> assignments) {
     Harness h(folder.Host(), {{"MAXIMUS", "etc/max.prm"}});
     StartUp(h.tev, {""});
-    const ValueNames names = ValueNamesOf(h.tev.bbs);
+    RunFieldContext run(h.tev);
     EditRequest request;
     request.users.records = {record};
     request.edit = AssignFields(std::move(assignments));
-    return EditUsers(h.tev, request, FieldContextOf(h.tev, names));
+    return EditUsers(h.tev, request, run.context());
   }
 
   std::string File(const std::string& name) const { return FileBytes(folder / name); }
