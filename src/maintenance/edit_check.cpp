@@ -106,12 +106,16 @@ class Checker {
     }
     NoteRenaming(n, user, change.record.view());
     if (request_.dryRun && request_.changed) {
-      std::ranges::move(ChangeLines(user, change, context_), std::back_inserter(plan_.lines));
+      std::ranges::move(lines_.Lines(user, change, context_), std::back_inserter(plan_.lines));
     }
     plan_.users.push_back({n, user.Word(UserField::lastReadIndex)});
   }
 
   void NoteRenaming(std::int32_t n, RecordView before, RecordView after) {
+    const auto same = [&](UserField field) {
+      return std::ranges::equal(before.Bytes(field), after.Bytes(field));
+    };
+    if (same(UserField::userName) && same(UserField::alias)) return;
     Renaming renaming{n,
                       std::string(after.Text(UserField::userName)),
                       std::string(after.Text(UserField::alias)),
@@ -157,6 +161,7 @@ class Checker {
   std::vector<OnlineCaller> callers_;
   std::vector<std::string> online_;
   std::vector<Renaming> renamings_;
+  ChangeLineFinder lines_;
   EditPlan plan_;
 };
 

@@ -60,7 +60,7 @@ class Writer {
     }
     if (!change.description && change.record == *disk) return true;
     std::vector<FieldChangeLine> lines;
-    if (request_.changed) lines = ChangeLines(disk->view(), change, context_);
+    if (request_.changed) lines = lines_.Lines(disk->view(), change, context_);
     if (!Store(planned.physical, *disk, change, report)) return false;
     if (request_.changed) request_.changed(lines);
     ++report.changed;
@@ -108,6 +108,7 @@ class Writer {
   const EditRequest& request_;
   FieldContext context_;  // its record number set for each user
   EditStore store_;
+  ChangeLineFinder lines_;
 };
 
 EditReport WritePlan(Tev& tev, const EditRequest& request, const FieldContext& context,

@@ -72,6 +72,7 @@ std::vector<OnlineCaller> OnlineCallers(const Files& files, const std::string& s
 }
 
 std::optional<int> NodeOfCaller(const std::vector<OnlineCaller>& callers, RecordView user) {
+  if (callers.empty()) return std::nullopt;
   const std::string name = NameOf(user.Text(UserField::userName));
   if (name.empty()) return std::nullopt;
   const auto caller =

@@ -11,9 +11,11 @@ namespace {
 using K = FieldKind;
 using F = UserField;
 
-constexpr std::array<std::optional<UserField>, 2> AlsoReads(
-    UserField field, std::optional<UserField> other = std::nullopt) {
-  return {field, other};
+constexpr std::uint64_t AlsoReads(UserField field) {
+  return FieldBit(field);
+}
+constexpr std::uint64_t AlsoReads(UserField field, UserField other) {
+  return FieldBit(field) | FieldBit(other);
 }
 
 // The export's columns come first, in its order; the rest as the record

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "platform/clock.h"
+#include "platform/text.h"
 #include "userfile/flag_labels.h"
 
 namespace tev {
@@ -41,14 +42,14 @@ class ChangeLinesTest : public testing::TestWithParam<const RecordLayout*> {
   FieldContext context;
   std::string description = "first line";
   UserRecord user;
+  ChangeLineFinder finder;
 };
 
 INSTANTIATE_TEST_SUITE_P(BothLayouts, ChangeLinesTest, testing::ValuesIn(kLayouts),
                          [](const auto& param) { return param.index == 0 ? "Dos" : "Linux"; });
 
 bool Declared(const NamedField& field, UserField read) {
-  return read == field.stored ||
-         std::ranges::find(field.alsoReads, std::optional(read)) != field.alsoReads.end();
+  return read == field.stored || (field.alsoReads & FieldBit(read)) != 0;
 }
 
 // The lines compare only the fields that read a changed record field: a
@@ -85,14 +86,30 @@ TEST_P(ChangeLinesTest, EveryShownTextThatChangesIsALineAndNoOther) {
       {4, "Ann Smith", "video_mode", "ansi", "rip"},
       {4, "Ann Smith", "dob", "1970-05-17", "1970-05-18"},
   };
-  EXPECT_EQ(ChangeLines(user.view(), change, context), expected);
+  EXPECT_EQ(finder.Lines(user.view(), change, context), expected);
+}
+
+// The finder keeps the fields to compare for each set of changed record
+// fields: users changed in other fields, in turn, each get their own lines.
+TEST_P(ChangeLinesTest, UsersChangedInOtherFieldsInTurnGetTheirOwnLines) {
+  UserChange level{user, std::nullopt}, city{user, std::nullopt};
+  level.record.setAccessLevel(20);
+  city.record.setCity("Kiruna");
+  const std::string old_city = TrimRight(UpToNul(user.city()));
+  for (int round = 0; round < 2; ++round) {
+    const std::vector<FieldChangeLine> by_level = finder.Lines(user.view(), level, context);
+    ASSERT_EQ(by_level.size(), 2u);
+    EXPECT_EQ(by_level[1].field, "level");
+    EXPECT_EQ(finder.Lines(user.view(), city, context),
+              (std::vector<FieldChangeLine>{{4, "Ann Smith", "city", old_city, "Kiruna"}}));
+  }
 }
 
 TEST_P(ChangeLinesTest, BytesNoTextShowsGiveNoLine) {
   UserChange change{user, std::nullopt};
   change.record.setClassOldLevel(static_cast<std::uint16_t>(user.classOldLevel() + 1));
-  EXPECT_TRUE(ChangeLines(user.view(), change, context).empty());
-  EXPECT_TRUE(ChangeLines(user.view(), {user, std::nullopt}, context).empty());
+  EXPECT_TRUE(finder.Lines(user.view(), change, context).empty());
+  EXPECT_TRUE(finder.Lines(user.view(), {user, std::nullopt}, context).empty());
 }
 
 // The description is read once for the old side and taken from the
@@ -104,11 +121,11 @@ TEST_P(ChangeLinesTest, DescriptionLinesCompareTheFileWithTheChangesLines) {
     return description;
   };
   UserChange change{user, DescriptionLines{"first line", "a second", ""}};
-  EXPECT_EQ(ChangeLines(user.view(), change, context),
+  EXPECT_EQ(finder.Lines(user.view(), change, context),
             (std::vector<FieldChangeLine>{{4, "Ann Smith", "description_2", "", "a second"}}));
   EXPECT_EQ(reads, 1);
   reads = 0;
-  EXPECT_TRUE(ChangeLines(user.view(), {user, std::nullopt}, context).empty());
+  EXPECT_TRUE(finder.Lines(user.view(), {user, std::nullopt}, context).empty());
   EXPECT_EQ(reads, 0) << "no description read without a description change";
 }
 
