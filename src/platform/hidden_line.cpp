@@ -79,4 +79,17 @@ HiddenLine ReadHiddenLine(int terminal_fd, std::string_view prompt) {
   return line;
 }
 
+std::optional<std::string> ReadInputLine(int fd) {
+  std::string line;
+  bool read_any = false;
+  while (const std::optional<unsigned char> byte = ReadByte(fd)) {
+    read_any = true;
+    if (*byte == '\n') break;
+    line += static_cast<char>(*byte);
+  }
+  if (!read_any) return std::nullopt;
+  if (line.ends_with('\r')) line.pop_back();
+  return line;
+}
+
 }  // namespace tev

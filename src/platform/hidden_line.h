@@ -25,4 +25,10 @@ struct HiddenLine {
 // Writes the prompt to the terminal and reads the line from it.
 HiddenLine ReadHiddenLine(int terminal_fd, std::string_view prompt);
 
+// A line given on a descriptor that is no terminal (a pipe, a file), read a
+// byte at a time so that nothing after its line end is taken: the text
+// without its LF or CR LF; nothing when the input ends before any byte of a
+// line.
+std::optional<std::string> ReadInputLine(int fd);
+
 }  // namespace tev

@@ -62,5 +62,20 @@ TEST(HiddenLine, ADescriptorThatIsNoTerminalReadsNothing) {
   ::close(pipe_ends[1]);
 }
 
+// A line given on a pipe: up to its line end and no further, so that a
+// second read finds the next line.
+TEST(InputLine, OneLineOfAPipeAtATime) {
+  int pipe_ends[2];
+  ASSERT_EQ(::pipe(pipe_ends), 0);
+  const std::string given = "first\r\n\nlast";
+  ASSERT_EQ(::write(pipe_ends[1], given.data(), given.size()), static_cast<ssize_t>(given.size()));
+  ::close(pipe_ends[1]);
+  EXPECT_EQ(ReadInputLine(pipe_ends[0]), "first");
+  EXPECT_EQ(ReadInputLine(pipe_ends[0]), "");
+  EXPECT_EQ(ReadInputLine(pipe_ends[0]), "last") << "a last line without its line end";
+  EXPECT_EQ(ReadInputLine(pipe_ends[0]), std::nullopt);
+  ::close(pipe_ends[0]);
+}
+
 }  // namespace
 }  // namespace tev
