@@ -11,6 +11,14 @@ namespace tev {
 extern const CommandRow kListCommand;
 extern const CommandRow kShowCommand;
 extern const CommandRow kExportCommand;
+extern const CommandRow kSetCommand;
+extern const CommandRow kKeysCommand;
+extern const CommandRow kDeleteCommand;
+extern const CommandRow kUndeleteCommand;
+extern const CommandRow kPermanentCommand;
+extern const CommandRow kRenameCommand;
+extern const CommandRow kPasswdCommand;
+extern const CommandRow kAddCommand;
 
 namespace {
 
@@ -18,6 +26,15 @@ constexpr const CommandRow* kCommands[] = {
     &kListCommand,
     &kShowCommand,
     &kExportCommand,
+    // Those that change users.
+    &kSetCommand,
+    &kKeysCommand,
+    &kDeleteCommand,
+    &kUndeleteCommand,
+    &kPermanentCommand,
+    &kRenameCommand,
+    &kPasswdCommand,
+    &kAddCommand,
 };
 
 // The help's columns: the option, then what it does.
