@@ -67,6 +67,11 @@ class CommandArguments {
 // standard error, where tev.out sends them for every command.
 using CommandWork = std::function<ExitStatus(Tev&)>;
 
+// Where start-up hands a command its work: once the users are counted, or
+// as soon as the system folder is known and an interrupted job settled, as
+// the description run of --describe needs no more of the BBS.
+enum class CommandStart { kUsersCounted, kSystemFolderKnown };
+
 struct CommandRow {
   std::string_view word;
   // Reads the arguments, before start-up looks at a file, and returns the
@@ -77,6 +82,7 @@ struct CommandRow {
   std::span<const CommandOption> options;   // --help and -h are every command's
   std::span<const std::string_view> notes;  // the help's lines after the options
   bool listsFields = false;  // whether the help ends with every named field and what it holds
+  CommandStart start = CommandStart::kUsersCounted;
   // Whether a word with one leading "-" is an operand (the "-C" of keys to
   // take away) rather than options of a letter, which the command then has
   // none of; "-h" is the help all the same.

@@ -11,6 +11,9 @@ namespace tev {
 extern const CommandRow kListCommand;
 extern const CommandRow kShowCommand;
 extern const CommandRow kExportCommand;
+extern const CommandRow kPurgeCommand;
+extern const CommandRow kSortCommand;
+extern const CommandRow kDescribeCommand;
 extern const CommandRow kSetCommand;
 extern const CommandRow kKeysCommand;
 extern const CommandRow kDeleteCommand;
@@ -26,6 +29,10 @@ constexpr const CommandRow* kCommands[] = {
     &kListCommand,
     &kShowCommand,
     &kExportCommand,
+    // The jobs of --purge, --sort and --describe.
+    &kPurgeCommand,
+    &kSortCommand,
+    &kDescribeCommand,
     // Those that change users.
     &kSetCommand,
     &kKeysCommand,

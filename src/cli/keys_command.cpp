@@ -45,7 +45,8 @@ CommandWork ReadKeys(const CommandArguments& arguments) {
 }  // namespace
 
 extern const CommandRow kKeysCommand{
-    "keys", ReadKeys, "set and clear keys of users", kUsage, kOptions, kNotes, false, true,
+    "keys", ReadKeys, "set and clear keys of users", kUsage, kOptions,
+    kNotes, false,    CommandStart::kUsersCounted,   true,
 };
 
 }  // namespace tev

@@ -169,7 +169,10 @@ void RowWriter::Finish() {
     for (std::size_t cell = 0; cell < ends_.size(); ++cell) {
       line[cell % line.size()] = std::string_view(cells_).substr(from, ends_[cell] - from);
       from = ends_[cell];
-      if ((cell + 1) % line.size() == 0) AddLine(line);
+      if ((cell + 1) % line.size() == 0) {
+        AddLine(line);
+        Flush(false);
+      }
     }
   }
   Flush(true);

@@ -11,10 +11,6 @@
 namespace tev {
 namespace {
 
-// The file is read a megabyte at a time: a walk over the whole file costs
-// about what reading it costs.
-constexpr std::size_t kBlockBytes = std::size_t{1} << 20;
-
 // A user kept for sorting: the values of the sort keys, texts in lower case
 // so that their case is ignored, and the cells to write.
 struct SortedRow {
@@ -58,8 +54,10 @@ std::vector<const NamedField*> FieldsOf(const std::vector<SortKey>& sort) {
 std::int64_t WriteRows(Tev& tev, const UserQuery& query, const UserFilter* filter,
                        FieldContext& context, ResultOutput& output) {
   const RecordBuffer& rec = tev.rec;
+  // Read in place from a mapping of the file, a walk over the whole file
+  // costs less than a read of it.
   RecordReader reader(tev.files, tev.paths.UserFilePath, *rec.Layout, rec.Stride,
-                      std::max<std::size_t>(1, kBlockBytes / rec.Stride));
+                      RecordReader::BlockFor(rec.Stride), RecordAccess::kMapped);
   RowWriter writer(query.fields, query.format, output);
   std::vector<SortedRow> sorted;
   std::vector<std::string> cells;

@@ -104,16 +104,19 @@ Redraw PackUserFile(Tev& tev) {
   return Redraw::kValues;
 }
 
-void PurgeInBatch(Tev& tev) {
+BatchPurgeEnd PurgeInBatch(Tev& tev) {
   LineOutput& out = tev.out;
   const Palette& p = tev.palette;
   out.Line(" Purging:                             Reason:", p[12]);
   out.Line(" " + Rule(36) + " " + Rule(41), p[13]);
+  const std::optional<char> alert = tev.config.AlertChar;
   switch (CheckUserFileJob(tev)) {
     case Refusal::kNoUserFile:
-      EndProgram(0, {tev.paths.UserFilePath + " NOT Found!"}, tev.config.AlertChar);
+      out.Lines(std::vector{tev.paths.UserFilePath + " NOT Found!"}, alert);
+      return BatchPurgeEnd::kNoUserFile;
     case Refusal::kBbsActive:
-      EndProgram(0, {" ACTIVE*.BBS Found!  Purge Later..."}, tev.config.AlertChar, p[14]);
+      out.Lines(std::vector<std::string>{" ACTIVE*.BBS Found!  Purge Later..."}, alert, p[14]);
+      return BatchPurgeEnd::kRefused;
     case Refusal::kNone:
       break;
   }
@@ -127,7 +130,10 @@ void PurgeInBatch(Tev& tev) {
   progress.finish.deleting_tags = [&] { out.Progress(" Deleting MTAG files...", p[10]); };
   const auto result = PurgeUserFile(tev, progress);
   if (const auto* failed = std::get_if<PurgeFailure>(&result)) {
-    if (failed->refused) EndProgram(0, {" " + failed->text + "."}, tev.config.AlertChar, p[14]);
+    if (failed->refused) {
+      out.Lines(std::vector{" " + failed->text + "."}, alert, p[14]);
+      return BatchPurgeEnd::kRefused;
+    }
     if (failed->left) EndProgram(1, {" " + failed->text + "."}, kBell, p[12]);
     out.Line(" " + failed->text, p[12]);
     Fail(failed->failure);
@@ -138,6 +144,7 @@ void PurgeInBatch(Tev& tev) {
                ? " No users to purge..."
                : " Finished purging!  Purged " + std::to_string(outcome.purged) + " user(s).",
            p[14]);
+  return BatchPurgeEnd::kDone;
 }
 
 }  // namespace tev

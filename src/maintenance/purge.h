@@ -17,11 +17,16 @@ namespace tev {
 // too, the record's values are drawn again (and the File menu closes).
 Redraw PackUserFile(Tev& tev);
 
-// The batch purge of /p, after the banner: a heading, a window of the last
-// twelve purged users (plain lines, one per user, when the output is no
-// terminal) and the result. A missing user file or an on-line node ends the
-// program with errorlevel 0; a failed write says why and ends through the
-// failure exit, the files as they were.
-void PurgeInBatch(Tev& tev);
+// How a batch purge that ran to its end ended: done (also when it purged
+// nobody), or refused with a message, the files untouched, because the user
+// file is missing or because a node is on line or another TEV runs a job.
+// Each caller ends with its own errorlevel for them.
+enum class BatchPurgeEnd { kDone, kNoUserFile, kRefused };
+
+// The batch purge, after the banner: a heading, a window of the last twelve
+// purged users (plain lines, one per user, when the output is no terminal)
+// and the result, or the refusal's message. A failed write says why and ends
+// through the failure exit, the files as they were.
+BatchPurgeEnd PurgeInBatch(Tev& tev);
 
 }  // namespace tev

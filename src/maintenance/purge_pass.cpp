@@ -7,7 +7,7 @@
 
 #include "maintenance/last_read_purge.h"
 #include "maintenance/purge_log.h"
-#include "maintenance/purge_rules.h"
+#include "maintenance/user_file_walk.h"
 #include "maintenance/whole_file_job.h"
 #include "platform/little_endian.h"
 #include "platform/replacement_file.h"
@@ -20,7 +20,6 @@ namespace tev {
 
 namespace {
 
-constexpr std::size_t kBlockBytes = 1 << 20;
 constexpr std::uint16_t kLongestEntry = 166;  // text and NUL
 constexpr std::uint8_t kDescriptionMark[] = {'M', '!'};
 
@@ -55,10 +54,6 @@ PurgeFailure FailureOf(const ReplaceFailure& failed, const std::string& temporar
       break;
   }
   return {"Cannot rename " + temporary + Because(failed.error), Failure::kReplacementRename};
-}
-
-std::string NameOf(const RecordView& record) {
-  return std::string(UpToNul(record.Text(UserField::userName)));
 }
 
 // A step of the job record for a file that a temporary replaces, before the
@@ -133,7 +128,7 @@ class Pass {
         job_(job),
         purged_layout_(purged_layout),
         names_(NamesOf(tev)),
-        rules_(tev.bbs, tev.config, tev.console.clock().Now()),
+        rules_(tev),
         descriptions_(tev, names_) {}
 
   // The run from the log's begin line to its end line. A run that fails
@@ -205,31 +200,17 @@ class Pass {
   }
 
   bool ReadAll() {
-    const RecordBuffer& rec = tev_.rec;
-    const std::optional<File> from = tev_.files.Open(names_.user_file, OpenMode::kRead);
-    if (!from) Fail(Failure::kUserFileOpen, FileFailure("Cannot open", names_.user_file));
-    const std::uint64_t count = from->Length() / rec.Stride;
-    const std::uint64_t per_block = std::max<std::uint64_t>(kBlockBytes / rec.Stride, 1);
-    std::vector<std::uint8_t> block(per_block * rec.Stride);
-    for (std::uint64_t first = 0; first < count; first += per_block) {
-      const std::uint64_t records = std::min(per_block, count - first);
-      const std::span<std::uint8_t> bytes = std::span(block).first(records * rec.Stride);
-      if (ReadOrFail(*from, first * rec.Stride, bytes, Failure::kUserFileRead) != bytes.size()) {
-        Fail(Failure::kUserFileRead, names_.user_file + " is shorter than it was");
-      }
-      for (std::uint64_t i = 0; i < records; ++i) {
-        if (progress_.record_read) progress_.record_read(static_cast<std::int32_t>(first + i + 1));
-        if (!Take(bytes.subspan(i * rec.Stride, rec.Stride))) return false;
-      }
-    }
-    return true;
+    return WalkUserFile(tev_, [&](std::int32_t number, std::span<std::uint8_t> bytes) {
+      if (progress_.record_read) progress_.record_read(number);
+      return Take(bytes);
+    });
   }
 
   // One record, stride bytes, to the one file or the other.
   bool Take(std::span<std::uint8_t> bytes) {
     const RecordView view(*tev_.rec.Layout, bytes.first(tev_.rec.Layout->recordSize));
-    if (const std::optional<std::string> reason = rules_.ReasonToPurge(view)) {
-      Purge(view, *reason);
+    if (std::optional<PurgedUser> user = rules_.UserToPurge(view)) {
+      Purge(view, std::move(*user));
       return true;
     }
     ++outcome_.kept;
@@ -247,10 +228,9 @@ class Pass {
     return new_users_->Write(bytes);
   }
 
-  void Purge(const RecordView& view, const std::string& reason) {
-    const PurgedUser user{NameOf(view), reason};
-    log_lines_.push_back(FitText(user.name, 36) + reason);
-    purged_users_.push_back(user);
+  void Purge(const RecordView& view, PurgedUser user) {
+    log_lines_.push_back(FitText(user.name, 36) + user.reason);
+    purged_users_.push_back(std::move(user));
     UserRecord record = UserRecord::InLayout(view, purged_layout_);
     record.setRecordState(kStateDeleted);
     record.setDescriptionOffset(0);

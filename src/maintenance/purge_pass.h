@@ -10,15 +10,11 @@
 #include <vector>
 
 #include "maintenance/purge_finish.h"
+#include "maintenance/purge_rules.h"
 #include "platform/failure.h"
 #include "state/tev.h"
 
 namespace tev {
-
-struct PurgedUser {
-  std::string name;  // cut at its NUL
-  std::string reason;
-};
 
 // What the pass reports as it goes: each record read (1-based) and each
 // user purged; then the steps after the files are in place.

@@ -2,6 +2,7 @@
 
 #include <limits>
 
+#include "platform/text.h"
 #include "userfile/user_record.h"
 
 namespace tev {
@@ -25,6 +26,15 @@ PurgeRules::PurgeRules(const BbsTables& tables, const Config& config, const Date
   for (std::size_t i = 0; i < tables.AccessClasses.size(); ++i) {
     by_level_.try_emplace(tables.AccessClasses[i].level, PurgeRuleOf(config, static_cast<int>(i)));
   }
+}
+
+PurgeRules::PurgeRules(const Tev& tev)
+    : PurgeRules(tev.bbs, tev.config, tev.console.clock().Now()) {}
+
+std::optional<PurgedUser> PurgeRules::UserToPurge(const RecordView& record) const {
+  std::optional<std::string> reason = ReasonToPurge(record);
+  if (!reason) return std::nullopt;
+  return PurgedUser{std::string(UpToNul(record.Text(UserField::userName))), std::move(*reason)};
 }
 
 std::optional<std::string> PurgeRules::ReasonToPurge(const RecordView& record) const {

@@ -3,12 +3,13 @@
 #include <algorithm>
 #include <cstdint>
 
-#include "maintenance/sort_keys.h"
+#include "cli/banner.h"
+#include "cli/batch_sort.h"
+#include "cli/description_run.h"
+#include "cli/endings.h"
 #include "platform/failure.h"
 #include "platform/number_base.h"
 #include "platform/text.h"
-#include "startup/banner.h"
-#include "startup/endings.h"
 
 namespace tev {
 namespace {
@@ -27,17 +28,7 @@ void ApplyDescriptionSwitch(Tev& tev, const std::string& argument, RunChoice& ch
     Fail(Failure::kDescriptionSwitchWithoutBlank, "The /A switch has no blank before its file");
   }
   ChooseDescriptionRun(argument.substr(2, blank - 2), Trim(argument.substr(blank + 1)), choice);
-  RequireDescriptionSource(tev, choice);
-}
-
-// "LASTUS" + the node in hexadecimal, two digits at least, + ".BBS"; a node
-// of 0 or below is the local console's "LASTUSER.BBS". A node given with
-// other characters among its digits counts the digits alone.
-std::string LastUserFileName(std::string_view node) {
-  if (LeadingNumber(node) <= 0) return "LASTUSER.BBS";
-  std::string hex = ConvertBase(node, 10, 16);
-  if (hex.size() == 1) hex = "0" + hex;
-  return "LASTUS" + hex + ".BBS";
+  RequireDescriptionSource(tev, choice.DescriptionSource);
 }
 
 void ApplySwitch(Tev& tev, const std::string& argument, RunChoice& choice) {
@@ -83,24 +74,14 @@ void SetStartUser(Tev& tev, std::int64_t user_number) {
 }
 
 void SetSortKeys(Tev& tev, std::string_view letters, RunChoice& choice) {
-  if (letters.size() > 0) tev.rec.PrimarySortKey = SortKeyOfLetter(letters[0]);
-  if (letters.size() > 1) tev.rec.SecondarySortKey = SortKeyOfLetter(letters[1]);
+  UseSortKeys(tev.rec, letters);
   choice.BatchSort = tev.rec.PrimarySortKey > 0;
 }
 
 void ChooseDescriptionRun(std::string_view node, const std::string& source, RunChoice& choice) {
-  choice.LastUserFileName = LastUserFileName(node);
+  choice.LastUserFileName = LastUserFileOf(node);
   choice.DescriptionSource = source;
   choice.DescribeLastUser = true;
-}
-
-void RequireDescriptionSource(Tev& tev, const RunChoice& choice) {
-  if (!tev.files.Readable(choice.DescriptionSource)) MissingFileEnd(tev, choice.DescriptionSource);
-}
-
-int SortKeyOfLetter(char letter) {
-  // The sort dialog's hot keys: its "N" is no sort here too.
-  return SortFieldOfKey(letter).value_or(0);
 }
 
 bool WantsUsage(const std::string& tail) {

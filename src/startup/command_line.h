@@ -62,9 +62,6 @@ struct RunChoice {
 // exit.
 RunChoice ParseCommandLine(Tev& tev, const std::string& tail);
 
-// The sort key of a sort-switch letter, 0 for none.
-int SortKeyOfLetter(char letter);
-
 // The effects that the switches share with the Unix-style options.
 
 // Start on the user of the one-based number (start-up clamps it).
@@ -75,8 +72,5 @@ void SetSortKeys(Tev& tev, std::string_view letters, RunChoice& choice);
 // The description run for the last caller of the node, given in decimal (0
 // or below: the local console), from the source file.
 void ChooseDescriptionRun(std::string_view node, const std::string& source, RunChoice& choice);
-// Ends the program as for a missing file when the description run's source
-// is not there to read (a file, a pipe or FIFO, a device will do).
-void RequireDescriptionSource(Tev& tev, const RunChoice& choice);
 
 }  // namespace tev

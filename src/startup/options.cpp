@@ -6,7 +6,9 @@
 #include <cstdint>
 #include <limits>
 
+#include "cli/batch_sort.h"
 #include "cli/command_table.h"
+#include "cli/description_run.h"
 #include "platform/failure.h"
 #include "platform/files.h"
 #include "platform/text.h"
@@ -125,11 +127,9 @@ std::string FileName(int code, const std::string& text) {
 
 // One or two sort-key letters, in either case.
 std::string SortLetters(const std::string& keys) {
-  const std::string letters = UpperCase(keys);
-  bool valid = !letters.empty() && letters.size() <= 2;
-  for (char letter : letters) valid = valid && SortKeyOfLetter(letter) > 0;
-  if (!valid) throw UsageError{"invalid sort keys '" + keys + "' for '--sort'"};
-  return letters;
+  std::optional<std::string> letters = SortKeyLetters(keys);
+  if (!letters) throw UsageError{"invalid sort keys '" + keys + "' for '--sort'"};
+  return *letters;
 }
 
 ExportFormat ExportFormatOf(const std::string& name) {
@@ -195,7 +195,7 @@ void Conclude(Tev& tev, const Arguments& texts, const Requests& requests, RunCho
       throw UsageError{"option '--export' does not go with --goto or --mono"};
     }
   }
-  if (choice.DescribeLastUser) RequireDescriptionSource(tev, choice);
+  if (choice.DescribeLastUser) RequireDescriptionSource(tev, choice.DescriptionSource);
   if (command != nullptr) {
     CheckCommand(*command, requests, choice);
     choice.Command = ReadCommand(
@@ -368,7 +368,8 @@ std::vector<std::string> HelpLines() {
       "  2      refused: a batch sort whose save was refused (or keys too long to",
       "         sort), a command that may not run now (a node on line, a job)",
       "  3      nothing matched: no user passed --where (the header or the empty",
-      "         array is written all the same), or the USER given is not there",
+      "         array is written all the same), purge --dry-run finds nobody to",
+      "         purge, or the USER given is not there",
       "  4      a command line that cannot be read, or a USER that names two users",
       "  128+N  after signal N",
       "More in tev(1).",

@@ -4,14 +4,14 @@
 #include <cstring>
 #include <exception>
 
+#include "cli/batch_purge.h"
+#include "cli/batch_sort.h"
+#include "cli/endings.h"
 #include "cli/exit_status.h"
 #include "cli/result_output.h"
 #include "cli/user_export.h"
 #include "platform/failure.h"
 #include "screen/main_loop.h"
-#include "startup/batch_purge.h"
-#include "startup/batch_sort.h"
-#include "startup/endings.h"
 #include "startup/key_table.h"
 #include "startup/options.h"
 #include "startup/start_up.h"
@@ -48,7 +48,12 @@ void RunTev(Tev& tev, const Arguments& arguments) {
     output.Finish();
     EndProgram(Errorlevel(ExitStatus::kDone));
   }
-  if (choice.BatchPurge) RunBatchPurge(tev);
+  if (choice.BatchPurge) {
+    // The switch's errorlevel, and the option's, is 0 after a refusal too:
+    // the BBS's batch files take anything else for a failure.
+    RunBatchPurge(tev);
+    EndProgram(0);
+  }
   if (choice.BatchSort) RunBatchSort(tev);
   RunInteractive(tev, MainKeys());
 }

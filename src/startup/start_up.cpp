@@ -1,13 +1,13 @@
 #include "startup/start_up.h"
 
+#include "cli/description_run.h"
+#include "cli/endings.h"
 #include "maintenance/job_recovery.h"
 #include "platform/failure.h"
 #include "platform/file_identity.h"
 #include "platform/text.h"
 #include "startup/access_classes.h"
 #include "startup/archivers.h"
-#include "startup/description_run.h"
-#include "startup/endings.h"
 #include "startup/options.h"
 #include "startup/parameter_file.h"
 #include "userfile/user_file.h"
@@ -135,7 +135,12 @@ RunChoice StartUp(Tev& tev, const Arguments& arguments) {
   TakeTheUserFilesCase(tev);
   SettleInterruptedJob(tev, choice);
 
-  if (choice.DescribeLastUser) RunDescription(tev, choice);
+  if (choice.DescribeLastUser) {
+    RunDescription(tev, choice.LastUserFileName, choice.DescriptionSource);
+  }
+  if (choice.Command && choice.Command.row->start == CommandStart::kSystemFolderKnown) {
+    EndProgram(Errorlevel(choice.Command.work(tev)));
+  }
 
   if (paths.ConfigPath.empty()) paths.ConfigPath = tev.bbs.SystemPath + "TEV.CFG";
   if (paths.HelpPath.empty()) FindHelpFile(tev);

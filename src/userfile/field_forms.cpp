@@ -160,13 +160,27 @@ bool HoldsDate(DateStamp stamp) {
   return stamp.Day() != 0 && stamp.Month() >= 1 && stamp.Month() <= 12;
 }
 
-std::string TwoDigits(int n) {
-  return std::string{static_cast<char>('0' + n / 10 % 10), static_cast<char>('0' + n % 10)};
+char* PutTwoDigits(char* at, int n) {
+  *at++ = static_cast<char>('0' + n / 10 % 10);
+  *at++ = static_cast<char>('0' + n % 10);
+  return at;
 }
 
+std::string TwoDigits(int n) {
+  char digits[2];
+  PutTwoDigits(digits, n);
+  return {digits, 2};
+}
+
+// Written in place: a list or an export writes one for every user.
 std::string IsoDate(int year, int month, int day) {
-  return TwoDigits(year / 100) + TwoDigits(year % 100) + "-" + TwoDigits(month) + "-" +
-         TwoDigits(day);
+  char text[10];
+  char* at = PutTwoDigits(PutTwoDigits(text, year / 100), year % 100);
+  *at++ = '-';
+  at = PutTwoDigits(at, month);
+  *at++ = '-';
+  PutTwoDigits(at, day);
+  return {text, sizeof text};
 }
 
 struct CivilDate {
@@ -258,8 +272,13 @@ FieldValue TimeValue(const NamedField& f, RecordView user, const FieldContext&) 
 }
 std::string TimeText(const NamedField& f, RecordView user, const FieldContext&) {
   const DateStamp stamp = user.Stamp(f.stored);
-  return TwoDigits(stamp.Hours()) + ":" + TwoDigits(stamp.Minutes()) + ":" +
-         TwoDigits(stamp.Seconds());
+  char text[8];
+  char* at = PutTwoDigits(text, stamp.Hours());
+  *at++ = ':';
+  at = PutTwoDigits(at, stamp.Minutes());
+  *at++ = ':';
+  PutTwoDigits(at, stamp.Seconds());
+  return {text, sizeof text};
 }
 std::optional<FieldValue> TimeLiteral(const NamedField&, std::string_view text,
                                       const FieldContext&) {

@@ -4,15 +4,25 @@
 // so that a walk in file order costs a few large reads instead of an open,
 // read and close per record.
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
 
 #include "platform/files.h"
+#include "platform/mapped_file.h"
 #include "userfile/record_layout.h"
 #include "userfile/record_view.h"
 
 namespace tev {
+
+// How a reader reaches the records. Mapped: the records the file holds when
+// the reader opens it are read in place from a mapping of it, without a
+// copy; those appended later, or all of them where the file cannot be
+// mapped, a block at a time. Nodes only write records and append; a file
+// that another program cuts shorter while it is mapped ends the program
+// (SIGBUS).
+enum class RecordAccess { kBlocks, kMapped };
 
 class RecordReader {
  public:
@@ -21,7 +31,8 @@ class RecordReader {
   // through the failure exit.
   // Records are images of the layout, stride bytes apart.
   RecordReader(const Files& files, const std::string& path, const RecordLayout& layout,
-               std::uint32_t stride, std::size_t records_per_block);
+               std::uint32_t stride, std::size_t records_per_block,
+               RecordAccess access = RecordAccess::kBlocks);
 
   // The record's image, valid until the next read; a record beyond the end
   // of the file ends through the failure exit.
@@ -31,6 +42,7 @@ class RecordReader {
   static std::size_t BlockFor(std::uint32_t stride);
 
  private:
+  std::optional<MappedFile> MapWholeRecords() const;
   void Fetch(std::int32_t first);
 
   File file_;
@@ -38,6 +50,8 @@ class RecordReader {
   std::uint32_t stride_;
   std::size_t records_per_block_;
   std::vector<std::uint8_t> block_;
+  std::optional<MappedFile> mapped_;
+  std::int32_t mapped_records_ = 0;
   std::int32_t first_ = 0;  // physical number of the block's first record
   std::int32_t held_ = 0;   // whole records in the block
 };

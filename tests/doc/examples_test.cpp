@@ -133,6 +133,7 @@ class ExampleRun {
   // Whether the example runs one of the command words.
   static bool IsCommand(const std::string& command) {
     return Runs(command, " list") || Runs(command, " show ") || Runs(command, " export ") ||
+           Runs(command, " purge") || Runs(command, " sort ") || Runs(command, " describe ") ||
            IsChange(command);
   }
   static bool IsChange(const std::string& command) {
@@ -188,6 +189,16 @@ class ExampleRun {
                 "     2  Mary Ann Evans     30\n"
                 "     3  John Smith         20\n")
           << command;
+    } else if (Runs(command, " purge --dry-run")) {
+      EXPECT_EQ(output, "#3 John Smith: Deleted flag set.\n1 user would be purged\n") << command;
+      EXPECT_EQ(File("etc/user.bbs"), user_file_) << command;
+    } else if (Runs(command, " sort ")) {
+      EXPECT_EQ(File("etc/user.bak"), user_file_) << command;
+      EXPECT_EQ(File("etc/user.bbs").size(), user_file_.size()) << command;
+    } else if (Runs(command, " describe ")) {
+      EXPECT_EQ(output, "") << command;
+      EXPECT_NE(File("lastus01.bbs"), last_user_) << command;
+      EXPECT_NE(File("etc/user.ext").find("Calls from the examples"), std::string::npos) << command;
     } else if (Runs(command, " export csv -o users.csv")) {
       EXPECT_EQ(output, "") << command;
       EXPECT_EQ(File("users.csv"), RunBatch("tev -C /srv/bbs -m etc/max.prm --export csv").output);
@@ -262,13 +273,13 @@ class ExampleRun {
 
 TEST(Examples, TheReadmesCronLineExportAndScriptsWorkAsWritten) {
   const std::vector<std::string> commands = ReadmeExamples();
-  EXPECT_EQ(commands.size(), 16u);
+  EXPECT_EQ(commands.size(), 19u);
   for (const std::string& command : commands) ExampleRun().ExpectDone(command);
 }
 
 TEST(Examples, TheManPagesExamplesWorkAsWritten) {
   const std::vector<std::string> commands = ManPageExamples();
-  EXPECT_EQ(commands.size(), 16u);
+  EXPECT_EQ(commands.size(), 19u);
   for (const std::string& command : commands) ExampleRun().ExpectDone(command);
 }
 

@@ -40,14 +40,6 @@ TEST(WantsUsage, QuestionMarkOrHelpSwitchAnywhere) {
   EXPECT_FALSE(WantsUsage(""));
 }
 
-TEST(SortKeyOfLetter, TableAndUnknownLetters) {
-  const std::string letters = "1LACPTFMBIS#DU";
-  for (std::size_t i = 0; i < letters.size(); ++i) {
-    EXPECT_EQ(SortKeyOfLetter(letters[i]), static_cast<int>(i + 1)) << letters[i];
-  }
-  EXPECT_EQ(SortKeyOfLetter('Z'), 0);
-}
-
 class ParseCommandLineTest : public ::testing::Test {
  protected:
   testing::Harness h;

@@ -554,6 +554,8 @@ TEST(OptionsBinary, HelpGivesTheExitStatusOfEachEnd) {
       {root, {"--sort", "L"}, "a report that could not be written", testing::StandardOutput::kFull},
       {recorded, {"--export", "csv"}, "a job record that does not match the files"},
       {on_line, {"--sort", "L"}, "a batch sort whose save was refused"},
+      {on_line, {"purge"}, "a command that may not run now (a node on line"},
+      {root, {"purge", "--dry-run"}, "purge --dry-run finds nobody to"},
   };
   for (const Case& c : cases) {
     const auto r = RunTevBinary(c.folder, c.arguments, {}, {c.output, std::nullopt});

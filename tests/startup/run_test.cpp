@@ -7,8 +7,8 @@
 #include <fstream>
 
 #include "bbs_builder/bbs_tree.h"
+#include "cli/banner.h"
 #include "platform/cp437.h"
-#include "startup/banner.h"
 #include "support/bytes.h"
 #include "support/harness.h"
 #include "support/run_binary.h"

@@ -1,4 +1,4 @@
-#include "startup/batch_sort.h"
+#include "cli/batch_sort.h"
 
 #include <gtest/gtest.h>
 #include <signal.h>
@@ -29,6 +29,23 @@ namespace fs = std::filesystem;
 using testing::FileBytes;
 using testing::RunTevBinary;
 using Names = std::vector<std::string>;
+
+TEST(SortKeyOfLetter, TableAndUnknownLetters) {
+  const std::string letters = "1LACPTFMBIS#DU";
+  for (std::size_t i = 0; i < letters.size(); ++i) {
+    EXPECT_EQ(SortKeyOfLetter(letters[i]), static_cast<int>(i + 1)) << letters[i];
+  }
+  EXPECT_EQ(SortKeyOfLetter('Z'), 0);
+}
+
+// The options and tev sort take one or two key letters and nothing else.
+TEST(SortKeyLetters, OneOrTwoKeyLettersInEitherCase) {
+  const std::optional<std::string> refused;
+  const std::pair<const char*, std::optional<std::string>> cases[] = {
+      {"l1", "L1"}, {"#", "#"}, {"", refused}, {"LAC", refused}, {"LZ", refused}, {"N", refused},
+  };
+  for (const auto& [keys, letters] : cases) EXPECT_EQ(SortKeyLetters(keys), letters) << keys;
+}
 
 // The records of a user file, stride bytes each.
 std::vector<std::string> Records(const std::string& bytes, std::size_t stride) {

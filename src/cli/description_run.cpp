@@ -1,12 +1,13 @@
-#include "startup/description_run.h"
+#include "cli/description_run.h"
 
 #include <algorithm>
 #include <array>
 
+#include "cli/endings.h"
 #include "platform/failure.h"
 #include "platform/little_endian.h"
+#include "platform/number_base.h"
 #include "platform/text.h"
-#include "startup/endings.h"
 #include "userfile/user_file.h"
 
 namespace tev {
@@ -79,15 +80,24 @@ std::array<std::string, 3> LayOutDescription(std::span<const std::string> text_l
           FitText(lines[2], kLineWidth)};
 }
 
-void RunDescription(Tev& tev, const RunChoice& choice) {
-  const std::string path = tev.bbs.SystemPath + choice.LastUserFileName;
+std::string LastUserFileOf(std::string_view node) {
+  if (LeadingNumber(node) <= 0) return "LASTUSER.BBS";
+  std::string hex = ConvertBase(node, 10, 16);
+  if (hex.size() == 1) hex = "0" + hex;
+  return "LASTUS" + hex + ".BBS";
+}
+
+void RequireDescriptionSource(Tev& tev, const std::string& source) {
+  if (!tev.files.Readable(source)) MissingFileEnd(tev, source);
+}
+
+void RunDescription(Tev& tev, const std::string& last_user_file, const std::string& source) {
+  const std::string path = tev.bbs.SystemPath + last_user_file;
   if (!tev.files.Exists(path)) EndProgram(1);
   RecordBuffer& rec = tev.rec;
   rec.record = ReadLastUser(tev, path);
-  const auto text_lines = tev.files.ReadStreamLines(choice.DescriptionSource);
-  if (!text_lines) {
-    Fail(Failure::kDescriptionSourceRead, FileFailure("Cannot read", choice.DescriptionSource));
-  }
+  const auto text_lines = tev.files.ReadStreamLines(source);
+  if (!text_lines) Fail(Failure::kDescriptionSourceRead, FileFailure("Cannot read", source));
   rec.DescriptionLines = LayOutDescription(*text_lines);
   const std::string text =
       rec.DescriptionLines[0] + rec.DescriptionLines[1] + rec.DescriptionLines[2];

@@ -1,4 +1,4 @@
-#include "startup/endings.h"
+#include "cli/endings.h"
 
 #include "platform/failure.h"
 

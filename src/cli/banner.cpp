@@ -1,4 +1,4 @@
-#include "startup/banner.h"
+#include "cli/banner.h"
 
 #include "state/tev.h"
 #include "toolkit/box_drawing.h"

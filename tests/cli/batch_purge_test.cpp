@@ -1,4 +1,4 @@
-#include "startup/batch_purge.h"
+#include "cli/batch_purge.h"
 
 #include <gtest/gtest.h>
 #include <signal.h>

@@ -1,7 +1,7 @@
 // The description run: the layout of the text into three lines, and the run
 // itself on copies of both trees the BBS wrote, whose lastus01.bbs is the
 // BBS's own last-user record (468 bytes in unix/, 460 in packed/).
-#include "startup/description_run.h"
+#include "cli/description_run.h"
 
 #include <gtest/gtest.h>
 
