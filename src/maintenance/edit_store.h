@@ -2,7 +2,10 @@
 // Where the write of a change of chosen users (maintenance/user_edits.h)
 // reads each record as the file holds it just before the write and stores
 // the bytes that change: the file's mapped pages, or single reads and
-// writes where the file cannot be mapped.
+// writes where the file cannot be mapped. Nodes only write records and
+// append; a file that another program cuts short while it is mapped ends
+// the program (SIGBUS, as for the key pass), the records stored by then
+// kept.
 #include <cstdint>
 #include <optional>
 #include <string>
