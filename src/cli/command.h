@@ -83,6 +83,10 @@ struct CommandRow {
   std::span<const std::string_view> notes;  // the help's lines after the options
   bool listsFields = false;  // whether the help ends with every named field and what it holds
   CommandStart start = CommandStart::kUsersCounted;
+  // Whether a word with one leading "-" is an operand (the "-C" of keys to
+  // take away) rather than options of a letter, which the command then has
+  // none of; "-h" is the help all the same.
+  bool dashOperands = false;
 };
 
 }  // namespace tev

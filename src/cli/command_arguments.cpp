@@ -17,7 +17,7 @@ CommandArguments::CommandArguments(const CommandRow& row, const std::vector<std:
     if (argument == "--help" || argument == "-h") EndProgram(0, CommandHelpLines(row));
     if (argument.starts_with("--")) {
       at = ReadLong(arguments, at);
-    } else if (argument.starts_with('-') && argument.size() > 1) {
+    } else if (argument.starts_with('-') && argument.size() > 1 && !row.dashOperands) {
       at = ReadLetters(arguments, at);
     } else {
       operands_.push_back(argument);

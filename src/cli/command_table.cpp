@@ -14,6 +14,14 @@ extern const CommandRow kExportCommand;
 extern const CommandRow kPurgeCommand;
 extern const CommandRow kSortCommand;
 extern const CommandRow kDescribeCommand;
+extern const CommandRow kSetCommand;
+extern const CommandRow kKeysCommand;
+extern const CommandRow kDeleteCommand;
+extern const CommandRow kUndeleteCommand;
+extern const CommandRow kPermanentCommand;
+extern const CommandRow kRenameCommand;
+extern const CommandRow kPasswdCommand;
+extern const CommandRow kAddCommand;
 
 namespace {
 
@@ -25,6 +33,15 @@ constexpr const CommandRow* kCommands[] = {
     &kPurgeCommand,
     &kSortCommand,
     &kDescribeCommand,
+    // Those that change users.
+    &kSetCommand,
+    &kKeysCommand,
+    &kDeleteCommand,
+    &kUndeleteCommand,
+    &kPermanentCommand,
+    &kRenameCommand,
+    &kPasswdCommand,
+    &kAddCommand,
 };
 
 // The help's columns: the option, then what it does.

@@ -7,7 +7,7 @@
 #include "toolkit/boxes.h"
 #include "toolkit/field_editor.h"
 #include "toolkit/value_format.h"
-#include "userfile/password_digest.h"
+#include "userfile/password_change.h"
 #include "userfile/record_text.h"
 
 namespace tev {
@@ -15,7 +15,7 @@ namespace {
 
 constexpr ValuePlace kPassword = PlaceOf(RecordValue::kPassword);
 constexpr ValuePlace kChangeDate = PlaceOf(RecordValue::kPasswordChange);
-constexpr int kWidth = 16;
+constexpr int kWidth = static_cast<int>(kPasswordWidth);
 
 void DrawChangeDate(Tev& tev) {
   tev.screen.SetColours(tev.palette[7], ValueColours(tev).background);
@@ -24,9 +24,9 @@ void DrawChangeDate(Tev& tev) {
   tev.screen.PrintAt(kChangeDate.row, kChangeDate.column, shown.substr(0, 8));
 }
 
-void StampChange(Tev& tev) {
+void Store(Tev& tev, std::string_view password) {
+  StorePassword(tev.rec.record, password, CurrentStamp(tev.console.clock().Now()));
   tev.rec.ModifiedFlag = true;
-  tev.rec.record.setPasswordChangeStamp(CurrentStamp(tev.console.clock().Now()));
   DrawChangeDate(tev);
 }
 
@@ -44,8 +44,7 @@ void EditPlainPassword(Tev& tev) {
           EditRecordText(tev, record.password(), kPassword.row, kPassword.column,
                          EditMode::kRecordText, kWidth, kFillBlank, PasswordMasked(tev))) {
     if (TrimRight(FieldToText(*password)).empty() && !MayErasePassword(tev)) return;
-    record.setPassword(*password);
-    StampChange(tev);
+    Store(tev, *password);
   }
 }
 
@@ -55,20 +54,13 @@ void EditPlainPassword(Tev& tev) {
 // without a password (a guest account, as the BBS has it), the bit cleared
 // with it.
 void ResetEncryptedPassword(Tev& tev) {
-  UserRecord& record = tev.rec.record;
   const EditResult typed = EditField(tev, "", kPassword.row, kPassword.column, EditMode::kAnyText,
                                      kWidth, kFillBlank, PasswordTextMasked(tev));
   if (typed.exit == EditExit::kEsc) return;
-  if (typed.text.empty()) {
-    if (!MayErasePassword(tev)) return;
-    record.setPassword("");
-    record.setFlags1(static_cast<std::uint8_t>(record.flags1() & ~kEncryptedPassword));
-    // The flags command writes flags1 back from its text.
-    tev.rec.Flags1Text = FlagText(record.flags1());
-  } else {
-    record.setPassword(PasswordDigest(typed.text));
-  }
-  StampChange(tev);
+  if (typed.text.empty() && !MayErasePassword(tev)) return;
+  Store(tev, typed.text);
+  // The flags command writes flags1 back from its text.
+  tev.rec.Flags1Text = FlagText(tev.rec.record.flags1());
 }
 
 }  // namespace

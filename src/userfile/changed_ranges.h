@@ -4,6 +4,8 @@
 // storing only the fields TEV changes leaves a node's write to any other
 // field of the record in place.
 #include <cstddef>
+#include <cstdint>
+#include <span>
 #include <vector>
 
 #include "userfile/user_record.h"
@@ -15,6 +17,12 @@ struct ByteRange {
   std::size_t width;
   bool operator==(const ByteRange&) const = default;
 };
+
+// The first byte from `from` on where the two images (of one size)
+// differ; their size when none does. Eight bytes at a time: jobs over every
+// user of a file look for the few bytes that changed in each record.
+std::size_t FirstDifference(std::span<const std::uint8_t> a, std::span<const std::uint8_t> b,
+                            std::size_t from);
 
 // Where the record to write differs from the record as read from disk, in
 // record order: every field that differs, whole (a number is never stored in

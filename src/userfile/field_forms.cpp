@@ -1,5 +1,6 @@
 #include "userfile/field_forms.h"
 
+#include <algorithm>
 #include <charconv>
 #include <chrono>
 #include <limits>
@@ -23,8 +24,11 @@ std::string Stored(RecordView user, UserField field) {
   return TrimRight(UpToNul(user.Text(field)));
 }
 
+// Letter by letter, without a copy: a change of many users compares each
+// one's value with the class names.
 bool SameCaseIgnored(std::string_view a, std::string_view b) {
-  return LowerCase(a) == LowerCase(b);
+  const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c + 32) : c; };
+  return std::ranges::equal(a, b, {}, lower, lower);
 }
 
 std::optional<std::int64_t> WholeNumber(std::string_view text) {

@@ -23,6 +23,7 @@ constexpr KindWord kKinds[] = {
     {JobKind::kSortedSave, "sorted-save", "sorted save"},
     {JobKind::kRestoreMove, "restore-move", "restore move"},
     {JobKind::kKeyPass, "key-pass", "key pass"},
+    {JobKind::kUserEdit, "user-edit", "change of users"},
 };
 
 // Blanks, control bytes and "%" as %XX, so that a token never holds a blank

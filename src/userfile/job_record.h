@@ -27,12 +27,12 @@
 
 namespace tev {
 
-// The key pass changes bytes in place and keeps no record; it only takes
-// the lock.
-enum class JobKind { kPurge, kSortedSave, kRestoreMove, kKeyPass };
+// The key pass and the changes of chosen users change bytes in place and
+// keep no record; they only take the lock.
+enum class JobKind { kPurge, kSortedSave, kRestoreMove, kKeyPass, kUserEdit };
 
-// "purge", "sorted save", "restore move", "key pass": the messages' name
-// of the job.
+// "purge", "sorted save", "restore move", "key pass", "change of users":
+// the messages' name of the job.
 std::string_view JobName(JobKind kind);
 
 // kPreparing while the job writes its new files: nothing it did yet is

@@ -35,21 +35,21 @@ std::string LastUserName(int node) {
   return std::string("LASTUS") + kHex[node >> 4] + kHex[node & 0xF] + ".BBS";
 }
 
-bool CallerIs(const Files& files, const std::string& last_user_file, const std::string& name,
-              const RecordLayout& layout) {
+// The caller's name, when the file holds a whole record.
+std::optional<std::string> CallerOf(const Files& files, const std::string& last_user_file,
+                                    const RecordLayout& layout) {
   auto file = files.Open(last_user_file, OpenMode::kRead);
-  if (!file) return false;
+  if (!file) return std::nullopt;
   UserRecord caller(layout);
   const auto got = file->ReadAt(0, caller.image());
-  return got == layout.recordSize && NameOf(caller.view().Text(UserField::userName)) == name;
+  if (got != layout.recordSize) return std::nullopt;
+  return NameOf(caller.view().Text(UserField::userName));
 }
 
 }  // namespace
 
-std::optional<int> FindOnlineNode(const Files& files, const std::string& system_path,
-                                  const UserRecord& user) {
-  const std::string name = NameOf(user.view().Text(UserField::userName));
-  if (name.empty()) return std::nullopt;
+std::vector<OnlineCaller> OnlineCallers(const Files& files, const std::string& system_path,
+                                        const RecordLayout& layout) {
   // One look at the folder finds the nodes and their last-user files as
   // they are spelled there, so that no name is looked up again.
   const std::vector<std::string> found = files.Matching(system_path + "*.BBS");
@@ -57,14 +57,34 @@ std::optional<int> FindOnlineNode(const Files& files, const std::string& system_
     return std::ranges::find_if(
         found, [&](const std::string& f) { return MatchesWildcard(wanted, BaseName(f)); });
   };
+  std::vector<OnlineCaller> callers;
   for (const std::string& active : found) {
     if (!MatchesWildcard("ACTIVE??.BBS", BaseName(active))) continue;
     const std::optional<int> node = NodeOf(BaseName(active));
     if (!node) continue;
     const auto last_user = spelled(LastUserName(*node));
-    if (last_user != found.end() && CallerIs(files, *last_user, name, user.layout())) return node;
+    if (last_user == found.end()) continue;
+    if (std::optional<std::string> name = CallerOf(files, *last_user, layout)) {
+      callers.push_back({*node, std::move(*name)});
+    }
   }
-  return std::nullopt;
+  return callers;
+}
+
+std::optional<int> NodeOfCaller(const std::vector<OnlineCaller>& callers, RecordView user) {
+  if (callers.empty()) return std::nullopt;
+  const std::string name = NameOf(user.Text(UserField::userName));
+  if (name.empty()) return std::nullopt;
+  const auto caller =
+      std::ranges::find_if(callers, [&](const OnlineCaller& c) { return c.name == name; });
+  if (caller == callers.end()) return std::nullopt;
+  return caller->node;
+}
+
+std::optional<int> FindOnlineNode(const Files& files, const std::string& system_path,
+                                  const UserRecord& user) {
+  if (NameOf(user.view().Text(UserField::userName)).empty()) return std::nullopt;
+  return NodeOfCaller(OnlineCallers(files, system_path, user.layout()), user.view());
 }
 
 }  // namespace tev

@@ -11,6 +11,13 @@ namespace {
 using K = FieldKind;
 using F = UserField;
 
+constexpr std::uint64_t AlsoReads(UserField field) {
+  return FieldBit(field);
+}
+constexpr std::uint64_t AlsoReads(UserField field, UserField other) {
+  return FieldBit(field) | FieldBit(other);
+}
+
 // The export's columns come first, in its order; the rest as the record
 // screen shows them, top to bottom.
 constexpr std::size_t kExportColumns = 12;
@@ -30,7 +37,8 @@ const std::array kFields = {
     NamedField{"state", K::kChoice, F::recordState, &forms::kState, "normal, deleted or permanent"},
     NamedField{"flags", K::kFlags, F::flags1, &forms::kFlags,
                "the flags shown Y: BadLg ChatA CLScr FScRd HotKy IBMch Listd MaxEd More Nerd "
-               "Tabs UsdMx"},
+               "Tabs UsdMx",
+               false, AlsoReads(F::flags2)},
     NamedField{"keys", K::kKeys, F::keys, &forms::kKeys, "the keys set, 1-8 and A-X"},
     NamedField{"data_phone", K::kText, F::dataPhone, &forms::kText, "the data phone number"},
     NamedField{"last_call_time", K::kTime, F::lastCallStamp, &forms::kTime,
@@ -47,12 +55,13 @@ const std::array kFields = {
     NamedField{"help_level", K::kChoice, F::helpLevel, &forms::kHelpLevel,
                "novice, regular or expert"},
     NamedField{"video_mode", K::kChoice, F::videoMode, &forms::kVideoMode,
-               "tty, ansi, avatar or rip"},
+               "tty, ansi, avatar or rip", false, AlsoReads(F::flags1)},
     NamedField{"nulls", K::kNumber, F::nulls, &forms::kNumber, "nulls after each line"},
     NamedField{"screen_width", K::kNumber, F::screenWidth, &forms::kNumber, "screen columns"},
     NamedField{"screen_length", K::kNumber, F::screenLength, &forms::kNumber, "screen lines"},
     NamedField{"sex", K::kChoice, F::sex, &forms::kSex, "unknown, male or female"},
-    NamedField{"dob", K::kDate, F::dobYear, &forms::kBirthDate, "the date of birth"},
+    NamedField{"dob", K::kDate, F::dobYear, &forms::kBirthDate, "the date of birth", false,
+               AlsoReads(F::dobMonth, F::dobDay)},
     NamedField{"language", K::kChoice, F::language, &forms::kConfiguredName,
                "the language, by name or number"},
     NamedField{"protocol", K::kChoice, F::protocol, &forms::kConfiguredName,

@@ -88,6 +88,12 @@ struct FieldError {
 
 struct NamedField;
 
+// The bit of a record field in a set of fields.
+constexpr std::uint64_t FieldBit(UserField field) {
+  return std::uint64_t{1} << static_cast<unsigned>(field);
+}
+static_assert(kUserFieldCount <= 64, "a set of fields is one word");
+
 // How a kind of field reads, writes and compares its values; many fields
 // share one form, each with its own stored field.
 struct FieldForm {
@@ -106,6 +112,10 @@ struct NamedField {
   const FieldForm* form;
   std::string_view help;  // what the field holds, for --help and the man page
   bool needsDescription = false;
+  // The record fields beside `stored` that the text form reads, a bit
+  // (FieldBit) each: a change that leaves them and `stored` as they were
+  // leaves the text as it was.
+  std::uint64_t alsoReads = 0;
 
   bool Settable() const { return form->set != nullptr; }
   FieldValue Value(RecordView user, const FieldContext& context) const {

@@ -326,6 +326,33 @@ void CatchUpWithAppends(const File& file, const RecordBuffer& buffer, std::uint6
   if (taken) scan.free = FreeSlot(scan.slots);
 }
 
+std::optional<AppendedRecord> AppendNewUser(
+    const Files& files, const std::string& path, const RecordBuffer& buffer, SlotScan& scan,
+    const std::function<UserRecord(std::uint16_t slot)>& make) {
+  File file = OpenUserFile(files, path, OpenMode::kReadWrite);
+  const std::uint32_t stride = buffer.Stride;
+  const std::uint64_t old_length = file.Length();
+  const std::uint64_t count = old_length / stride;
+  const std::uint64_t offset = count * stride;
+  CatchUpWithAppends(file, buffer, count, scan);
+  if (!scan.free) return std::nullopt;
+  std::vector<std::uint8_t> partial(old_length - offset);
+  if (file.ReadAt(offset, partial) != partial.size()) {
+    Fail(Failure::kUserFileRead, FileFailure("Cannot read", path));
+  }
+  const UserRecord record = make(*scan.free);
+  std::vector<std::uint8_t> image(stride, 0);
+  std::ranges::copy(record.image(), image.begin());
+  if (!file.WriteAt(offset, image)) {
+    const std::string why = FileFailure("Cannot write", path);
+    file.Truncate(old_length);
+    file.WriteAt(offset, partial);
+    Fail(Failure::kUserFileWrite, why);
+  }
+  return AppendedRecord{static_cast<std::int32_t>(count),
+                        static_cast<std::int32_t>(file.Length() / stride) - 1};
+}
+
 void ReadDescription(const Files& files, const std::string& user_file_base, RecordBuffer& buffer) {
   buffer.DescriptionText = DescriptionAt(files, user_file_base, buffer.record.descriptionOffset());
   for (std::size_t line = 0; line < buffer.DescriptionLines.size(); ++line) {

@@ -2,6 +2,7 @@
 // Every read and write of single user records and of descriptions. The file
 // is opened for each transfer and closed at once: BBS nodes may have it open.
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -115,6 +116,24 @@ SlotScan ScanSlots(const Files& files, const std::string& path, RecordBuffer& bu
 // slot is found again when one of them took it.
 void CatchUpWithAppends(const File& file, const RecordBuffer& buffer, std::uint64_t records,
                         SlotScan& scan);
+
+// Where an append put its record.
+struct AppendedRecord {
+  std::int32_t physical = 0;     // the record written
+  std::int32_t last_record = 0;  // the highest record number once it is there
+};
+
+// Writes a new user, the record `make` gives for the slot, behind the last
+// whole record of the file in the buffer's layout and stride (padded with
+// zeros to the stride), over any partial record at the end of the file, so
+// that every record stays on the record grid. The place, the count and the
+// slot come from the file as it is now (CatchUpWithAppends, in the same
+// open). A record that cannot be written whole (a full disk) is cut off
+// again before the failure exit, so that the BBS never finds a partial
+// user. Nothing when no slot is left.
+std::optional<AppendedRecord> AppendNewUser(
+    const Files& files, const std::string& path, const RecordBuffer& buffer, SlotScan& scan,
+    const std::function<UserRecord(std::uint16_t slot)>& make);
 
 // Fills DescriptionText and DescriptionLines from the buffer's descriptionOffset.
 void ReadDescription(const Files& files, const std::string& user_file_base, RecordBuffer& buffer);

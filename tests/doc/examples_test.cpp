@@ -16,6 +16,7 @@
 #include "support/real_bbs.h"
 #include "support/scratch_folder.h"
 #include "support/shell_command.h"
+#include "userfile/record_layout.h"
 
 namespace tev {
 namespace {
@@ -84,6 +85,7 @@ class ExampleRun {
   ExampleRun() {
     testing::CopyRealFiles(testing::kRealBbsWritten / "unix", bbs_);
     user_file_ = File("etc/user.bbs");
+    user_index_ = File("etc/user.idx");
     last_user_ = File("lastus01.bbs");
     caller_.Write("caller.txt", "Calls from the examples\n");
   }
@@ -131,12 +133,53 @@ class ExampleRun {
   // Whether the example runs one of the command words.
   static bool IsCommand(const std::string& command) {
     return Runs(command, " list") || Runs(command, " show ") || Runs(command, " export ") ||
-           Runs(command, " purge") || Runs(command, " sort ") || Runs(command, " describe ");
+           Runs(command, " purge") || Runs(command, " sort ") || Runs(command, " describe ") ||
+           IsChange(command);
+  }
+  static bool IsChange(const std::string& command) {
+    return Runs(command, " set ") || Runs(command, " keys ") || Runs(command, " delete ") ||
+           Runs(command, " rename ") || Runs(command, " add ");
+  }
+
+  // What the examples of the commands that change users print and change.
+  void ExpectTheChange(const std::string& command, const std::string& output) const {
+    const std::string& users = File("etc/user.bbs");
+    if (Runs(command, " set --dry-run ")) {
+      EXPECT_EQ(output,
+                "#3 John Smith: class Limited \u2192 Normal\n"
+                "#3 John Smith: level 20 \u2192 30\n"
+                "1 user would change (dry run)\n")
+          << command;
+      EXPECT_EQ(users, user_file_) << command;
+    } else if (Runs(command, " keys ")) {
+      EXPECT_EQ(output, "#2 Mary Ann Evans: keys 18AX \u2192 18AB\n1 user changed\n") << command;
+      EXPECT_EQ(testing::LongAt(users, kRecord + kLinuxLayout[UserField::keys].offset), 0x381u)
+          << command;
+    } else if (Runs(command, " delete ")) {
+      EXPECT_EQ(output,
+                "#4 Prince: state normal \u2192 deleted\n"
+                "1 user changed; the next purge takes deleted users out of the user file\n")
+          << command;
+    } else if (Runs(command, " rename ")) {
+      EXPECT_EQ(output, "#3 John Smith: name John Smith \u2192 John Q. Smith\n1 user changed\n")
+          << command;
+      EXPECT_NE(File("etc/user.idx"), user_index_) << command;
+    } else if (Runs(command, " add ")) {
+      EXPECT_EQ(output, "#5 Ada Lovelace: added\n") << command;
+      EXPECT_EQ(users.size(), user_file_.size() + kRecord) << command;
+    } else {
+      ADD_FAILURE() << "a change's example without a check: " << command;
+    }
+    if (!Runs(command, " --dry-run ")) {
+      EXPECT_NE(users, user_file_) << command;
+    }
   }
 
   // What the command words' examples print, told by what they run.
   void ExpectTheCommandsResult(const std::string& command, const std::string& output) const {
-    if (Runs(command, "echo \"exit status $?\"") && Runs(command, "--where")) {
+    if (IsChange(command)) {
+      ExpectTheChange(command, output);
+    } else if (Runs(command, "echo \"exit status $?\"") && Runs(command, "--where")) {
       EXPECT_EQ(output, "[\n]\nexit status 3\n") << command;  // nobody called so often
     } else if (Runs(command, "echo \"exit status $?\"")) {
       EXPECT_EQ(output, "exit status 3\n") << command;  // nobody of that name
@@ -225,18 +268,18 @@ class ExampleRun {
   }
 
   testing::ScratchFolder bbs_, home_, caller_;
-  std::string user_file_, last_user_;
+  std::string user_file_, user_index_, last_user_;
 };
 
 TEST(Examples, TheReadmesCronLineExportAndScriptsWorkAsWritten) {
   const std::vector<std::string> commands = ReadmeExamples();
-  EXPECT_EQ(commands.size(), 14u);
+  EXPECT_EQ(commands.size(), 19u);
   for (const std::string& command : commands) ExampleRun().ExpectDone(command);
 }
 
 TEST(Examples, TheManPagesExamplesWorkAsWritten) {
   const std::vector<std::string> commands = ManPageExamples();
-  EXPECT_EQ(commands.size(), 14u);
+  EXPECT_EQ(commands.size(), 19u);
   for (const std::string& command : commands) ExampleRun().ExpectDone(command);
 }
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <optional>
 #include <string>
@@ -85,6 +86,29 @@ TEST(FindOnlineNode, ReadsTheLastUserInTheLayoutOfTheUserFile) {
   dos_sized.resize(kDosLayout.recordSize);
   WriteBytes(folder / "LASTUS03.BBS", dos_sized);
   EXPECT_EQ(FindOnlineNode(folder.files, "", user), std::nullopt) << "not a whole 468-byte record";
+}
+
+// One look for a job that checks many users: every node with a caller,
+// and each user found among them by name.
+TEST(OnlineCallers, EveryActiveNodeWithACallerOnce) {
+  ScratchFolder folder;
+  UserRecord anna = MakeUser(4, 460), bob = MakeUser(5, 460);
+  anna.setUserName("Anna Lindqvist");
+  bob.setUserName("bob");
+  WriteBytes(folder / "ACTIVE01.BBS", std::vector<std::uint8_t>{});
+  WriteBytes(folder / "LASTUS01.BBS", LastUser(anna));
+  WriteBytes(folder / "ACTIVE02.BBS", std::vector<std::uint8_t>{});
+  WriteBytes(folder / "ACTIVE0B.BBS", std::vector<std::uint8_t>{});
+  WriteBytes(folder / "LASTUS0B.BBS", LastUser(bob));
+  WriteBytes(folder / "LASTUS03.BBS", LastUser(MakeUser(6, 460)));
+
+  std::vector<OnlineCaller> callers = OnlineCallers(folder.files, "", kDosLayout);
+  std::ranges::sort(callers, {}, &OnlineCaller::node);
+  EXPECT_EQ(callers, (std::vector<OnlineCaller>{{1, "ANNA LINDQVIST"}, {11, "BOB"}}));
+  UserRecord shouted = bob;
+  shouted.setUserName("BOB");
+  EXPECT_EQ(NodeOfCaller(callers, shouted.view()), 11);
+  EXPECT_EQ(NodeOfCaller(callers, MakeUser(6, 460).view()), std::nullopt) << "node 3 is down";
 }
 
 TEST_F(UserFileTest, LoadingLooksUpTheNodeOutsideThePurgedUsersFile) {

@@ -1,0 +1,209 @@
+#include "cli/user_changes.h"
+
+#include <memory>
+
+#include "cli/result_output.h"
+#include "cli/user_lookup.h"
+#include "platform/cp437.h"
+#include "userfile/user_filter.h"
+
+namespace tev {
+namespace {
+
+// The lines go out about this many bytes at a time: a change of every user
+// makes a line or two each.
+constexpr std::size_t kFlushSize = 64 * 1024;
+
+// Runs of printable ASCII go as they are, in one piece.
+void AppendGlyphs(std::string& out, std::string_view cp437) {
+  std::size_t from = 0;
+  for (std::size_t at = 0; at < cp437.size(); ++at) {
+    const auto byte = static_cast<std::uint8_t>(cp437[at]);
+    if (byte >= 0x20 && byte < 0x7F) continue;
+    out.append(cp437.substr(from, at - from));
+    out += Utf8GlyphOf(byte).text();
+    from = at + 1;
+  }
+  out.append(cp437.substr(from));
+}
+
+void AppendValue(std::string& out, std::string_view cp437) {
+  if (cp437.empty()) {
+    out += "\"\"";
+  } else {
+    AppendGlyphs(out, cp437);
+  }
+}
+
+// The lines of the run, gathered and written in large pieces.
+class ChangeOutput {
+ public:
+  explicit ChangeOutput(Tev& tev) : output_(tev, "the changes") {}
+
+  void Add(std::span<const FieldChangeLine> lines) {
+    for (const FieldChangeLine& line : lines) AppendChangeLine(pending_, line);
+    if (pending_.size() >= kFlushSize) Flush();
+  }
+  void Line(const std::string& utf8) { pending_ += utf8 + "\n"; }
+  void Finish() {
+    Flush();
+    output_.Finish();
+  }
+
+ private:
+  void Flush() {
+    output_.Write(pending_);
+    pending_.clear();
+  }
+
+  ResultOutput output_;
+  std::string pending_;
+};
+
+std::string Users(std::int64_t count) {
+  return std::to_string(count) + (count == 1 ? " user" : " users");
+}
+
+// The users the choice names, or the status to end with.
+std::variant<UserChoice, ExitStatus> Chosen(Tev& tev, const ChangeChoice& choice,
+                                            RunFieldContext& fields) {
+  UserChoice chosen;
+  if (!choice.where) {
+    for (const std::string& user : choice.users) {
+      const std::variant<std::int32_t, ExitStatus> record = OneUser(tev, user);
+      if (const ExitStatus* status = std::get_if<ExitStatus>(&record)) return *status;
+      chosen.records.push_back(std::get<std::int32_t>(record));
+    }
+    return chosen;
+  }
+  auto parsed = ParseFilter(*choice.where, fields.context());
+  if (const FilterError* error = std::get_if<FilterError>(&parsed)) {
+    std::string text = FilterErrorText(*choice.where, *error);
+    if (text.ends_with('\n')) text.pop_back();
+    tev.out.ComplainUtf8("tev: " + text);
+    return ExitStatus::kUsage;
+  }
+  auto filter = std::make_shared<const UserFilter>(std::move(std::get<UserFilter>(parsed)));
+  if (filter->NeedsDescription()) fields.ReadDescriptions();
+  chosen.matches = [filter](RecordView user, const FieldContext& context) {
+    return filter->Matches(user, context);
+  };
+  return chosen;
+}
+
+// The summary and the status of the run's outcome; refusals and failures
+// on the error stream.
+ExitStatus Ended(Tev& tev, const ChangeRun& run, const EditReport& report, ChangeOutput& output) {
+  switch (report.outcome) {
+    case EditOutcome::kDone:
+      if (tev.out.Quiet()) return ExitStatus::kDone;
+      if (run.dryRun) {
+        output.Line(Users(report.changed) + " would change (dry run)");
+      } else {
+        output.Line(Users(report.changed) + " changed" +
+                    (report.changed > 0 ? std::string(run.afterword) : ""));
+      }
+      return ExitStatus::kDone;
+    case EditOutcome::kNothingMatched:
+      tev.out.ComplainUtf8("tev: the filter takes no user");
+      return ExitStatus::kNothingMatched;
+    case EditOutcome::kRefused:
+      tev.out.ComplainUtf8("tev: " + report.message + "; nothing changed");
+      return ExitStatus::kRefused;
+    case EditOutcome::kBadValue:
+      tev.out.ComplainUtf8("tev: " + report.message + "; nothing changed");
+      return ExitStatus::kUsage;
+    case EditOutcome::kFailed:
+      break;
+  }
+  tev.out.ComplainUtf8("tev: " + report.message);
+  return ExitStatus::kFailure;
+}
+
+}  // namespace
+
+ChangeChoice ChoiceOf(const CommandArguments& arguments, std::vector<std::string> users) {
+  ChangeChoice choice{std::move(users), arguments.Value("where")};
+  if (choice.where && !choice.users.empty()) {
+    throw arguments.Mistake("give USER arguments or --where, not both");
+  }
+  if (!choice.where && choice.users.empty()) throw arguments.Mistake("no USER given");
+  return choice;
+}
+
+ChangeRun UsersRun(const CommandArguments& arguments, std::vector<std::string> users) {
+  ChangeRun run;
+  run.choice = ChoiceOf(arguments, std::move(users));
+  run.dryRun = arguments.Has("dry-run");
+  run.force = arguments.Has("force");
+  return run;
+}
+
+FieldAssignment AssignmentOf(const CommandArguments& arguments, std::string_view word) {
+  const std::size_t equals = word.find('=');
+  const std::string name(word.substr(0, equals));
+  const NamedField* field = FindField(name);
+  if (field == nullptr) throw arguments.Mistake("unknown field '" + name + "'");
+  if (!field->Settable()) throw arguments.Mistake("the field '" + name + "' cannot be set");
+  const std::optional<std::string> value = Utf8ToCp437(word.substr(equals + 1));
+  if (!value) {
+    throw arguments.Mistake("the value of " + name + " holds a character code page 437 lacks");
+  }
+  return {field, *value};
+}
+
+std::optional<EditError> SetState(UserChange& change, const FieldContext& context,
+                                  std::string_view state) {
+  if (std::optional<FieldError> bad = SetField(*FindField("state"), state, change, context)) {
+    return EditError{EditOutcome::kBadValue, std::move(bad->message)};
+  }
+  return std::nullopt;
+}
+
+bool SetsDescription(std::span<const FieldAssignment> assignments) {
+  for (const FieldAssignment& a : assignments) {
+    if (a.field->needsDescription) return true;
+  }
+  return false;
+}
+
+std::variant<std::int32_t, ExitStatus> OneUser(Tev& tev, std::string_view user) {
+  std::variant<NamedUser, ExitStatus> found = TheUserNamed(tev, user);
+  if (const ExitStatus* status = std::get_if<ExitStatus>(&found)) return *status;
+  return std::get<NamedUser>(found).record;
+}
+
+ExitStatus RunChange(Tev& tev, const ChangeRun& run) {
+  RunFieldContext fields(tev);
+  std::variant<UserChoice, ExitStatus> chosen = Chosen(tev, run.choice, fields);
+  if (const ExitStatus* status = std::get_if<ExitStatus>(&chosen)) return *status;
+  if (run.readsDescriptions) fields.ReadDescriptions();
+  EditRequest request;
+  request.users = std::move(std::get<UserChoice>(chosen));
+  request.edit = run.edit;
+  request.dryRun = run.dryRun;
+  request.force = run.force;
+  ChangeOutput output(tev);
+  request.changed = [&output](std::span<const FieldChangeLine> lines) { output.Add(lines); };
+  const EditReport report = EditUsers(tev, request, fields.context());
+  for (const std::string& skipped : report.skipped) tev.out.ComplainUtf8("tev: " + skipped);
+  const ExitStatus status = Ended(tev, run, report, output);
+  output.Finish();
+  return status;
+}
+
+void AppendChangeLine(std::string& out, const FieldChangeLine& line) {
+  out += '#';
+  out += std::to_string(line.record);
+  out += ' ';
+  AppendGlyphs(out, line.name);
+  out += ": ";
+  out += line.field;
+  out += ' ';
+  AppendValue(out, line.before);
+  out += " \u2192 ";
+  AppendValue(out, line.after);
+  out += '\n';
+}
+
+}  // namespace tev
