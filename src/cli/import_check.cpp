@@ -8,10 +8,6 @@
 namespace tev {
 namespace {
 
-bool IsRecord(const NamedField* field) {
-  return field == FindField("record");
-}
-
 ImportProblem BadInput(const std::string& place, std::string what) {
   return {ImportProblemKind::kBadInput, place + ": " + std::move(what)};
 }
@@ -28,7 +24,7 @@ std::optional<std::int64_t> RecordNumber(const std::string& text) {
 
 std::optional<ImportProblem> Match(ImportRow& row, std::int64_t record_count,
                                    ImportTarget& target) {
-  const auto cell = std::ranges::find_if(row.cells, IsRecord, &ImportCell::field);
+  const auto cell = std::ranges::find(row.cells, FindField("record"), &ImportCell::field);
   if (cell == row.cells.end()) return BadInput(row.place, "no record column");
   const std::string& text = cell->value;
   const std::optional<std::int64_t> number = RecordNumber(text);
@@ -90,9 +86,10 @@ std::optional<ImportProblem> ApplyImportRow(const ImportTarget& row, UserChange&
                                             const FieldContext& context) {
   if (std::optional<ImportProblem> mismatch = CheckName(row, change, context)) return mismatch;
   const UserRecord held = change.record;
+  const NamedField* const record = FindField("record");
   std::vector<const ImportCell*> set;
   for (const ImportCell& cell : row.cells) {
-    if (IsRecord(cell.field) || cell.field->Text(held.view(), context) == cell.value) continue;
+    if (cell.field == record || cell.field->Text(held.view(), context) == cell.value) continue;
     if (!cell.field->Settable()) {
       return BadInput(RecordPlace(row), std::string(cell.field->name) + " cannot be set");
     }

@@ -54,7 +54,7 @@ ExitStatus StatusOf(ImportProblemKind kind) {
   return kind == ImportProblemKind::kMismatch ? ExitStatus::kRefused : ExitStatus::kUsage;
 }
 
-ExitStatus Refused(Tev& tev, const ImportRequest& request, const ImportProblem& problem) {
+ExitStatus Stop(Tev& tev, const ImportRequest& request, const ImportProblem& problem) {
   tev.out.ComplainUtf8("tev: " + Shown(request) + ": " + problem.message + "; nothing changed");
   return StatusOf(problem.kind);
 }
@@ -95,7 +95,7 @@ class ImportOutput {
     const auto count = [](std::int64_t n, const std::string& what) {
       return std::to_string(n) + " " + what + (n == 1 ? "" : "s");
     };
-    if (fields_ == 0) {
+    if (users == 0) {
       pending_ += "no changes\n";
     } else {
       pending_ += count(users, "user") + (dry_run ? " would change, " : " changed, ") +
@@ -127,7 +127,7 @@ ExitStatus Ended(Tev& tev, const ImportRequest& request, const EditReport& repor
       return ExitStatus::kDone;
     case EditOutcome::kRefused:
     case EditOutcome::kBadValue:
-      if (stopped) return Refused(tev, request, *stopped);
+      if (stopped) return Stop(tev, request, *stopped);
       tev.out.ComplainUtf8("tev: " + report.message + "; nothing changed");
       return report.outcome == EditOutcome::kRefused ? ExitStatus::kRefused : ExitStatus::kUsage;
     case EditOutcome::kFailed:
@@ -145,9 +145,9 @@ ExitStatus Import(Tev& tev, const ImportRequest& request) {
     return ExitStatus::kFailure;
   }
   ImportRead read = ReadImportRows(*text, request.format.value_or(ImportFormatOf(*text)));
-  if (read.error) return Refused(tev, request, {ImportProblemKind::kBadInput, *read.error});
+  if (read.error) return Stop(tev, request, {ImportProblemKind::kBadInput, *read.error});
   const ImportTargets targets = MatchImportRows(std::move(read.rows), tev.rec.LastRecord + 1);
-  if (targets.problem) return Refused(tev, request, *targets.problem);
+  if (targets.problem) return Stop(tev, request, *targets.problem);
 
   RunFieldContext fields(tev);
   if (ReadsDescriptions(targets.rows)) fields.ReadDescriptions();

@@ -61,6 +61,12 @@ TEST_P(ImportCommand, AnExportImportedAsItIsWritesNothing) {
     }
     EXPECT_EQ(FolderBytes(root), files_before);
   }
+  // A file of no rows changes nothing either.
+  for (const char* empty : {"[]", "record,name\n"}) {
+    const CommandResult r = Import(empty);
+    EXPECT_EQ(r.status, 0) << r.errors;
+    EXPECT_EQ(r.output, "no changes\n") << empty;
+  }
 }
 
 // Rows in any order, some columns changed, the others as exported: only the
