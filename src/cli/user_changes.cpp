@@ -2,10 +2,10 @@
 
 #include <memory>
 
+#include "cli/command_filter.h"
 #include "cli/result_output.h"
 #include "cli/user_lookup.h"
 #include "platform/cp437.h"
-#include "userfile/user_filter.h"
 
 namespace tev {
 namespace {
@@ -76,14 +76,9 @@ std::variant<UserChoice, ExitStatus> Chosen(Tev& tev, const ChangeChoice& choice
     }
     return chosen;
   }
-  auto parsed = ParseFilter(*choice.where, fields.context());
-  if (const FilterError* error = std::get_if<FilterError>(&parsed)) {
-    std::string text = FilterErrorText(*choice.where, *error);
-    if (text.ends_with('\n')) text.pop_back();
-    tev.out.ComplainUtf8("tev: " + text);
-    return ExitStatus::kUsage;
-  }
-  auto filter = std::make_shared<const UserFilter>(std::move(std::get<UserFilter>(parsed)));
+  std::optional<UserFilter> parsed = CommandFilter(tev, *choice.where, fields.context());
+  if (!parsed) return ExitStatus::kUsage;
+  auto filter = std::make_shared<const UserFilter>(std::move(*parsed));
   if (filter->NeedsDescription()) fields.ReadDescriptions();
   chosen.matches = [filter](RecordView user, const FieldContext& context) {
     return filter->Matches(user, context);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <variant>
 
+#include "cli/command_filter.h"
 #include "cli/field_context.h"
 #include "platform/text.h"
 #include "userfile/record_reader.h"
@@ -114,14 +115,8 @@ ExitStatus WriteUsers(Tev& tev, const UserQuery& query, ResultOutput& output) {
   RunFieldContext run(tev);
   std::optional<UserFilter> filter;
   if (query.where) {
-    auto parsed = ParseFilter(*query.where, run.context());
-    if (const FilterError* error = std::get_if<FilterError>(&parsed)) {
-      std::string text = FilterErrorText(*query.where, *error);
-      if (text.ends_with('\n')) text.pop_back();
-      tev.out.ComplainUtf8("tev: " + text);
-      return ExitStatus::kUsage;
-    }
-    filter.emplace(std::move(std::get<UserFilter>(parsed)));
+    filter = CommandFilter(tev, *query.where, run.context());
+    if (!filter) return ExitStatus::kUsage;
   }
   if (NeedDescriptions(query.fields) || NeedDescriptions(FieldsOf(query.sort)) ||
       (filter && filter->NeedsDescription())) {

@@ -1,45 +1,56 @@
 // Not run by default: `tev list --where` over a 65,000-user file beside
-// `cat` of the same file, both started through the shell with their output
-// thrown away.
+// `cat` of the same file, both started as programs of their own with their
+// output thrown away; the two taken in turn, and the median of the runs'
+// ratios set beside the goal of 1.5x.
 //   tev_tests --gtest_also_run_disabled_tests --gtest_filter='*ListBenchmark*'
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <string>
+#include <vector>
 
 #include "support/bench_line.h"
-#include "support/best_of.h"
 #include "support/child_cost.h"
 #include "support/scratch_folder.h"
 
 namespace tev {
 namespace {
 
-using testing::BestOf;
-using testing::CatMilliseconds;
+double Median(std::vector<double> values) {
+  std::ranges::sort(values);
+  return values[values.size() / 2];
+}
 
 TEST(ListBenchmark, DISABLED_ListWhereAgainstASequentialRead) {
+  constexpr int kRuns = 21;
   testing::ScratchFolder folder;
   const std::string root = folder.Host();
   testing::WriteLargeTree(root);
-  const double read_ms = CatMilliseconds("'" + root + "/USER.BBS'");
-  ASSERT_GT(read_ms, 0);
   const char* where = "level < 20 and days_since_call > 365";
-  const std::string command =
-      "cd '" + root + "' && '" TEV_BINARY "' list --where '" + std::string(where) + "'";
   // Some users match, so that the rows are written too.
-  ASSERT_EQ(std::system((command + " | grep -q '^ *[0-9]'").c_str()), 0);
-  bool failed = false;
-  const double list_ms = BestOf(10, [&] {
-    // 3 would say that nobody matched.
-    failed |= std::system((command + " > /dev/null").c_str()) != 0;
-  });
-  ASSERT_FALSE(failed);
-  std::printf("cat USER.BBS > /dev/null:  %8.2f ms\n", read_ms);
-  std::printf("tev list --where '%s':  %8.2f ms (%.2f x the read)\n", where, list_ms,
-              list_ms / read_ms);
-  const long peak_kb = testing::RunChild(root, {TEV_BINARY, "list", "--where", where}).peak_kb;
-  testing::PrintBench({"list_where", "ms", list_ms, "cat", read_ms, {peak_kb, peak_kb}});
+  ASSERT_EQ(std::system(("cd '" + root + "' && '" TEV_BINARY "' list --where '" +
+                         std::string(where) + "' | grep -q '^ *[0-9]'")
+                            .c_str()),
+            0);
+  std::vector<double> list_ms, cat_ms, ratios;
+  long peak_kb = 0;
+  for (int run = 0; run < kRuns; ++run) {
+    const testing::Cost list = testing::RunChild(root, {TEV_BINARY, "list", "--where", where});
+    const testing::Cost cat = testing::RunChild(root, {"/bin/cat", "USER.BBS"});
+    list_ms.push_back(list.ms);
+    cat_ms.push_back(cat.ms);
+    ratios.push_back(list.ms / cat.ms);
+    peak_kb = std::max(peak_kb, list.peak_kb);
+  }
+  std::ranges::sort(ratios);
+  std::printf("cat USER.BBS:  median %8.2f ms\n", Median(cat_ms));
+  std::printf("tev list --where '%s':  median %8.2f ms\n", where, Median(list_ms));
+  std::printf("median ratio %.2f, from %.2f to %.2f over %d runs in turn (goal 1.5x)\n",
+              Median(ratios), ratios.front(), ratios.back(), kRuns);
+  testing::PrintBench(
+      {"list_where", "ms", Median(list_ms), "cat", Median(cat_ms), {peak_kb, peak_kb}});
 }
 
 }  // namespace
