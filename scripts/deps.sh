@@ -7,6 +7,7 @@ tev_require_packages() {
   command -v ninja >/dev/null || missing+=(ninja-build)
   [ -e /usr/include/ncursesw/curses.h ] || [ -e /usr/include/curses.h ] || missing+=(libncurses-dev)
   [ -e /usr/include/md5.h ] || missing+=(libmd-dev)
+  [ -e /usr/include/nlohmann/json.hpp ] || missing+=(nlohmann-json3-dev)
   # The test-support library, which the fuzz targets link too, is built on
   # GoogleTest.
   if [ "${1:-}" = test ] || [ "${1:-}" = fuzz ]; then

@@ -22,6 +22,7 @@ extern const CommandRow kPermanentCommand;
 extern const CommandRow kRenameCommand;
 extern const CommandRow kPasswdCommand;
 extern const CommandRow kAddCommand;
+extern const CommandRow kImportCommand;
 
 namespace {
 
@@ -42,6 +43,7 @@ constexpr const CommandRow* kCommands[] = {
     &kRenameCommand,
     &kPasswdCommand,
     &kAddCommand,
+    &kImportCommand,
 };
 
 // The help's columns: the option, then what it does.

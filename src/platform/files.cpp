@@ -253,23 +253,29 @@ std::optional<std::vector<std::string>> Files::ReadLines(const std::string& dos_
   return TextLines(bytes);
 }
 
-std::optional<std::vector<std::string>> Files::ReadStreamLines(const std::string& dos_name) const {
+std::optional<std::string> Files::ReadStream(const std::string& dos_name) const {
   const std::string path = HostPath(dos_name);
   if (path.empty()) return std::nullopt;
   const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
   if (fd < 0) return std::nullopt;
   File file(fd);
   // A pipe has no offsets to read at: one read after the other.
-  std::vector<std::uint8_t> bytes;
-  std::array<std::uint8_t, 64 * 1024> block;
+  std::string bytes;
+  std::array<char, 64 * 1024> block;
   for (;;) {
     const ssize_t got = ::read(fd, block.data(), block.size());
     if (got < 0 && errno == EINTR) continue;
     if (got < 0) return std::nullopt;  // a folder fails here too
     if (got == 0) break;
-    bytes.insert(bytes.end(), block.begin(), block.begin() + got);
+    bytes.append(block.data(), static_cast<std::size_t>(got));
   }
-  return TextLines(bytes);
+  return bytes;
+}
+
+std::optional<std::vector<std::string>> Files::ReadStreamLines(const std::string& dos_name) const {
+  const std::optional<std::string> bytes = ReadStream(dos_name);
+  if (!bytes) return std::nullopt;
+  return TextLines(std::span(reinterpret_cast<const std::uint8_t*>(bytes->data()), bytes->size()));
 }
 
 bool Files::AppendLine(const std::string& dos_name, const std::string& text) const {

@@ -107,8 +107,11 @@ class Files {
   // The lines of a text file without their line ends (CR LF or LF); a
   // Ctrl+Z ends the text. Nothing when the file cannot be opened or read.
   std::optional<std::vector<std::string>> ReadLines(const std::string& dos_name) const;
-  // The same for anything Readable, read once from where it stands to its
-  // end: a FIFO waits for its writer, as any reader of it does.
+  // The bytes of anything Readable, read once from where it stands to its
+  // end: a FIFO waits for its writer, as any reader of it does. Nothing when
+  // it cannot be opened or read.
+  std::optional<std::string> ReadStream(const std::string& dos_name) const;
+  // Its lines, as ReadLines gives them.
   std::optional<std::vector<std::string>> ReadStreamLines(const std::string& dos_name) const;
   // Appends the text and CR LF in one write, creating the file when needed;
   // a name that is a symbolic link or no regular file is refused.

@@ -138,13 +138,20 @@ class ExampleRun {
   }
   static bool IsChange(const std::string& command) {
     return Runs(command, " set ") || Runs(command, " keys ") || Runs(command, " delete ") ||
-           Runs(command, " rename ") || Runs(command, " add ");
+           Runs(command, " rename ") || Runs(command, " add ") || Runs(command, " import ");
   }
 
   // What the examples of the commands that change users print and change.
   void ExpectTheChange(const std::string& command, const std::string& output) const {
     const std::string& users = File("etc/user.bbs");
-    if (Runs(command, " set --dry-run ")) {
+    if (Runs(command, " import ")) {
+      EXPECT_EQ(output,
+                "#3 John Smith: city Springfield \u2192 Shelbyville\n1 user changed, 1 field\n")
+          << command;
+      EXPECT_EQ(testing::CString(users, 2 * kRecord + kLinuxLayout[UserField::city].offset),
+                "Shelbyville")
+          << command;
+    } else if (Runs(command, " set --dry-run ")) {
       EXPECT_EQ(output,
                 "#3 John Smith: class Limited \u2192 Normal\n"
                 "#3 John Smith: level 20 \u2192 30\n"
@@ -273,13 +280,13 @@ class ExampleRun {
 
 TEST(Examples, TheReadmesCronLineExportAndScriptsWorkAsWritten) {
   const std::vector<std::string> commands = ReadmeExamples();
-  EXPECT_EQ(commands.size(), 19u);
+  EXPECT_EQ(commands.size(), 20u);
   for (const std::string& command : commands) ExampleRun().ExpectDone(command);
 }
 
 TEST(Examples, TheManPagesExamplesWorkAsWritten) {
   const std::vector<std::string> commands = ManPageExamples();
-  EXPECT_EQ(commands.size(), 19u);
+  EXPECT_EQ(commands.size(), 20u);
   for (const std::string& command : commands) ExampleRun().ExpectDone(command);
 }
 

@@ -98,6 +98,15 @@ TEST_F(FilesTest, StreamsAreReadableWhereOnlyFilesExist) {
   writer.join();
 }
 
+TEST_F(FilesTest, AStreamsBytesAreReadAsTheyAre) {
+  testing::WriteBytes(root + "/text.txt", std::string("one\r\ntwo\x1a\0three", 14));
+  EXPECT_EQ(files.ReadStream("TEXT.TXT"), std::string("one\r\ntwo\x1a\0three", 14));
+  EXPECT_EQ(files.ReadStream("/dev/null"), "");
+  std::filesystem::create_directory(root + "/folder");
+  EXPECT_EQ(files.ReadStream("FOLDER"), std::nullopt);
+  EXPECT_EQ(files.ReadStream("MISSING.TXT"), std::nullopt);
+}
+
 TEST_F(FilesTest, AFailedOpenOrWriteSaysWhy) {
   EXPECT_FALSE(files.Open("MISSING.BIN", OpenMode::kReadWrite));
   EXPECT_EQ(FileErrorText(), "No such file or directory");
