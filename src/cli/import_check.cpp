@@ -89,7 +89,9 @@ std::optional<ImportProblem> ApplyImportRow(const ImportTarget& row, UserChange&
   const NamedField* const record = FindField("record");
   std::vector<const ImportCell*> set;
   for (const ImportCell& cell : row.cells) {
-    if (cell.field == record || cell.field->Text(held.view(), context) == cell.value) continue;
+    // An export of an earlier day counted its days from that day.
+    if (cell.field == record || cell.field->countsFromToday) continue;
+    if (cell.field->Text(held.view(), context) == cell.value) continue;
     if (!cell.field->Settable()) {
       return BadInput(RecordPlace(row), std::string(cell.field->name) + " cannot be set");
     }

@@ -44,7 +44,7 @@ const std::array kFields = {
     NamedField{"last_call_time", K::kTime, F::lastCallStamp, &forms::kTime,
                "the time of the last call"},
     NamedField{"days_since_call", K::kNumber, F::lastCallStamp, &forms::kDaysSinceCall,
-               "days from the last call to today (read only)"},
+               "days from the last call to today (read only)", false, 0, true},
     NamedField{"first_call", K::kDate, F::firstCallStamp, &forms::kDate,
                "the date of the first call"},
     NamedField{"first_call_time", K::kTime, F::firstCallStamp, &forms::kTime,

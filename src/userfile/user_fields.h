@@ -116,6 +116,9 @@ struct NamedField {
   // (FieldBit) each: a change that leaves them and `stored` as they were
   // leaves the text as it was.
   std::uint64_t alsoReads = 0;
+  // The value counts from today: a file written on another day holds
+  // another value for a record that has not changed.
+  bool countsFromToday = false;
 
   bool Settable() const { return form->set != nullptr; }
   FieldValue Value(RecordView user, const FieldContext& context) const {

@@ -130,6 +130,13 @@ TEST_P(ImportRowTest, AColumnLeftAsItWasDoesNotUndoAChangeToTheSameBytes) {
   }
 }
 
+// An export of every field taken on an earlier day counted days_since_call
+// from that day: the column is no change to refuse.
+TEST_P(ImportRowTest, TakesTheDaysSinceTheCallOfAnyDay) {
+  EXPECT_EQ(Apply({Cell("calls", "30"), Cell("days_since_call", "5")}), std::nullopt);
+  EXPECT_EQ(Text("calls"), "30");
+}
+
 TEST_P(ImportRowTest, RefusesRowsItCannotTake) {
   struct Case {
     std::vector<ImportCell> cells;
@@ -144,9 +151,6 @@ TEST_P(ImportRowTest, RefusesRowsItCannotTake) {
       {{Cell("name", "Ann Smith "), Cell("record", "7")},
        ImportProblemKind::kMismatch,
        "line 3: record 7 holds 'Ann Smith', not 'Ann Smith ': "},
-      {{Cell("calls", "30"), Cell("days_since_call", "5")},
-       ImportProblemKind::kBadInput,
-       "line 3: record 7: days_since_call cannot be set"},
       {{Cell("slot", "9")}, ImportProblemKind::kBadInput, "line 3: record 7: slot cannot be set"},
       {{Cell("has_password", "yes")},
        ImportProblemKind::kBadInput,
