@@ -144,7 +144,20 @@ class ExampleRun {
   // What the examples of the commands that change users print and change.
   void ExpectTheChange(const std::string& command, const std::string& output) const {
     const std::string& users = File("etc/user.bbs");
-    if (Runs(command, " import ")) {
+    if (Runs(command, " | jq -c ") && Runs(command, " import ")) {
+      EXPECT_EQ(output,
+                "#1 Ada Sysop: msg_area 3 \u2192 1\n"
+                "#2 Mary Ann Evans: msg_area 2 \u2192 1\n"
+                "#3 John Smith: msg_area 3 \u2192 1\n"
+                "3 users changed, 3 fields\n")
+          << command;
+      for (int record = 0; record < 4; ++record) {
+        EXPECT_EQ(
+            testing::CString(users, record * kRecord + kLinuxLayout[UserField::msgArea].offset),
+            "1")
+            << command;
+      }
+    } else if (Runs(command, " import ")) {
       EXPECT_EQ(output,
                 "#3 John Smith: city Springfield \u2192 Shelbyville\n1 user changed, 1 field\n")
           << command;
@@ -280,7 +293,7 @@ class ExampleRun {
 
 TEST(Examples, TheReadmesCronLineExportAndScriptsWorkAsWritten) {
   const std::vector<std::string> commands = ReadmeExamples();
-  EXPECT_EQ(commands.size(), 20u);
+  EXPECT_EQ(commands.size(), 21u);
   for (const std::string& command : commands) ExampleRun().ExpectDone(command);
 }
 
