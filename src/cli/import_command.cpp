@@ -3,6 +3,7 @@
 // write-back stores them.
 #include <algorithm>
 
+#include "cli/change_output.h"
 #include "cli/command.h"
 #include "cli/field_context.h"
 #include "cli/import_check.h"
@@ -35,9 +36,6 @@ constexpr std::string_view kNotes[] = {
     "--force (status 2) changes nobody. Each field changed prints",
     "\"#N name: field old -> new\".",
 };
-
-// The lines go out about this many bytes at a time.
-constexpr std::size_t kFlushSize = 64 * 1024;
 
 struct ImportRequest {
   std::string file;                    // UTF-8, as typed; "-" for standard input
@@ -80,50 +78,22 @@ UserEdit RowEdit(const std::vector<ImportTarget>& rows, std::optional<ImportProb
   };
 }
 
-// The change lines, gathered and written in large pieces, and counted.
-class ImportOutput {
- public:
-  explicit ImportOutput(Tev& tev) : output_(tev, "the changes") {}
-
-  void Add(std::span<const FieldChangeLine> lines) {
-    for (const FieldChangeLine& line : lines) AppendChangeLine(pending_, line);
-    fields_ += static_cast<std::int64_t>(lines.size());
-    if (pending_.size() >= kFlushSize) Flush();
-  }
-  // "2 users changed, 3 fields", or "no changes".
-  void Summary(std::int64_t users, bool dry_run) {
-    const auto count = [](std::int64_t n, const std::string& what) {
-      return std::to_string(n) + " " + what + (n == 1 ? "" : "s");
-    };
-    if (users == 0) {
-      pending_ += "no changes\n";
-    } else {
-      pending_ += count(users, "user") + (dry_run ? " would change, " : " changed, ") +
-                  count(fields_, "field") + (dry_run ? " (dry run)\n" : "\n");
-    }
-  }
-  void Finish() {
-    Flush();
-    output_.Finish();
-  }
-
- private:
-  void Flush() {
-    output_.Write(pending_);
-    pending_.clear();
-  }
-
-  ResultOutput output_;
-  std::string pending_;
-  std::int64_t fields_ = 0;
-};
+// "2 users changed, 3 fields", or "no changes".
+std::string Summary(std::int64_t users, std::int64_t fields, bool dry_run) {
+  const auto count = [](std::int64_t n, const std::string& what) {
+    return std::to_string(n) + " " + what + (n == 1 ? "" : "s");
+  };
+  if (users == 0) return "no changes";
+  return count(users, "user") + (dry_run ? " would change, " : " changed, ") +
+         count(fields, "field") + (dry_run ? " (dry run)" : "");
+}
 
 ExitStatus Ended(Tev& tev, const ImportRequest& request, const EditReport& report,
-                 const std::optional<ImportProblem>& stopped, ImportOutput& output) {
+                 const std::optional<ImportProblem>& stopped, ChangeOutput& output) {
   switch (report.outcome) {
     case EditOutcome::kDone:
     case EditOutcome::kNothingMatched:
-      if (!tev.out.Quiet()) output.Summary(report.changed, request.dryRun);
+      if (!tev.out.Quiet()) output.Line(Summary(report.changed, output.Fields(), request.dryRun));
       return ExitStatus::kDone;
     case EditOutcome::kRefused:
     case EditOutcome::kBadValue:
@@ -157,7 +127,7 @@ ExitStatus Import(Tev& tev, const ImportRequest& request) {
   edit.edit = RowEdit(targets.rows, stopped);
   edit.dryRun = request.dryRun;
   edit.force = request.force;
-  ImportOutput output(tev);
+  ChangeOutput output(tev);
   edit.changed = [&output](std::span<const FieldChangeLine> lines) { output.Add(lines); };
   const EditReport report = EditUsers(tev, edit, fields.context());
   for (const std::string& skipped : report.skipped) tev.out.ComplainUtf8("tev: " + skipped);

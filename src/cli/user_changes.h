@@ -73,8 +73,4 @@ std::variant<std::int32_t, ExitStatus> OneUser(Tev& tev, std::string_view user);
 // Runs the change and writes its lines and its summary.
 ExitStatus RunChange(Tev& tev, const ChangeRun& run);
 
-// Appends "#7 Ann Smith: level 20 → 10" (UTF-8) and its line end; an
-// empty value shows as "".
-void AppendChangeLine(std::string& out, const FieldChangeLine& line);
-
 }  // namespace tev

@@ -12,16 +12,12 @@
 #include <vector>
 
 #include "support/bench_line.h"
+#include "support/best_of.h"
 #include "support/child_cost.h"
 #include "support/scratch_folder.h"
 
 namespace tev {
 namespace {
-
-double Median(std::vector<double> values) {
-  std::ranges::sort(values);
-  return values[values.size() / 2];
-}
 
 TEST(ListBenchmark, DISABLED_ListWhereAgainstASequentialRead) {
   constexpr int kRuns = 21;
@@ -45,12 +41,16 @@ TEST(ListBenchmark, DISABLED_ListWhereAgainstASequentialRead) {
     peak_kb = std::max(peak_kb, list.peak_kb);
   }
   std::ranges::sort(ratios);
-  std::printf("cat USER.BBS:  median %8.2f ms\n", Median(cat_ms));
-  std::printf("tev list --where '%s':  median %8.2f ms\n", where, Median(list_ms));
+  std::printf("cat USER.BBS:  median %8.2f ms\n", testing::Median(cat_ms));
+  std::printf("tev list --where '%s':  median %8.2f ms\n", where, testing::Median(list_ms));
   std::printf("median ratio %.2f, from %.2f to %.2f over %d runs in turn (goal 1.5x)\n",
-              Median(ratios), ratios.front(), ratios.back(), kRuns);
-  testing::PrintBench(
-      {"list_where", "ms", Median(list_ms), "cat", Median(cat_ms), {peak_kb, peak_kb}});
+              testing::Median(ratios), ratios.front(), ratios.back(), kRuns);
+  testing::PrintBench({"list_where",
+                       "ms",
+                       testing::Median(list_ms),
+                       "cat",
+                       testing::Median(cat_ms),
+                       {peak_kb, peak_kb}});
 }
 
 }  // namespace

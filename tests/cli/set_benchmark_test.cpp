@@ -13,16 +13,12 @@
 #include <vector>
 
 #include "support/bench_line.h"
+#include "support/best_of.h"
 #include "support/child_cost.h"
 #include "support/scratch_folder.h"
 
 namespace tev {
 namespace {
-
-double Median(std::vector<double> values) {
-  std::ranges::sort(values);
-  return values[values.size() / 2];
-}
 
 TEST(SetBenchmark, DISABLED_SetALevelOfEveryUserAgainstACopy) {
   constexpr int kRuns = 11;
@@ -46,15 +42,15 @@ TEST(SetBenchmark, DISABLED_SetALevelOfEveryUserAgainstACopy) {
   }
   std::printf("65000 users, %.1f MB; %d runs each, in turn\n",
               static_cast<double>(std::filesystem::file_size(root + "/USER.BBS")) / 1e6, kRuns);
-  std::printf("cp USER.BBS + fsync:                  median %8.1f ms\n", Median(copy_ms));
+  std::printf("cp USER.BBS + fsync:                  median %8.1f ms\n", testing::Median(copy_ms));
   std::printf("tev set --where 'level >= 0' level=N: median %8.1f ms, peak %6.1f MiB\n",
-              Median(set_ms), testing::MiB(peak_kb));
-  std::printf("median ratio %.2f (goal 3x)\n", Median(ratios));
+              testing::Median(set_ms), testing::MiB(peak_kb));
+  std::printf("median ratio %.2f (goal 3x)\n", testing::Median(ratios));
   testing::PrintBench({"set_every_level",
                        "ms",
-                       Median(set_ms),
+                       testing::Median(set_ms),
                        "cp_fsync_bbs",
-                       Median(copy_ms),
+                       testing::Median(copy_ms),
                        {peak_kb, peak_kb}});
 }
 

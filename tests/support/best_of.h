@@ -5,8 +5,16 @@
 #include <chrono>
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 namespace tev::testing {
+
+// The middle of the values (the upper one of an even count): the figure of
+// a job and its anchor taken in turn, which one slow run does not move.
+inline double Median(std::vector<double> values) {
+  std::ranges::sort(values);
+  return values[values.size() / 2];
+}
 
 // The fastest of a few runs of the job in milliseconds, so that one slow run
 // does not decide.
