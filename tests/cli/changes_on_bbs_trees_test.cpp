@@ -96,12 +96,8 @@ TEST_P(ChangesOnTheBbsTrees, TheCallerOfARunningNodeIsRefused) {
   EXPECT_EQ(FolderBytes(folder.Host()), before);
 }
 
-INSTANTIATE_TEST_SUITE_P(BothLayouts, ChangesOnTheBbsTrees,
-                         ::testing::Values(Build{"packed", &kDosLayout},
-                                           Build{"unix", &kLinuxLayout}),
-                         [](const auto& param_info) {
-                           return std::string(param_info.param.folder);
-                         });
+INSTANTIATE_TEST_SUITE_P(BothLayouts, ChangesOnTheBbsTrees, ::testing::ValuesIn(kBuilds),
+                         BuildName);
 
 }  // namespace
 }  // namespace tev::testing

@@ -79,14 +79,7 @@ TEST(LayOutDescription, WrapsIntoThreeLinesOf55) {
   }
 }
 
-struct Build {
-  const char* folder;
-  const RecordLayout* layout;
-};
-
-void PrintTo(const Build& build, std::ostream* out) {
-  *out << build.folder;
-}
+using testing::Build;
 
 class DescriptionRunTest : public ::testing::TestWithParam<Build> {
  protected:
@@ -255,10 +248,8 @@ TEST_P(DescriptionRunTest, TheTextMayComeFromAPipeOrAFifo) {
   EXPECT_EQ(h->output.str(), "\n  Error: \"etc\" not found!\n");
 }
 
-INSTANTIATE_TEST_SUITE_P(RealTrees, DescriptionRunTest,
-                         ::testing::Values(Build{"unix", &kLinuxLayout},
-                                           Build{"packed", &kDosLayout}),
-                         [](const auto& test) { return std::string(test.param.folder); });
+INSTANTIATE_TEST_SUITE_P(RealTrees, DescriptionRunTest, ::testing::ValuesIn(testing::kBuilds),
+                         testing::BuildName);
 
 }  // namespace
 }  // namespace tev

@@ -262,10 +262,7 @@ class ImportOnTheBbsTrees : public ::testing::TestWithParam<Build> {
   ScratchFolder folder, files;
 };
 
-INSTANTIATE_TEST_SUITE_P(BothLayouts, ImportOnTheBbsTrees,
-                         ::testing::Values(Build{"packed", &kDosLayout},
-                                           Build{"unix", &kLinuxLayout}),
-                         [](const auto& param_info) { return param_info.param.folder; });
+INSTANTIATE_TEST_SUITE_P(BothLayouts, ImportOnTheBbsTrees, ::testing::ValuesIn(kBuilds), BuildName);
 
 TEST_P(ImportOnTheBbsTrees, AnExportImportedAsItIsWritesNothing) {
   const std::map<std::string, std::string> before = FolderBytes(folder.Host());

@@ -76,12 +76,7 @@ TEST_P(RenameOnTheBbsTrees, TheRecordAndTheIndexEntryAloneChange) {
   EXPECT_EQ(FolderBytes(folder.Host()), expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(BothLayouts, RenameOnTheBbsTrees,
-                         ::testing::Values(Build{"packed", &kDosLayout},
-                                           Build{"unix", &kLinuxLayout}),
-                         [](const auto& param_info) {
-                           return std::string(param_info.param.folder);
-                         });
+INSTANTIATE_TEST_SUITE_P(BothLayouts, RenameOnTheBbsTrees, ::testing::ValuesIn(kBuilds), BuildName);
 
 }  // namespace
 }  // namespace tev::testing

@@ -159,12 +159,7 @@ TEST_P(SetOnTheBbsTrees, TheFieldsOfTheUserAloneChange) {
   EXPECT_EQ(FolderBytes(folder.Host()), expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(BothLayouts, SetOnTheBbsTrees,
-                         ::testing::Values(Build{"packed", &kDosLayout},
-                                           Build{"unix", &kLinuxLayout}),
-                         [](const auto& param_info) {
-                           return std::string(param_info.param.folder);
-                         });
+INSTANTIATE_TEST_SUITE_P(BothLayouts, SetOnTheBbsTrees, ::testing::ValuesIn(kBuilds), BuildName);
 
 }  // namespace
 }  // namespace tev::testing

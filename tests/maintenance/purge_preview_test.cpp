@@ -225,9 +225,7 @@ TEST_P(PurgePreviewRealTreeTest, ItNamesTheUsersThePurgeTakes) {
 }
 
 INSTANTIATE_TEST_SUITE_P(BothBuilds, PurgePreviewRealTreeTest,
-                         ::testing::Values(testing::Build{"unix", &kLinuxLayout},
-                                           testing::Build{"packed", &kDosLayout}),
-                         [](const auto& test) { return std::string(test.param.folder); });
+                         ::testing::ValuesIn(testing::kBuilds), testing::BuildName);
 
 }  // namespace
 }  // namespace tev

@@ -86,10 +86,7 @@ TEST_P(PurgeRealTreeTest, TheDeletedUserLeavesAndTheOthersStayByteForByte) {
   EXPECT_EQ(now, listed);
 }
 
-INSTANTIATE_TEST_SUITE_P(BothBuilds, PurgeRealTreeTest,
-                         ::testing::Values(Build{"unix", &kLinuxLayout},
-                                           Build{"packed", &kDosLayout}),
-                         [](const auto& test) { return std::string(test.param.folder); });
+INSTANTIATE_TEST_SUITE_P(BothBuilds, PurgeRealTreeTest, ::testing::ValuesIn(kBuilds), BuildName);
 
 }  // namespace
 }  // namespace tev::testing

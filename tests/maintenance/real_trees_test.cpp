@@ -49,12 +49,7 @@ TEST_P(RealTreeKeysTest, TheMarkedLevelsUserAloneGetsTheKeysAndNoOtherByteChange
   EXPECT_EQ(after, others) << "no other file written";
 }
 
-INSTANTIATE_TEST_SUITE_P(BothLayouts, RealTreeKeysTest,
-                         ::testing::Values(Build{"packed", &kDosLayout},
-                                           Build{"unix", &kLinuxLayout}),
-                         [](const auto& param_info) {
-                           return std::string(param_info.param.folder);
-                         });
+INSTANTIATE_TEST_SUITE_P(BothLayouts, RealTreeKeysTest, ::testing::ValuesIn(kBuilds), BuildName);
 
 }  // namespace
 }  // namespace tev::testing

@@ -69,12 +69,7 @@ TEST_P(RealTreeEditsTest, ANameTheBbsWroteIsTaken) {
   EXPECT_EQ(File("etc/user.bbs"), before);
 }
 
-INSTANTIATE_TEST_SUITE_P(BothLayouts, RealTreeEditsTest,
-                         ::testing::Values(Build{"packed", &kDosLayout},
-                                           Build{"unix", &kLinuxLayout}),
-                         [](const auto& param_info) {
-                           return std::string(param_info.param.folder);
-                         });
+INSTANTIATE_TEST_SUITE_P(BothLayouts, RealTreeEditsTest, ::testing::ValuesIn(kBuilds), BuildName);
 
 }  // namespace
 }  // namespace tev::testing

@@ -3,6 +3,8 @@
 // configuration compiler wrote, real-bbs-written two trees whose user files
 // the BBS itself wrote (unix/ in the Linux build's layout, packed/ in the
 // 460-byte one; see its README). Tests work on copies of them.
+#include <gtest/gtest.h>
+
 #include <filesystem>
 #include <ostream>
 #include <string>
@@ -27,6 +29,12 @@ struct Build {
 
 inline void PrintTo(const Build& build, std::ostream* out) {
   *out << build.folder;
+}
+
+// Both trees, for ::testing::ValuesIn, and the name of a test of each.
+inline constexpr Build kBuilds[] = {{"packed", &kDosLayout}, {"unix", &kLinuxLayout}};
+inline std::string BuildName(const ::testing::TestParamInfo<Build>& test) {
+  return test.param.folder;
 }
 
 }  // namespace tev::testing
