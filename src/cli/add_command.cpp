@@ -1,5 +1,6 @@
 // tev add NAME [FIELD=VALUE...]: a new user appended as Ins on the record
 // screen appends one.
+#include "cli/change_output.h"
 #include "cli/command.h"
 #include "cli/result_output.h"
 #include "cli/user_changes.h"
@@ -33,19 +34,8 @@ ExitStatus Add(Tev& tev, const AddCommandRequest& request) {
                  ": added\n");
     output.Finish();
   }
-  switch (report.outcome) {
-    case EditOutcome::kDone:
-      return ExitStatus::kDone;
-    case EditOutcome::kRefused:
-      tev.out.ComplainUtf8("tev: " + report.message + "; nobody added");
-      return ExitStatus::kRefused;
-    case EditOutcome::kBadValue:
-      tev.out.ComplainUtf8("tev: " + report.message + "; nobody added");
-      return ExitStatus::kUsage;
-    default:
-      tev.out.ComplainUtf8("tev: " + report.message);
-      return ExitStatus::kFailure;
-  }
+  if (report.outcome == EditOutcome::kDone) return ExitStatus::kDone;
+  return StoppedRun(tev, report.outcome, report.message, "nobody added");
 }
 
 CommandWork ReadAdd(const CommandArguments& arguments) {

@@ -46,6 +46,21 @@ void AppendChangeLine(std::string& out, const FieldChangeLine& line) {
   out += '\n';
 }
 
+ExitStatus StoppedRun(Tev& tev, EditOutcome outcome, const std::string& message,
+                      std::string_view left_undone) {
+  switch (outcome) {
+    case EditOutcome::kRefused:
+      tev.out.ComplainUtf8("tev: " + message + "; " + std::string(left_undone));
+      return ExitStatus::kRefused;
+    case EditOutcome::kBadValue:
+      tev.out.ComplainUtf8("tev: " + message + "; " + std::string(left_undone));
+      return ExitStatus::kUsage;
+    default:
+      tev.out.ComplainUtf8("tev: " + message);
+      return ExitStatus::kFailure;
+  }
+}
+
 ChangeOutput::ChangeOutput(Tev& tev) : output_(tev, "the changes") {}
 
 void ChangeOutput::Add(std::span<const FieldChangeLine> lines) {

@@ -4,7 +4,9 @@
 #include <cstdint>
 #include <span>
 #include <string>
+#include <string_view>
 
+#include "cli/exit_status.h"
 #include "cli/result_output.h"
 #include "maintenance/user_edits.h"
 
@@ -13,6 +15,12 @@ namespace tev {
 // Appends "#7 Ann Smith: level 20 → 10" (UTF-8) and its line end; an
 // empty value shows as "".
 void AppendChangeLine(std::string& out, const FieldChangeLine& line);
+
+// Says on the error stream why a run of changes stopped (refused, a bad
+// value, a failure), the refusals with what they left undone ("nothing
+// changed"), and gives its status.
+ExitStatus StoppedRun(Tev& tev, EditOutcome outcome, const std::string& message,
+                      std::string_view left_undone);
 
 class ChangeOutput {
  public:

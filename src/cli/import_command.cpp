@@ -98,13 +98,11 @@ ExitStatus Ended(Tev& tev, const ImportRequest& request, const EditReport& repor
     case EditOutcome::kRefused:
     case EditOutcome::kBadValue:
       if (stopped) return Stop(tev, request, *stopped);
-      tev.out.ComplainUtf8("tev: " + report.message + "; nothing changed");
-      return report.outcome == EditOutcome::kRefused ? ExitStatus::kRefused : ExitStatus::kUsage;
+      break;
     case EditOutcome::kFailed:
       break;
   }
-  tev.out.ComplainUtf8("tev: " + report.message);
-  return ExitStatus::kFailure;
+  return StoppedRun(tev, report.outcome, report.message, "nothing changed");
 }
 
 ExitStatus Import(Tev& tev, const ImportRequest& request) {

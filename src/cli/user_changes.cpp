@@ -53,17 +53,9 @@ ExitStatus Ended(Tev& tev, const ChangeRun& run, const EditReport& report, Chang
     case EditOutcome::kNothingMatched:
       tev.out.ComplainUtf8("tev: the filter takes no user");
       return ExitStatus::kNothingMatched;
-    case EditOutcome::kRefused:
-      tev.out.ComplainUtf8("tev: " + report.message + "; nothing changed");
-      return ExitStatus::kRefused;
-    case EditOutcome::kBadValue:
-      tev.out.ComplainUtf8("tev: " + report.message + "; nothing changed");
-      return ExitStatus::kUsage;
-    case EditOutcome::kFailed:
-      break;
+    default:
+      return StoppedRun(tev, report.outcome, report.message, "nothing changed");
   }
-  tev.out.ComplainUtf8("tev: " + report.message);
-  return ExitStatus::kFailure;
 }
 
 }  // namespace
